@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Paylode with its tests and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps
+build=${PAYLODE_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)"
+cd "$build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
