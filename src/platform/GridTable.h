@@ -1,0 +1,155 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Result.h"
+
+namespace paylode {
+
+// Sort settings, as the program passes them to Sort().
+enum class SortSetting {
+    None = 0,
+    GenericAscending = 1,  // numbers compare as numbers, other texts as texts
+    NumericAscending = 3,
+    NumericDescending = 4,
+};
+
+enum class MergeSetting { Never = 0, Free = 1, FixedOnly = 5 };
+
+enum class CellAlign { Default, LeftCenter, CenterCenter, RightCenter };
+
+// A colour as 0xBBGGRR (the program's colours are given as red, green, blue; yellow is 0x00FFFF).
+using Colour = std::uint32_t;
+inline constexpr Colour kNoColour = 0xFF000000;
+inline constexpr Colour kYellow = 0x00FFFF;
+
+inline constexpr int kTwipsPerInch = 1440;
+inline constexpr int kDefaultRowHeight = 285;  // twips
+inline constexpr int kDefaultColWidth = 1000;  // twips
+
+struct CellStyle {
+    int fontSizeTenths = 0;  // 0: the table's default font size
+    bool bold = false;
+    CellAlign align = CellAlign::Default;
+    Colour backColour = kNoColour;
+};
+
+// What a view observes. Structural changes come as a reset; cell edits as a range.
+class GridObserver {
+public:
+    virtual ~GridObserver() = default;
+    virtual void GridAboutToReset() = 0;
+    virtual void GridReset() = 0;
+    virtual void GridCellsChanged(int row1, int col1, int row2, int col2) = 0;
+    virtual void GridLayoutChanged() = 0;  // widths, heights, hidden columns, merges, styles
+};
+
+// The table that holds every list of the program: text cells whose first rows and columns
+// may be fixed header cells, counted from 0 together with the fixed ones.
+class GridTable {
+public:
+    GridTable();
+
+    int Rows() const;
+    void SetRows(int rows);
+    int Cols() const;
+    void SetCols(int cols);
+    int FixedRows() const;
+    void SetFixedRows(int rows);
+    int FixedCols() const;
+    void SetFixedCols(int cols);
+
+    // The current row: set by a click in the view; 0 when no data row is selected.
+    int Row() const;
+    void SetRow(int row);
+
+    const std::string& TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, std::string text);
+
+    // Header texts separated by "|", written into row 0; the column count stays.
+    void SetFormatString(std::string_view format);
+
+    // Inserts a row of the tab-separated pieces of text before `beforeRow`, or at the end when -1.
+    void AddItem(std::string_view tabSeparated, int beforeRow = -1);
+    void RemoveItem(int row);
+    // Empties every cell; rows, columns and layout stay.
+    void Clear();
+
+    void Select(int row, int col, int rowSel, int colSel);
+    // Sorts every non-fixed row on the selected column; whole rows move and equal keys keep
+    // their order. Money and rate texts compare by their amounts.
+    void Sort(SortSetting setting);
+
+    int ColWidth(int col) const;  // twips
+    void SetColWidth(int col, int twips);
+    int RowHeight(int row) const;  // twips
+    void SetRowHeight(int row, int twips);
+    bool ColHidden(int col) const;
+    void SetColHidden(int col, bool hidden);
+    // Display format for the numbers the table writes itself (totals).
+    const std::string& ColFormat(int col) const;
+    void SetColFormat(int col, std::string format);
+    bool WordWrap() const;
+    void SetWordWrap(bool wrap);
+
+    MergeSetting MergeCells() const;
+    void SetMergeCells(MergeSetting setting);
+    bool MergeRow(int row) const;
+    void SetMergeRow(int row, bool merge);
+    bool MergeCol(int col) const;
+    void SetMergeCol(int col, bool merge);
+
+    const CellStyle& Style(int row, int col) const;
+    void SetFontSize(int row1, int col1, int row2, int col2, double points);
+    void SetBold(int row1, int col1, int row2, int col2, bool bold);
+    // Centres (or aligns) the cells of the current selection.
+    void SetSelectionAlignment(CellAlign align);
+    void SetColAlignment(int col, CellAlign align);
+    CellAlign ColAlignment(int col) const;
+
+    // Totals go below the rows they total.
+    struct SubtotalRequest {
+        int groupCol = -1;  // -1: one total over all data rows
+        int totalCol = 0;
+        std::string format;  // empty: the column's ColFormat
+        Colour backColour = kNoColour;
+        Colour foreColour = kNoColour;
+        bool bold = false;
+        std::string caption;  // empty: the table's own caption
+    };
+    // Sums the total column over each run of equal group-column texts into a total row below
+    // the run. A later call for the same group fills the same total rows; total rows are
+    // never summed again.
+    void Subtotal(const SubtotalRequest& request);
+    bool IsTotalRow(int row) const;
+
+    // Defers change notifications until the matching EndUpdate (one reset is sent then).
+    void BeginUpdate();
+    void EndUpdate();
+
+    void AddObserver(GridObserver* observer);
+    void RemoveObserver(GridObserver* observer);
+
+    // The whole table, cells and layout, as JSON text.
+    std::string Save() const;
+    // Caps for a saved table that comes from outside (a list file).
+    struct LoadLimits {
+        int maxRows = 200000;
+        int maxCols = 64;
+        std::size_t maxCellChars = 4096;
+    };
+    // Replaces the whole table; a damaged or oversized text leaves the table as it was.
+    [[nodiscard]] Result Load(std::string_view json, const LoadLimits& limits);
+    [[nodiscard]] Result Load(std::string_view json) { return Load(json, LoadLimits{}); }
+    // Tab-separated text of every cell, fixed ones included, one line per row.
+    std::string TextExport() const;
+
+private:
+    // (members are the implementation's)
+};
+
+}  // namespace paylode
