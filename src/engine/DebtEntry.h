@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace paylode {
+
+// One debt of a calculation: its inputs, copied from the debt list table at the start of its turn,
+// and the results of its two passes. Amounts are never rounded.
+struct DebtEntry {
+    std::int16_t EntryNo = 0;
+    std::string Creditor = " ";
+    double Principal = 0;
+    // As entered; the simulation reads a value above 1 as a percentage, 1 or less as a fraction.
+    double Rate = 0;
+    std::string Compounding;  // "Daily" or "Monthly"
+    double MinPayment = 0;
+
+    // Base pass: the minimum payment alone.
+    double OldTotalPaid = 0;
+    double OldInterest = 0;
+    double OldPayments = 0;  // a whole number
+
+    // Accelerated pass.
+    double RolloverAmt = 0;
+    double AdditionalAmt = 0;
+    double RolloverPayment = 0;  // the payment in effect in the last period
+    std::int16_t NewPayments = 0;
+    double NewInterest = 0;
+    double NewTotalPaid = 0;
+
+    // Base minus accelerated; may be negative.
+    double SavedTotal = 0;
+    double SavedPayments = 0;
+    double SavedInterest = 0;
+
+    bool operator==(const DebtEntry&) const = default;
+};
+
+}  // namespace paylode

@@ -1,0 +1,86 @@
+#include "DebtRowText.h"
+
+#include <cmath>
+
+#include "platform/GridTable.h"
+#include "platform/NumberFormat.h"
+
+namespace paylode {
+
+namespace {
+
+// A numeric entry that is a real amount: an overflowing text such as 1e999 is not one.
+std::optional<double> FieldAmount(std::string_view text) {
+    const std::optional<double> value = NumericValue(text);
+    if (!value || !std::isfinite(*value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+DebtRowCheck Refused(DebtField field, std::string message) {
+    return DebtRowCheck{DebtFieldError{field, std::move(message)}, {}};
+}
+
+}  // namespace
+
+DebtRowCheck MakeDebtRowTexts(const DebtFields& fields) {
+    if (!fields.income.empty()) {
+        const std::optional<double> income = FieldAmount(fields.income);
+        if (!income || !(*income > 0)) {
+            return Refused(DebtField::Income, "Monthly Income must be numeric and greater than 0!");
+        }
+    }
+    if (fields.creditor.empty() || fields.creditor == " ") {
+        return Refused(DebtField::Creditor, "Please enter Creditor Name");
+    }
+    const std::optional<double> principal = FieldAmount(fields.principal);
+    if (!principal || !(*principal > 0)) {
+        return Refused(DebtField::Principal, "Principal Balance must be numeric and greater than 0!");
+    }
+    const std::optional<double> payment = FieldAmount(fields.payment);
+    if (!payment || !(*payment > 0)) {
+        return Refused(DebtField::Payment, "Monthly Payment must be numeric and greater than 0!");
+    }
+
+    DebtRowTexts texts;
+    texts.creditor = fields.creditor;
+    texts.principal = FormatNumber(*principal, kListMoneyFormat);
+    texts.payment = FormatNumber(*payment, kListMoneyFormat);
+    // The rate is judged as the table will hold it, rounded to four decimals.
+    texts.rate = FormatNumber(LeadingNumber(fields.rate), kRateFormat);
+    const double rate = CellAmount(texts.rate);
+    if (!(rate < 100)) {
+        return Refused(DebtField::Rate, "APR must be less than 100 ( for example 14.1)");
+    }
+    if (!(rate > 1)) {
+        return Refused(DebtField::Rate,
+                       "APR must be enter as a decimal number, greater than 1 (for example, 14.1)");
+    }
+    if (!fields.additional.empty()) {
+        texts.additional = FormatNumber(LeadingNumber(fields.additional), kListMoneyFormat);
+    }
+    texts.compounding = fields.compounding;
+    return DebtRowCheck{std::nullopt, std::move(texts)};
+}
+
+void AppendDebtRow(GridTable& debtList, const DebtRowTexts& texts) {
+    const int row = debtList.Rows();
+    debtList.SetRows(row + 1);
+    debtList.SetTextMatrix(row, 0, std::to_string(row));
+    WriteDebtRow(debtList, row, texts);
+}
+
+void WriteDebtRow(GridTable& debtList, int row, const DebtRowTexts& texts) {
+    if (row < 1 || row >= debtList.Rows()) {
+        return;
+    }
+    debtList.SetTextMatrix(row, 1, texts.creditor);
+    debtList.SetTextMatrix(row, 2, texts.principal);
+    debtList.SetTextMatrix(row, 4, texts.payment);
+    debtList.SetTextMatrix(row, 3, texts.rate);
+    debtList.SetTextMatrix(row, 5, texts.additional);
+    debtList.SetTextMatrix(row, 6, texts.compounding);
+}
+
+}  // namespace paylode
