@@ -36,6 +36,19 @@ struct CellStyle {
     bool bold = false;
     CellAlign align = CellAlign::Default;
     Colour backColour = kNoColour;
+    Colour foreColour = kNoColour;
+
+    bool operator==(const CellStyle&) const = default;
+};
+
+// A block of cells shown as one, rows row1..row2 and columns col1..col2 (inclusive).
+struct GridSpan {
+    int row1 = 0;
+    int col1 = 0;
+    int row2 = 0;
+    int col2 = 0;
+
+    bool operator==(const GridSpan&) const = default;
 };
 
 // What a view observes. Structural changes come as a reset; cell edits as a range.
@@ -79,7 +92,11 @@ public:
     // Empties every cell; rows, columns and layout stay.
     void Clear();
 
+    // Sets the current row and column too, as a click does.
     void Select(int row, int col, int rowSel, int colSel);
+    int Col() const;
+    int RowSel() const;
+    int ColSel() const;
     // Sorts every non-fixed row on the selected column; whole rows move and equal keys keep
     // their order. Money and rate texts compare by their amounts.
     void Sort(SortSetting setting);
@@ -102,7 +119,15 @@ public:
     void SetMergeRow(int row, bool merge);
     bool MergeCol(int col) const;
     void SetMergeCol(int col, bool merge);
+    // The merged blocks that touch rows firstRow..lastRow and columns firstCol..lastCol, each with
+    // its whole extent (it may reach outside the range). Only blocks of two cells or more; empty
+    // texts never merge; fixed and data rows never merge with each other. Costs the range plus
+    // the reach of the blocks at its edges, so a view asks for its visible cells on each paint.
+    std::vector<GridSpan> MergedSpans(int firstRow, int lastRow, int firstCol, int lastCol) const;
+    // The block that holds a cell (the cell alone when it is not merged).
+    GridSpan MergedSpanAt(int row, int col) const;
 
+    // A cell's own style; a view falls back to ColAlignment when its alignment is Default.
     const CellStyle& Style(int row, int col) const;
     void SetFontSize(int row1, int col1, int row2, int col2, double points);
     void SetBold(int row1, int col1, int row2, int col2, bool bold);
@@ -149,7 +174,52 @@ public:
     std::string TextExport() const;
 
 private:
-    // (members are the implementation's)
+    struct RowData {
+        std::vector<std::string> cells;  // always Cols() long
+        std::vector<CellStyle> styles;   // empty, or Cols() long once a cell of the row is styled
+        int height = kDefaultRowHeight;
+        int totalGroupCol = -2;  // the group column of a total row; -2 for a data row
+        bool merge = false;
+    };
+    struct ColData {
+        int width = kDefaultColWidth;
+        bool hidden = false;
+        std::string format;
+        CellAlign align = CellAlign::Default;
+        bool merge = false;
+    };
+    // Everything Save() writes and Load() replaces at once.
+    struct TableData {
+        std::vector<RowData> rows;
+        std::vector<ColData> cols;
+        int fixedRows = 0;
+        int fixedCols = 0;
+        int row = 0;
+        int col = 0;
+        int rowSel = 0;
+        int colSel = 0;
+        bool wordWrap = false;
+        MergeSetting mergeCells = MergeSetting::Never;
+    };
+
+    RowData NewRow() const;
+    CellStyle* MutableStyle(int row, int col);
+    template <typename Change>
+    void ChangeStyles(int row1, int col1, int row2, int col2, Change change);
+    bool CellMerges(int row, int col) const;
+    bool MergesRight(int row, int col) const;
+    bool MergesDown(int row, int col) const;
+    void ClampCurrent();
+
+    void NotifyAboutToReset();
+    void NotifyReset();
+    void NotifyCellsChanged(int row1, int col1, int row2, int col2);
+    void NotifyLayoutChanged();
+
+    TableData d_;
+    std::vector<GridObserver*> observers_;
+    int updateDepth_ = 0;
+    bool changedInUpdate_ = false;
 };
 
 }  // namespace paylode

@@ -28,6 +28,11 @@ std::optional<double> NumericValue(std::string_view text);
 // a currency sign and thousands commas allowed, a leading minus sign kept; 0 when none.
 double CellAmount(std::string_view cell);
 
+// The amount of a cell whose whole text (blanks around it aside) is one such amount; nothing for
+// any other text. "($12.50)" is negative; the parentheses of the totals format "$(1,234.50)",
+// which stand after the currency sign, are not.
+std::optional<double> CellNumber(std::string_view cell);
+
 // A number written with a display pattern of '#', '0', ',', '.' and literal characters, with an
 // optional second section after ';' for negative values ("$##,###,##0.00", "$(#,###.00)").
 std::string FormatNumber(double value, std::string_view pattern);

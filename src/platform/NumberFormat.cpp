@@ -1,0 +1,445 @@
+#include "NumberFormat.h"
+
+#include <charconv>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace paylode {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSign(char c) { return c == '+' || c == '-'; }
+
+std::size_t SkipBlanks(std::string_view text, std::size_t i)
+{
+    while (i < text.size() && IsBlank(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+// The unsigned number found at a position of a text, ready for std::from_chars.
+struct NumberScan {
+    std::string plain;     // digits, point and exponent, without thousands commas
+    std::size_t end = 0;   // one past the last character that belongs to the number
+    bool found = false;    // at least one digit of integer part or decimals
+    long long magnitude = 0;  // roughly the decimal exponent of the leading digit, to tell overflow from underflow
+};
+
+// Reads digits, at most one point, decimals and an exponent that has digits ("5e" reads as 5).
+// Thousands commas are taken only between two digits of the integer part.
+NumberScan ScanUnsigned(std::string_view text, std::size_t i, bool allowCommas)
+{
+    NumberScan scan;
+    scan.end = i;
+    const std::size_t n = text.size();
+    long long integerDigits = 0;  // significant ones, leading zeros left out
+    long long fractionZeros = 0;  // zeros after the point before the first other digit
+    bool significant = false;
+    while (i < n) {
+        if (IsDigit(text[i])) {
+            scan.plain += text[i];
+            scan.found = true;
+            if (text[i] != '0' || significant) {
+                significant = true;
+                ++integerDigits;
+            }
+            ++i;
+        } else if (allowCommas && text[i] == ',' && scan.found && i + 1 < n && IsDigit(text[i + 1])) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (i < n && text[i] == '.') {
+        std::size_t j = i + 1;
+        std::string decimals;
+        while (j < n && IsDigit(text[j])) {
+            if (!significant) {
+                if (text[j] == '0') {
+                    ++fractionZeros;
+                } else {
+                    significant = true;
+                }
+            }
+            decimals += text[j];
+            ++j;
+        }
+        if (!decimals.empty() || scan.found) {
+            if (!decimals.empty()) {
+                if (scan.plain.empty()) {
+                    scan.plain = "0";
+                }
+                scan.plain += '.';
+                scan.plain += decimals;
+                scan.found = true;
+            }
+            i = j;
+        }
+    }
+    if (!scan.found) {
+        return scan;
+    }
+    long long exponent = 0;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool negative = false;
+        if (j < n && IsSign(text[j])) {
+            negative = text[j] == '-';
+            ++j;
+        }
+        if (j < n && IsDigit(text[j])) {
+            scan.plain += 'e';
+            if (negative) {
+                scan.plain += '-';
+            }
+            while (j < n && IsDigit(text[j])) {
+                scan.plain += text[j];
+                if (exponent < 1000000) {
+                    exponent = exponent * 10 + (text[j] - '0');
+                }
+                ++j;
+            }
+            if (negative) {
+                exponent = -exponent;
+            }
+            i = j;
+        }
+    }
+    scan.magnitude = (integerDigits > 0 ? integerDigits : -fractionZeros) + exponent;
+    scan.end = i;
+    return scan;
+}
+
+// Nothing when the number lies beyond the range of a double; a number too small for it reads as 0.
+std::optional<double> ToDouble(const NumberScan& scan, bool negative)
+{
+    double value = 0.0;
+    const char* first = scan.plain.data();
+    const char* last = first + scan.plain.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc::result_out_of_range) {
+        if (scan.magnitude > 0) {
+            return std::nullopt;
+        }
+        return 0.0;
+    }
+    if (ec != std::errc() || ptr != last) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+// A cell amount: an optional accounting parenthesis, sign, currency sign, a second sign, the
+// totals format's literal parenthesis, then the number. `whole` asks the whole text to be it.
+std::optional<double> ReadCellAmount(std::string_view text, bool whole)
+{
+    std::size_t i = SkipBlanks(text, 0);
+    const std::size_t n = text.size();
+    bool negative = false;
+    bool signSeen = false;
+    bool accountingParen = false;
+    bool literalParen = false;
+    if (i < n && text[i] == '(') {
+        accountingParen = true;
+        ++i;
+    }
+    if (i < n && IsSign(text[i])) {
+        negative = text[i] == '-';
+        signSeen = true;
+        ++i;
+    }
+    if (i < n && text[i] == '$') {
+        ++i;
+        if (!signSeen && i < n && IsSign(text[i])) {
+            negative = text[i] == '-';
+            ++i;
+        }
+        if (!accountingParen && i < n && text[i] == '(') {
+            literalParen = true;
+            ++i;
+        }
+    }
+    const NumberScan scan = ScanUnsigned(text, i, true);
+    if (!scan.found) {
+        return std::nullopt;
+    }
+    if (whole) {
+        i = scan.end;
+        if (accountingParen || literalParen) {
+            if (i >= n || text[i] != ')') {
+                return std::nullopt;
+            }
+            ++i;
+        }
+        if (SkipBlanks(text, i) != n) {
+            return std::nullopt;
+        }
+    }
+    return ToDouble(scan, negative != accountingParen);
+}
+
+// One section of a display pattern: literal text around one run of '#', '0', ',' and '.'.
+struct PatternSection {
+    std::string_view prefix;
+    std::string_view suffix;
+    bool hasNumber = false;
+    int minIntegerDigits = 0;
+    bool grouping = false;
+    bool point = false;
+    int minDecimals = 0;
+    int maxDecimals = 0;
+};
+
+PatternSection ParseSection(std::string_view section)
+{
+    PatternSection p;
+    const std::size_t first = section.find_first_of("#0.");
+    if (first == std::string_view::npos) {
+        p.prefix = section;
+        return p;
+    }
+    const std::size_t last = section.find_last_of("#0.");
+    p.hasNumber = true;
+    p.prefix = section.substr(0, first);
+    p.suffix = section.substr(last + 1);
+    bool required = false;
+    bool inDecimals = false;
+    bool decimalsRequired = true;
+    for (char c : section.substr(first, last - first + 1)) {
+        if (c == '.') {
+            p.point = true;
+            inDecimals = true;
+        } else if (c == ',') {
+            p.grouping = p.grouping || !inDecimals;
+        } else if (c == '0' || c == '#') {
+            if (inDecimals) {
+                ++p.maxDecimals;
+                decimalsRequired = decimalsRequired && c == '0';
+                if (decimalsRequired) {
+                    ++p.minDecimals;
+                }
+            } else {
+                required = required || c == '0';
+                if (required) {
+                    ++p.minIntegerDigits;
+                }
+            }
+        }
+    }
+    return p;
+}
+
+constexpr int kMaxPatternDecimals = 40;
+
+// The correctly rounded decimal digits of a non-negative value: integer part and decimals.
+void RoundedDigits(double absValue, int decimals, std::string& integer, std::string& fraction)
+{
+    decimals = std::min(decimals, kMaxPatternDecimals);
+    std::string buffer(400 + decimals, '\0');
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), absValue, std::chars_format::fixed, decimals);
+    const std::string_view text(buffer.data(), result.ptr - buffer.data());
+    const std::size_t point = text.find('.');
+    integer = std::string(text.substr(0, point));
+    fraction = point == std::string_view::npos ? std::string() : std::string(text.substr(point + 1));
+}
+
+bool AllZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
+
+std::string FormatSection(double absValue, const PatternSection& p)
+{
+    std::string out(p.prefix);
+    if (!p.hasNumber) {
+        return out;
+    }
+    std::string integer;
+    std::string fraction;
+    RoundedDigits(absValue, p.maxDecimals, integer, fraction);
+    while (static_cast<int>(fraction.size()) > p.minDecimals && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
+    if (static_cast<int>(integer.size()) < p.minIntegerDigits) {
+        integer.insert(0, p.minIntegerDigits - integer.size(), '0');
+    }
+    if (p.grouping) {
+        for (int at = static_cast<int>(integer.size()) - 3; at > 0; at -= 3) {
+            integer.insert(at, 1, ',');
+        }
+    }
+    out += integer;
+    if (p.point) {
+        out += '.';
+        out += fraction;
+    }
+    out += p.suffix;
+    return out;
+}
+
+std::string NonFiniteText(double value)
+{
+    if (std::isnan(value)) {
+        return "nan";
+    }
+    return value < 0 ? "-inf" : "inf";
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text)
+{
+    std::size_t i = SkipBlanks(text, 0);
+    bool negative = false;
+    if (i < text.size() && IsSign(text[i])) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const NumberScan scan = ScanUnsigned(text, i, false);
+    if (!scan.found) {
+        return 0.0;
+    }
+    return ToDouble(scan, negative).value_or(0.0);
+}
+
+std::optional<double> NumericValue(std::string_view text)
+{
+    std::size_t i = SkipBlanks(text, 0);
+    const std::size_t n = text.size();
+    bool negative = false;
+    bool signSeen = false;
+    if (i < n && IsSign(text[i])) {
+        negative = text[i] == '-';
+        signSeen = true;
+        ++i;
+    }
+    if (i < n && text[i] == '$') {
+        ++i;
+        if (!signSeen && i < n && IsSign(text[i])) {
+            negative = text[i] == '-';
+            ++i;
+        }
+    }
+    const NumberScan scan = ScanUnsigned(text, i, true);
+    if (!scan.found || SkipBlanks(text, scan.end) != n) {
+        return std::nullopt;
+    }
+    return ToDouble(scan, negative);
+}
+
+double CellAmount(std::string_view cell) { return ReadCellAmount(cell, false).value_or(0.0); }
+
+std::optional<double> CellNumber(std::string_view cell) { return ReadCellAmount(cell, true); }
+
+std::string FormatNumber(double value, std::string_view pattern)
+{
+    if (!std::isfinite(value)) {
+        return NonFiniteText(value);
+    }
+    std::vector<std::string_view> sections;
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = pattern.find(';', start);
+        sections.push_back(pattern.substr(start, bar == std::string_view::npos ? bar : bar - start));
+        if (bar == std::string_view::npos || sections.size() == 3) {
+            break;
+        }
+        start = bar + 1;
+    }
+    const PatternSection positive = ParseSection(sections[0]);
+    const double absValue = std::fabs(value);
+    std::string integer;
+    std::string fraction;
+    RoundedDigits(absValue, positive.maxDecimals, integer, fraction);
+    const bool roundsToZero = AllZero(integer) && AllZero(fraction);
+    if (roundsToZero && sections.size() == 3) {
+        return FormatSection(0.0, ParseSection(sections[2]));
+    }
+    if (value < 0 && !roundsToZero) {
+        if (sections.size() >= 2) {
+            return FormatSection(absValue, ParseSection(sections[1]));
+        }
+        return "-" + FormatSection(absValue, positive);
+    }
+    return FormatSection(absValue, positive);
+}
+
+std::string PlainNumberText(double value)
+{
+    if (!std::isfinite(value)) {
+        return NonFiniteText(value);
+    }
+    if (value == 0.0) {
+        return "0";
+    }
+    // Fifteen significant digits, as the scientific form rounds them; then written out without
+    // an exponent.
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string_view text(buffer, result.ptr - buffer);
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (char c : text.substr(0, e)) {
+        if (IsDigit(c)) {
+            digits += c;
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    int exponent = 0;
+    std::string_view exponentText = text.substr(e + 1);
+    if (!exponentText.empty() && exponentText.front() == '+') {
+        exponentText.remove_prefix(1);
+    }
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+
+    std::string out = value < 0 ? "-" : "";
+    if (exponent >= 0) {
+        const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= integerDigits) {
+            out += digits;
+            out.append(integerDigits - digits.size(), '0');
+        } else {
+            out += digits.substr(0, integerDigits);
+            out += '.';
+            out += digits.substr(integerDigits);
+        }
+    } else {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    }
+    return out;
+}
+
+std::string PayoffPeriodText(long long payments, long long years, long long months)
+{
+    std::string text = std::to_string(payments) + " payments ";
+    const std::string y = std::to_string(years);
+    const std::string m = std::to_string(months);
+    const std::string monthWord = months == 1 ? " month)" : " months)";
+    if (years == 1) {
+        if (months > 0) {
+            return text + "\n( " + y + " year " + m + monthWord;
+        }
+        return text + "\n( " + y + " year)";
+    }
+    if (years > 0) {
+        if (months > 0) {
+            return text + "\n( " + y + " years " + m + monthWord;
+        }
+        return text + "\n( " + y + " years)";
+    }
+    if (months > 0) {
+        return text + "\n( " + m + " months)";
+    }
+    return text;
+}
+
+}  // namespace paylode
