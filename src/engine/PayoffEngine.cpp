@@ -193,9 +193,7 @@ void PayoffEngine::SimulatePayoff(const GridTable& debtList, const PayoffInputs&
 void PayoffEngine::SimulateRun(const GridTable& debtList, const PayoffInputs& inputs, EngineReporter& reporter,
                                BasePassCache* cache) {
     if (DebtCount > MaxDebts) {
-        reporter.ReportStop(" The debt list holds " + std::to_string(DebtCount) +
-                            " debts. A calculation takes at most 100; remove debts and calculate again.");
-        CalcStopped = true;
+        RefuseOversizedList(reporter);
         return;
     }
     int priorPayoffTime = 0;
@@ -313,11 +311,23 @@ void PayoffEngine::SimulateRun(const GridTable& debtList, const PayoffInputs& in
     }
 }
 
+void PayoffEngine::RefuseOversizedList(EngineReporter& reporter) {
+    reporter.ReportStop(" The debt list holds " + std::to_string(DebtCount) + " debts. A calculation takes at most " +
+                        std::to_string(MaxDebts) + "; remove debts and calculate again.");
+    CalcStopped = true;
+}
+
 void PayoffEngine::RunPayoffOption(const PayoffContext& context) {
     if (SelectedOption < kPayHighInterestFirst || SelectedOption > kFindBestOption) {
         return;
     }
     SetupResultsGrid(context.results, context.debtList);
+    if (DebtCount > MaxDebts) {
+        // Refused before any sort or run, so the list keeps its order.
+        RefuseOversizedList(context.reporter);
+        context.advice.visible = false;
+        return;
+    }
     if (SelectedOption != kFindBestOption) {
         SortDebtList(context.debtList, SelectedOption);
         SimulateRun(context.debtList, context.inputs, context.reporter, nullptr);

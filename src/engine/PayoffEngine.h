@@ -81,6 +81,7 @@ private:
     void SimulateRun(const GridTable& debtList, const PayoffInputs& inputs, EngineReporter& reporter,
                      BasePassCache* cache);
     void ClearWorkingSet();
+    void RefuseOversizedList(EngineReporter& reporter);
 };
 
 }  // namespace paylode
