@@ -1,0 +1,163 @@
+#include "GridModel.h"
+
+#include <algorithm>
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+
+#include "platform/NumberFormat.h"
+
+namespace paylode {
+
+namespace {
+
+QColor ToQColor(Colour bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+}  // namespace
+
+GridModel::GridModel(GridTable& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {
+    table_.AddObserver(this);
+}
+
+GridModel::~GridModel() {
+    table_.RemoveObserver(this);
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : table_.Rows();
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : table_.Cols();
+}
+
+bool GridModel::IsFixed(int row, int col) const {
+    return row < table_.FixedRows() || col < table_.FixedCols();
+}
+
+Qt::Alignment GridModel::AlignmentOf(int row, int col) const {
+    CellAlign align = table_.Style(row, col).align;
+    if (align == CellAlign::Default) {
+        align = table_.ColAlignment(col);
+    }
+    switch (align) {
+        case CellAlign::LeftCenter:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case CellAlign::CenterCenter:
+            return Qt::AlignCenter;
+        case CellAlign::RightCenter:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case CellAlign::Default:
+            break;
+    }
+    // Like a spreadsheet: numbers and amounts to the right, texts to the left.
+    if (!IsFixed(row, col) && NumericValue(table_.TextMatrix(row, col))) {
+        return Qt::AlignRight | Qt::AlignVCenter;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    const int row = index.row();
+    const int col = index.column();
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole: {
+            const std::string& text = table_.TextMatrix(row, col);
+            if (role == Qt::ToolTipRole && text.find('\n') == std::string::npos && text.size() < 40) {
+                return {};
+            }
+            return QString::fromStdString(text);
+        }
+        case Qt::FontRole: {
+            const CellStyle& style = table_.Style(row, col);
+            if (style.fontSizeTenths == 0 && !style.bold) {
+                return {};
+            }
+            QFont font = QGuiApplication::font();
+            if (style.fontSizeTenths > 0) {
+                font.setPointSizeF(style.fontSizeTenths / 10.0);
+            }
+            font.setBold(style.bold);
+            return font;
+        }
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(AlignmentOf(row, col));
+        case Qt::BackgroundRole: {
+            const CellStyle& style = table_.Style(row, col);
+            if (style.backColour != kNoColour) {
+                return QBrush(ToQColor(style.backColour));
+            }
+            if (IsFixed(row, col)) {
+                return QBrush(QGuiApplication::palette().color(QPalette::Button));
+            }
+            return {};
+        }
+        case Qt::ForegroundRole: {
+            const CellStyle& style = table_.Style(row, col);
+            if (style.foreColour != kNoColour) {
+                return QBrush(ToQColor(style.foreColour));
+            }
+            return {};
+        }
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    if (IsFixed(index.row(), index.column())) {
+        return Qt::ItemIsEnabled;
+    }
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void GridModel::GridAboutToReset() {
+    if (!resetting_) {
+        resetting_ = true;
+        beginResetModel();
+    }
+}
+
+void GridModel::GridReset() {
+    if (resetting_) {
+        resetting_ = false;
+        endResetModel();
+        emit gridLayoutChanged();
+    }
+}
+
+void GridModel::GridCellsChanged(int row1, int col1, int row2, int col2) {
+    row1 = std::max(row1, 0);
+    col1 = std::max(col1, 0);
+    row2 = std::min(row2, rowCount() - 1);
+    col2 = std::min(col2, columnCount() - 1);
+    if (resetting_ || row1 > row2 || col1 > col2) {
+        return;
+    }
+    emit dataChanged(index(row1, col1), index(row2, col2));
+}
+
+void GridModel::GridLayoutChanged() {
+    if (resetting_) {
+        return;
+    }
+    emit gridLayoutChanged();
+    if (rowCount() > 0 && columnCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+}
+
+}  // namespace paylode

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "platform/GridTable.h"
+
+namespace paylode {
+
+// The Qt face of a grid table: maps its cells to display roles and passes on its changes. The table
+// owns every cell, sort and merge; the model only reads it. Fixed header cells are ordinary rows and
+// columns styled like headers.
+class GridModel : public QAbstractTableModel, private GridObserver {
+    Q_OBJECT
+public:
+    explicit GridModel(GridTable& table, QObject* parent = nullptr);
+    ~GridModel() override;
+
+    GridTable& Table() const { return table_; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    bool IsFixed(int row, int col) const;
+
+signals:
+    // Widths, heights, hidden columns or merges changed: the view lays itself out again.
+    void gridLayoutChanged();
+
+private:
+    void GridAboutToReset() override;
+    void GridReset() override;
+    void GridCellsChanged(int row1, int col1, int row2, int col2) override;
+    void GridLayoutChanged() override;
+
+    Qt::Alignment AlignmentOf(int row, int col) const;
+
+    GridTable& table_;
+    bool resetting_ = false;
+};
+
+}  // namespace paylode

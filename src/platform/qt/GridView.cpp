@@ -1,0 +1,326 @@
+#include "GridView.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
+#include <map>
+
+#include "GridModel.h"
+
+namespace paylode {
+
+namespace {
+
+// Rows worked out for merging above and below the rows on screen, so that a short scroll finds
+// its spans already in place.
+constexpr int kSpanMargin = 60;
+
+void SetUpHeaders(QTableView& view) {
+    view.horizontalHeader()->hide();
+    view.verticalHeader()->hide();
+    view.horizontalHeader()->setMinimumSectionSize(1);
+    view.verticalHeader()->setMinimumSectionSize(1);
+    view.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.setWordWrap(true);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+}  // namespace
+
+GridView::GridView(GridTable& table, QWidget* parent)
+    : QTableView(parent), table_(table), model_(new GridModel(table, this)) {
+    SetUpHeaders(*this);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setModel(model_);
+
+    topView_ = MakeOverlay();
+    leftView_ = MakeOverlay();
+    cornerView_ = MakeOverlay();
+
+    connect(model_, &GridModel::gridLayoutChanged, this, [this] {
+        ApplyLayout();
+        ApplySpans();
+        PlaceOverlays();
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, &GridView::SyncCurrentRow);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { OnCurrentRowChanged(current); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { topView_->horizontalScrollBar()->setValue(value); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        leftView_->verticalScrollBar()->setValue(value);
+        ApplySpans();
+    });
+
+    ApplyLayout();
+    ApplySpans();
+}
+
+GridView::~GridView() = default;
+
+QTableView* GridView::MakeOverlay() {
+    auto* overlay = new QTableView(this);
+    SetUpHeaders(*overlay);
+    overlay->setFocusPolicy(Qt::NoFocus);
+    overlay->setSelectionMode(NoSelection);
+    overlay->setFrameShape(QFrame::NoFrame);
+    overlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    overlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    overlay->setModel(model_);
+    overlay->viewport()->installEventFilter(this);
+    overlay->hide();
+    return overlay;
+}
+
+int GridView::TwipsToPixelsX(int twips) const {
+    return qRound(twips * logicalDpiX() / static_cast<double>(kTwipsPerInch));
+}
+
+int GridView::TwipsToPixelsY(int twips) const {
+    return qRound(twips * logicalDpiY() / static_cast<double>(kTwipsPerInch));
+}
+
+void GridView::ApplyLayout() {
+    const int rows = table_.Rows();
+    const int cols = table_.Cols();
+    const int fixedRows = std::min(table_.FixedRows(), rows);
+
+    // The commonest data row height becomes the default, so that a long table sets few rows by hand.
+    std::map<int, int> heightCounts;
+    for (int r = fixedRows; r < rows; ++r) {
+        ++heightCounts[table_.RowHeight(r)];
+    }
+    int defaultHeight = kDefaultRowHeight;
+    int best = 0;
+    for (const auto& [height, count] : heightCounts) {
+        if (count > best) {
+            best = count;
+            defaultHeight = height;
+        }
+    }
+
+    for (QTableView* view : {static_cast<QTableView*>(this), topView_, leftView_, cornerView_}) {
+        view->horizontalHeader()->setDefaultSectionSize(TwipsToPixelsX(kDefaultColWidth));
+        view->verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(defaultHeight));
+        for (int c = 0; c < cols; ++c) {
+            view->setColumnWidth(c, TwipsToPixelsX(table_.ColWidth(c)));
+            view->setColumnHidden(c, table_.ColHidden(c));
+        }
+        // The fixed-rows views never show the data rows.
+        const bool allRows = view == this || view == leftView_;
+        const int lastRow = allRows ? rows : fixedRows;
+        for (int r = 0; r < lastRow; ++r) {
+            const int height = table_.RowHeight(r);
+            if (height != defaultHeight || r < fixedRows) {
+                view->setRowHeight(r, TwipsToPixelsY(height));
+            }
+        }
+    }
+}
+
+void GridView::ApplySpans() {
+    std::vector<std::array<int, 4>> spans;
+    const int rows = table_.Rows();
+    const int cols = table_.Cols();
+    if (table_.MergeCells() != MergeSetting::Never && rows > 0 && cols > 0) {
+        const int fixedRows = std::min(table_.FixedRows(), rows);
+        int first = rowAt(0);
+        int last = rowAt(viewport()->height() - 1);
+        first = std::max(fixedRows, (first < 0 ? 0 : first) - kSpanMargin);
+        last = std::min(rows - 1, (last < 0 ? rows - 1 : last) + kSpanMargin);
+        // Fixed rows never merge with data rows, so the two queries cannot return the same block.
+        std::vector<GridSpan> blocks;
+        if (fixedRows > 0) {
+            blocks = table_.MergedSpans(0, fixedRows - 1, 0, cols - 1);
+        }
+        if (first <= last) {
+            const std::vector<GridSpan> data = table_.MergedSpans(first, last, 0, cols - 1);
+            blocks.insert(blocks.end(), data.begin(), data.end());
+        }
+        for (const GridSpan& block : blocks) {
+            spans.push_back(
+                {block.row1, block.col1, block.row2 - block.row1 + 1, block.col2 - block.col1 + 1});
+        }
+    }
+    if (spans == spans_) {
+        return;
+    }
+    spans_ = std::move(spans);
+    for (QTableView* view : {static_cast<QTableView*>(this), topView_, leftView_, cornerView_}) {
+        view->clearSpans();
+        for (const auto& [r, c, rowSpan, colSpan] : spans_) {
+            view->setSpan(r, c, rowSpan, colSpan);
+        }
+    }
+}
+
+int GridView::FixedHeight() const {
+    int height = 0;
+    for (int r = 0; r < std::min(table_.FixedRows(), table_.Rows()); ++r) {
+        height += rowHeight(r);
+    }
+    return height;
+}
+
+int GridView::FixedWidth() const {
+    int width = 0;
+    for (int c = 0; c < std::min(table_.FixedCols(), table_.Cols()); ++c) {
+        if (!isColumnHidden(c)) {
+            width += columnWidth(c);
+        }
+    }
+    return width;
+}
+
+void GridView::PlaceOverlays() {
+    if (!topView_) {
+        return;  // still being built
+    }
+    const QRect area = viewport()->geometry();
+    const int height = std::min(FixedHeight(), area.height());
+    const int width = std::min(FixedWidth(), area.width());
+    topView_->setGeometry(area.x(), area.y(), area.width(), height);
+    leftView_->setGeometry(area.x(), area.y(), width, area.height());
+    cornerView_->setGeometry(area.x(), area.y(), width, height);
+    topView_->setVisible(height > 0);
+    leftView_->setVisible(width > 0);
+    cornerView_->setVisible(height > 0 && width > 0);
+    leftView_->raise();
+    topView_->raise();
+    cornerView_->raise();
+    topView_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    leftView_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void GridView::updateGeometries() {
+    QTableView::updateGeometries();
+    PlaceOverlays();
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    PlaceOverlays();
+    ApplySpans();
+}
+
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid()) {
+        return;
+    }
+    // Keep the cell out from under the fixed rows and columns.
+    const QRect cell = visualRect(index);
+    const int height = FixedHeight();
+    if (index.row() >= table_.FixedRows() && cell.top() < height) {
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - (height - cell.top()));
+    }
+    const int width = FixedWidth();
+    if (index.column() >= table_.FixedCols() && cell.left() < width) {
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (width - cell.left()));
+    }
+}
+
+void GridView::SyncCurrentRow() {
+    syncing_ = true;
+    const int row = table_.Row();
+    if (row >= table_.FixedRows() && row < table_.Rows()) {
+        int col = table_.FixedCols();
+        while (col < table_.Cols() - 1 && table_.ColHidden(col)) {
+            ++col;
+        }
+        selectionModel()->setCurrentIndex(model_->index(row, col),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        selectionModel()->clearSelection();
+        selectionModel()->clearCurrentIndex();
+    }
+    syncing_ = false;
+}
+
+void GridView::OnCurrentRowChanged(const QModelIndex& current) {
+    if (!syncing_ && current.isValid() && current.row() >= table_.FixedRows()) {
+        table_.SetRow(current.row());
+    }
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+    // Only the left button moves the current row; a right click leaves the selection alone.
+    if (event->button() == Qt::LeftButton) {
+        QTableView::mousePressEvent(event);
+    } else {
+        event->accept();
+    }
+    emit gridMouseDown(event->button(), event->modifiers(),
+                       viewport()->mapTo(this, event->position().toPoint()));
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
+    emit gridClicked();
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+    emit gridDoubleClicked();
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+    QWidget* overlayViewport = nullptr;
+    for (QTableView* overlay : {topView_, leftView_, cornerView_}) {
+        if (overlay && watched == overlay->viewport()) {
+            overlayViewport = overlay->viewport();
+        }
+    }
+    if (!overlayViewport) {
+        return QTableView::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint position = mouse->position().toPoint();
+            // A click on a row's fixed cell selects the row, as a click on its other cells does.
+            if (mouse->button() == Qt::LeftButton && watched == leftView_->viewport() &&
+                position.y() >= FixedHeight()) {
+                const int row = leftView_->rowAt(position.y());
+                if (row >= table_.FixedRows()) {
+                    selectRow(row);
+                }
+            }
+            emit gridMouseDown(mouse->button(), mouse->modifiers(), overlayViewport->mapTo(this, position));
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                emit gridClicked();
+            }
+            return true;
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                emit gridDoubleClicked();
+            }
+            return true;
+        case QEvent::MouseMove:
+            return true;
+        case QEvent::Wheel:
+            QCoreApplication::sendEvent(viewport(), event);
+            return true;
+        default:
+            return QTableView::eventFilter(watched, event);
+    }
+}
+
+}  // namespace paylode

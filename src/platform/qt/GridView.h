@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QTableView>
+#include <array>
+#include <vector>
+
+#include "platform/GridTable.h"
+
+namespace paylode {
+
+class GridModel;
+
+// The view of a grid table used by every table of the program. Fixed rows and columns stay in
+// place while the rest scrolls: small overlay views that share the model cover the top rows, the
+// left columns and their corner. Widths and heights are the table's twips at the screen's logical
+// resolution; merged cells are spans, worked out for the rows on screen only, so that a table of
+// 100,000 rows scrolls smoothly.
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridView(GridTable& table, QWidget* parent = nullptr);
+    ~GridView() override;
+
+    GridTable& Table() const { return table_; }
+    GridModel& Model() const { return *model_; }
+
+    int TwipsToPixelsX(int twips) const;
+    int TwipsToPixelsY(int twips) const;
+
+    // Shows the table's current row as the selection, after code set it without a click.
+    void SyncCurrentRow();
+
+    // The views that keep the fixed rows, the fixed columns and their corner in place.
+    QTableView* FixedRowsView() const { return topView_; }
+    QTableView* FixedColsView() const { return leftView_; }
+
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+signals:
+    // A left click anywhere on the table, after the current row was set.
+    void gridClicked();
+    void gridDoubleClicked();
+    // Any mouse button pressed; `position` is in this widget's coordinates. Only the left button
+    // changes the current row.
+    void gridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTableView* MakeOverlay();
+    void ApplyLayout();
+    void ApplySpans();
+    void PlaceOverlays();
+    int FixedHeight() const;
+    int FixedWidth() const;
+    void OnCurrentRowChanged(const QModelIndex& current);
+
+    GridTable& table_;
+    GridModel* model_ = nullptr;
+    QTableView* topView_ = nullptr;
+    QTableView* leftView_ = nullptr;
+    QTableView* cornerView_ = nullptr;
+    bool syncing_ = false;
+    // Row, column, row span, column span of each merged cell now shown.
+    std::vector<std::array<int, 4>> spans_;
+};
+
+}  // namespace paylode

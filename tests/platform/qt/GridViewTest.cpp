@@ -1,0 +1,129 @@
+#include "platform/qt/GridView.h"
+
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <string>
+
+#include "platform/qt/GridModel.h"
+
+namespace paylode {
+namespace {
+
+// A table laid out like the results: two fixed header rows, one fixed column, many data rows.
+class GridViewTest : public ::testing::Test {
+protected:
+    GridViewTest() {
+        table.SetCols(6);
+        table.SetFixedRows(2);
+        table.SetFixedCols(1);
+        table.SetRows(2);
+        table.SetTextMatrix(0, 1, "Old");
+        table.SetTextMatrix(0, 2, "Old");
+        table.SetTextMatrix(0, 3, "Old");
+        table.SetTextMatrix(0, 4, "New");
+        table.SetTextMatrix(1, 1, "Creditor");
+        table.BeginUpdate();
+        for (int i = 1; i <= 500; ++i) {
+            table.AddItem("Option 1\t" + std::to_string(i) + "\tname\t$1.00\t$2.00\t");
+        }
+        table.EndUpdate();
+        table.SetRowHeight(0, 600);
+        table.SetRowHeight(1, 800);
+        table.SetColWidth(1, 1440);
+        view.resize(600, 400);
+        view.show();
+    }
+
+    QPoint CellCentre(int row, int col) const {
+        return view.visualRect(view.model()->index(row, col)).center();
+    }
+
+    GridTable table;
+    GridView view{table};
+};
+
+TEST_F(GridViewTest, SizesAreTwipsAtTheScreensResolution) {
+    EXPECT_EQ(view.columnWidth(1), view.logicalDpiX());
+    EXPECT_EQ(view.rowHeight(1), qRound(800 * view.logicalDpiY() / 1440.0));
+    EXPECT_EQ(view.rowHeight(5), qRound(kDefaultRowHeight * view.logicalDpiY() / 1440.0));
+
+    table.SetColHidden(3, true);
+    EXPECT_TRUE(view.isColumnHidden(3));
+    table.SetColWidth(2, 720);
+    EXPECT_EQ(view.columnWidth(2), qRound(view.logicalDpiX() / 2.0));
+}
+
+TEST_F(GridViewTest, FixedRowsAndColumnStayInPlaceWhileTheRestScrolls) {
+    QTableView* top = view.FixedRowsView();
+    QTableView* left = view.FixedColsView();
+    ASSERT_TRUE(top->isVisible());
+    ASSERT_TRUE(left->isVisible());
+    EXPECT_EQ(top->height(), view.rowHeight(0) + view.rowHeight(1));
+    EXPECT_EQ(left->width(), view.columnWidth(0));
+
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    ASSERT_GT(view.verticalScrollBar()->value(), 0);
+    // The header rows still show rows 0 and 1 at the top, scrolled sideways with the data.
+    EXPECT_EQ(top->rowAt(0), 0);
+    EXPECT_EQ(top->horizontalScrollBar()->value(), view.horizontalScrollBar()->value());
+    // The fixed column follows the rows down and does not move sideways.
+    EXPECT_EQ(left->verticalScrollBar()->value(), view.verticalScrollBar()->value());
+    EXPECT_EQ(left->columnAt(0), 0);
+}
+
+TEST_F(GridViewTest, ScrollingToARowKeepsItOutFromUnderTheHeaders) {
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    const QModelIndex target = view.model()->index(20, 2);
+    view.scrollTo(target);
+    EXPECT_GE(view.visualRect(target).top(), view.rowHeight(0) + view.rowHeight(1));
+}
+
+TEST_F(GridViewTest, AClickSetsTheCurrentRow) {
+    QSignalSpy clicked(&view, &GridView::gridClicked);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, CellCentre(4, 2));
+    EXPECT_EQ(table.Row(), 4);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST_F(GridViewTest, ARightPressReportsTheButtonAndLeavesTheCurrentRow) {
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, CellCentre(3, 2));
+    QSignalSpy pressed(&view, &GridView::gridMouseDown);
+    QTest::mousePress(view.viewport(), Qt::RightButton, {}, CellCentre(6, 2));
+    QTest::mouseRelease(view.viewport(), Qt::RightButton, {}, CellCentre(6, 2));
+    ASSERT_EQ(pressed.count(), 1);
+    EXPECT_EQ(pressed.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(table.Row(), 3);
+}
+
+TEST_F(GridViewTest, ADoubleClickIsReported) {
+    QSignalSpy doubleClicked(&view, &GridView::gridDoubleClicked);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, CellCentre(5, 2));
+    EXPECT_EQ(doubleClicked.count(), 1);
+    EXPECT_EQ(table.Row(), 5);
+}
+
+TEST_F(GridViewTest, ACurrentRowSetByCodeIsShownAsTheSelection) {
+    table.SetRow(7);
+    view.SyncCurrentRow();
+    EXPECT_EQ(view.currentIndex().row(), 7);
+    table.RemoveItem(3);
+    // The table's current row after a removal is the table's to decide; the view shows it.
+    EXPECT_EQ(view.currentIndex().isValid() ? view.currentIndex().row() : 0, table.Row());
+}
+
+TEST_F(GridViewTest, EqualNeighboursOfAMergingHeaderRowShowAsOneCell) {
+    table.SetMergeCells(MergeSetting::FixedOnly);
+    table.SetMergeRow(0, true);
+    EXPECT_EQ(view.columnSpan(0, 1), 3);
+    EXPECT_EQ(view.FixedRowsView()->columnSpan(0, 1), 3);
+    EXPECT_EQ(view.columnSpan(0, 4), 1);
+    // Data rows do not merge under the fixed-only setting.
+    EXPECT_EQ(view.columnSpan(2, 3), 1);
+}
+
+}  // namespace
+}  // namespace paylode
