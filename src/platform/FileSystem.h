@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Result.h"
+
+namespace paylode {
+
+// The three failures that moving list files at start tells apart; every other one is shown.
+enum class FileFailureKind { None, MissingFile, ExistingFile, MissingPath, Other };
+
+// The outcome of one file operation: its kind, the system's error number and a description.
+struct FileOutcome {
+    FileFailureKind kind = FileFailureKind::None;
+    int number = 0;
+    std::string description;
+
+    bool IsOk() const { return kind == FileFailureKind::None; }
+};
+
+// The file-system services of the program. Paths are plain text; nothing here throws.
+class FileSystem {
+public:
+    // True when a file (not a folder) stands at the path. Any failure of the look-up reads as no.
+    static bool FileExists(const std::string& path);
+    static bool FolderExists(const std::string& path);
+    // The names (without folder) of the plain files of a folder, in the folder's own listing
+    // order; empty when the folder cannot be read.
+    static std::vector<std::string> FolderFileNames(const std::string& folder);
+
+    static FileOutcome CreateFolder(const std::string& path);
+    // Deletes a file; a missing file is a MissingFile failure.
+    static FileOutcome DeleteFile(const std::string& path);
+    // The target becomes a copy of the source, an existing target replaced whole: the copy is
+    // written beside the target and renamed over it, so a failed copy leaves the old target.
+    static FileOutcome CopyFile(const std::string& source, const std::string& target);
+    // Moves a file; fails with ExistingFile when the target exists and never replaces it.
+    static FileOutcome MoveFile(const std::string& source, const std::string& target);
+
+    // Whether a new file can be created in the folder (tried, not guessed from permissions).
+    static bool FolderWritable(const std::string& folder);
+
+    // The whole file, refused when larger than `maxBytes` (counted while reading).
+    [[nodiscard]] static Result ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+    // Writes a complete new file beside `path` and renames it over the old one only when the
+    // new one is complete and flushed, so a failed write leaves the old file byte for byte.
+    [[nodiscard]] static Result WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+    // The folder part of a path, with its trailing separator ("" when there is none).
+    static std::string FolderOf(const std::string& path);
+    // The file title: the name without its folder.
+    static std::string FileTitle(const std::string& path);
+};
+
+// Answers whether a file of that path exists; every failure of the look-up answers no.
+bool CheckFileExists(const std::string& path);
+
+}  // namespace paylode
