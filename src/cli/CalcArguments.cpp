@@ -1,0 +1,71 @@
+#include "CalcArguments.h"
+
+namespace paylode {
+
+namespace {
+
+ParsedArguments Refused(std::string error) { return ParsedArguments{std::nullopt, std::move(error)}; }
+
+}  // namespace
+
+std::string CalcUsage() {
+    return "Usage: paylode-calc [--option 1|2|3|best] [--no-rollover] [--additional TEXT] [--json] FILE\n"
+           "\n"
+           "Calculates how the debts of FILE are paid off. FILE holds one debt a line, its fields\n"
+           "separated by tabs: creditor, principal, minimum payment, APR, compounding (Daily or\n"
+           "Monthly). Blank lines and lines starting with # are skipped.\n"
+           "\n"
+           "  --option 1     Pay High Interest Loans First (the default)\n"
+           "  --option 2     Pay Lowest Balances First\n"
+           "  --option 3     Calculate in the order entered\n"
+           "  --option best  Find The Best Option\n"
+           "  --no-rollover  I don't want to accelerate payments (the Rollover Method is on otherwise)\n"
+           "  --additional   Additional amount applied to each payment (its leading number; 0 otherwise)\n"
+           "  --json         Results, records and schedules as JSON\n"
+           "\n"
+           "Exit status: 0 calculated, 1 stopped at the payment limit, 2 bad input or arguments.\n";
+}
+
+ParsedArguments ParseCalcArguments(const std::vector<std::string>& args) {
+    CalcArguments parsed;
+    bool haveFile = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+            return ParsedArguments{parsed, ""};
+        }
+        if (arg == "--option" || arg == "--additional") {
+            if (i + 1 >= args.size()) {
+                return Refused(arg + " needs a value");
+            }
+            const std::string& value = args[++i];
+            if (arg == "--additional") {
+                parsed.additional = value;
+            } else if (value == "1" || value == "2" || value == "3") {
+                parsed.option = static_cast<PayoffOption>(value[0] - '1');
+            } else if (value == "best") {
+                parsed.option = kFindBestOption;
+            } else {
+                return Refused("--option takes 1, 2, 3 or best, not '" + value + "'");
+            }
+        } else if (arg == "--no-rollover") {
+            parsed.rollover = false;
+        } else if (arg == "--json") {
+            parsed.json = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return Refused("unknown option '" + arg + "'");
+        } else if (haveFile) {
+            return Refused("only one debt list file, please");
+        } else {
+            parsed.file = arg;
+            haveFile = true;
+        }
+    }
+    if (!haveFile) {
+        return Refused("no debt list file given");
+    }
+    return ParsedArguments{parsed, ""};
+}
+
+}  // namespace paylode

@@ -1,0 +1,267 @@
+#include "CalcOutput.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/PayoffEngine.h"
+#include "platform/GridTable.h"
+
+namespace paylode {
+
+namespace {
+
+// The width of a text in characters: UTF-8 continuation bytes take no room.
+std::size_t DisplayWidth(std::string_view text) {
+    std::size_t width = 0;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++width;
+        }
+    }
+    return width;
+}
+
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n' || c == '\r' || c == '\t') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+// The length of the valid UTF-8 sequence at the start of text, or 0 when it is not one.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) || (lead == 0xF0 && byte(1) < 0x90) ||
+        (lead == 0xF4 && byte(1) > 0x8F)) {
+        return 0;
+    }
+    return length;
+}
+
+// A JSON string; bytes that are not UTF-8 (a creditor typed in another encoding) become U+FFFD,
+// so the document stays valid JSON.
+void WriteJsonString(std::ostream& out, std::string_view text) {
+    out << '"';
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t length = Utf8SequenceLength(text.substr(i));
+            if (length == 0) {
+                out << "\\ufffd";
+                ++i;
+            } else {
+                out << text.substr(i, length);
+                i += length;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                out << "\\\"";
+                break;
+            case '\\':
+                out << "\\\\";
+                break;
+            case '\n':
+                out << "\\n";
+                break;
+            case '\r':
+                out << "\\r";
+                break;
+            case '\t':
+                out << "\\t";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                    out << escaped;
+                } else {
+                    out << static_cast<char>(c);
+                }
+        }
+        ++i;
+    }
+    out << '"';
+}
+
+// Full double precision; JSON has no infinity or NaN, so those are null.
+void WriteJsonNumber(std::ostream& out, double value) {
+    if (!std::isfinite(value)) {
+        out << "null";
+        return;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    out << text;
+}
+
+void WriteDebt(std::ostream& out, const DebtEntry& debt) {
+    out << "{\"EntryNo\":" << debt.EntryNo << ",\"Creditor\":";
+    WriteJsonString(out, debt.Creditor);
+    const auto number = [&out](const char* name, double value) {
+        out << ",\"" << name << "\":";
+        WriteJsonNumber(out, value);
+    };
+    number("Principal", debt.Principal);
+    number("Rate", debt.Rate);
+    out << ",\"Compounding\":";
+    WriteJsonString(out, debt.Compounding);
+    number("MinPayment", debt.MinPayment);
+    number("OldTotalPaid", debt.OldTotalPaid);
+    number("OldInterest", debt.OldInterest);
+    number("OldPayments", debt.OldPayments);
+    number("RolloverAmt", debt.RolloverAmt);
+    number("AdditionalAmt", debt.AdditionalAmt);
+    number("RolloverPayment", debt.RolloverPayment);
+    out << ",\"NewPayments\":" << debt.NewPayments;
+    number("NewInterest", debt.NewInterest);
+    number("NewTotalPaid", debt.NewTotalPaid);
+    number("SavedTotal", debt.SavedTotal);
+    number("SavedPayments", debt.SavedPayments);
+    number("SavedInterest", debt.SavedInterest);
+    out << '}';
+}
+
+void WritePayment(std::ostream& out, const ScheduleEntry& entry) {
+    out << "{\"PaymentNo\":" << entry.PaymentNo << ",\"Creditor\":";
+    WriteJsonString(out, entry.Creditor);
+    out << ",\"BeginBalance\":";
+    WriteJsonNumber(out, entry.BeginBalance);
+    out << ",\"Interest\":";
+    WriteJsonNumber(out, entry.Interest);
+    out << ",\"Payment\":";
+    WriteJsonNumber(out, entry.Payment);
+    out << ",\"EndBalance\":";
+    WriteJsonNumber(out, entry.EndBalance);
+    out << '}';
+}
+
+void WriteRun(std::ostream& out, int label, const PayoffEngine::DebtSet& debts, const PaymentSchedule& schedule,
+              int count) {
+    out << "{\"option\":" << label << ",\"debts\":[";
+    for (int i = 1; i <= count; ++i) {
+        out << (i > 1 ? ",\n" : "\n");
+        WriteDebt(out, debts[i]);
+    }
+    out << "],\"schedule\":[";
+    for (int i = 1; i <= count; ++i) {
+        out << (i > 1 ? ",\n[" : "\n[");
+        bool first = true;
+        for (const ScheduleEntry& entry : schedule.Payments(i)) {
+            out << (first ? "\n" : ",\n");
+            first = false;
+            WritePayment(out, entry);
+        }
+        out << ']';
+    }
+    out << "]}";
+}
+
+}  // namespace
+
+std::string AdviceText(const AdviceLabel& advice) {
+    if (!advice.caption.empty() && advice.caption.front() == ' ') {
+        return advice.caption.substr(1);
+    }
+    return advice.caption;
+}
+
+void WriteResultsText(std::ostream& out, const GridTable& results, const PayoffEngine& engine,
+                      const AdviceLabel& advice) {
+    std::vector<std::vector<std::string>> cells(results.Rows());
+    std::vector<std::size_t> widths(results.Cols(), 0);
+    for (int row = 0; row < results.Rows(); ++row) {
+        for (int col = 0; col < results.Cols(); ++col) {
+            cells[row].push_back(OneLine(results.TextMatrix(row, col)));
+            widths[col] = std::max(widths[col], DisplayWidth(cells[row].back()));
+        }
+    }
+    for (const std::vector<std::string>& row : cells) {
+        std::string line;
+        for (std::size_t col = 0; col < row.size(); ++col) {
+            if (col > 0) {
+                line += "  ";
+            }
+            line += row[col];
+            line.append(widths[col] - DisplayWidth(row[col]), ' ');
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << '\n';
+    }
+    if (engine.SelectedOption == kFindBestOption && advice.visible) {
+        out << '\n' << OneLine(AdviceText(advice)) << '\n';
+    }
+}
+
+void WriteResultsJson(std::ostream& out, const GridTable& results, const PayoffEngine& engine,
+                      const AdviceLabel& advice) {
+    const bool best = engine.SelectedOption == kFindBestOption;
+    out << "{\"option\":";
+    if (best) {
+        out << "\"best\"";
+    } else {
+        out << engine.SelectedOption + 1;
+    }
+    out << ",\n\"bestOption\":";
+    if (best && engine.BestOption) {
+        out << *engine.BestOption;
+    } else {
+        out << "null";
+    }
+    out << ",\n\"advice\":";
+    if (best) {
+        WriteJsonString(out, AdviceText(advice));
+    } else {
+        out << "null";
+    }
+    out << ",\n\"results\":[";
+    for (int row = 0; row < results.Rows(); ++row) {
+        out << (row > 0 ? ",\n[" : "\n[");
+        for (int col = 0; col < results.Cols(); ++col) {
+            if (col > 0) {
+                out << ',';
+            }
+            WriteJsonString(out, results.TextMatrix(row, col));
+        }
+        out << ']';
+    }
+    out << "],\n\"runs\":[";
+    const int count = std::min<int>(engine.DebtCount, PayoffEngine::MaxDebts);
+    if (best) {
+        WriteRun(out, 1, engine.SavedDebts1, engine.SavedSchedule1, count);
+        out << ",\n";
+        WriteRun(out, 2, engine.SavedDebts2, engine.SavedSchedule2, count);
+        out << ",\n";
+        WriteRun(out, 3, engine.SavedDebts3, engine.SavedSchedule3, count);
+    } else {
+        WriteRun(out, engine.SelectedOption + 1, engine.Debts, engine.Schedule, count);
+    }
+    out << "]}\n";
+}
+
+}  // namespace paylode

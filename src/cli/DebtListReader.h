@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace paylode {
+
+class GridTable;
+
+// A line of a debt list file that cannot be taken, numbered from 1.
+struct DebtListError {
+    int line = 0;
+    std::string message;
+};
+
+// The debt list table of the main window, laid out empty: the header row and ten columns.
+void LayOutDebtList(GridTable& debtList);
+
+// Adds the debts of a tab-separated debt list (creditor, principal, minimum payment, APR,
+// compounding) to a laid-out debt list table, each checked and written as the entry form's "Add"
+// does. The first bad line stops the reading.
+std::optional<DebtListError> ReadDebtList(std::string_view text, GridTable& debtList);
+
+}  // namespace paylode
