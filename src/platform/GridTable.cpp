@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <new>
+#include <nlohmann/json.hpp>
 #include <numeric>
+#include <optional>
 
 #include "NumberFormat.h"
 
@@ -43,6 +47,131 @@ void AppendExportCell(std::string& out, const std::string& text)
     }
     out += '"';
 }
+
+using Json = nlohmann::json;
+
+constexpr int kSaveVersion = 1;
+constexpr const char* kSaveFormatName = "paylode-grid";
+constexpr long long kMaxTwips = 10'000'000;  // about 7 metres: anything more is damage
+constexpr long long kMaxFontTenths = 10'000;
+
+// Checks the shape of a saved table before any of it is built, so that a hostile text can
+// neither nest deeply nor make the reader hold far more values than a table within the limits.
+class ShapeGuard : public nlohmann::json_sax<Json> {
+public:
+    ShapeGuard(std::size_t maxValues, std::size_t maxStringBytes)
+        : maxValues_(maxValues), maxStringBytes_(maxStringBytes)
+    {
+    }
+
+    const std::string& Problem() const { return problem_; }
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t& text) override { return Text(text) && Value(); }
+    bool binary(binary_t&) override { return Fail("it holds binary data"); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool key(string_t& text) override { return Text(text); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override
+    {
+        return Fail("it is not valid JSON (at byte " + std::to_string(position) + ")");
+    }
+
+private:
+    static constexpr int kMaxDepth = 3;  // the table object, its arrays, their rows
+
+    bool Fail(std::string problem)
+    {
+        if (problem_.empty()) {
+            problem_ = std::move(problem);
+        }
+        return false;
+    }
+    bool Value() { return ++values_ <= maxValues_ || Fail("it holds more values than a table may have"); }
+    bool Text(const string_t& text)
+    {
+        return text.size() <= maxStringBytes_ || Fail("a text is longer than a cell may be");
+    }
+    bool Open() { return (++depth_ <= kMaxDepth || Fail("it is nested too deeply")) && Value(); }
+    bool Close()
+    {
+        --depth_;
+        return true;
+    }
+
+    std::size_t maxValues_;
+    std::size_t maxStringBytes_;
+    std::size_t values_ = 0;
+    int depth_ = 0;
+    std::string problem_;
+};
+
+// Thrown only inside Load, which turns it into its failure.
+struct Damage {
+    std::string problem;
+};
+
+const Json& Member(const Json& object, const char* name)
+{
+    const auto it = object.find(name);
+    if (it == object.end()) {
+        throw Damage{std::string("\"") + name + "\" is missing"};
+    }
+    return *it;
+}
+
+long long IntegerIn(const Json& value, long long low, long long high, const std::string& what)
+{
+    if (value.is_number_unsigned()) {
+        const std::uint64_t number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(high) && static_cast<long long>(number) >= low) {
+            return static_cast<long long>(number);
+        }
+    } else if (value.is_number_integer()) {
+        const std::int64_t number = value.get<std::int64_t>();
+        if (number >= low && number <= high) {
+            return number;
+        }
+    }
+    throw Damage{what + " is not a whole number from " + std::to_string(low) + " to " + std::to_string(high)};
+}
+
+bool Boolean(const Json& value, const std::string& what)
+{
+    if (!value.is_boolean()) {
+        throw Damage{what + " is not true or false"};
+    }
+    return value.get<bool>();
+}
+
+std::string Text(const Json& value, std::size_t maxBytes, const std::string& what)
+{
+    if (!value.is_string()) {
+        throw Damage{what + " is not a text"};
+    }
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text.size() > maxBytes) {
+        throw Damage{what + " is too long"};
+    }
+    return text;
+}
+
+const Json& ArrayOf(const Json& value, std::size_t minSize, std::size_t maxSize, const std::string& what)
+{
+    if (!value.is_array() || value.size() < minSize || value.size() > maxSize) {
+        throw Damage{what + (minSize == maxSize ? " does not have " + std::to_string(minSize) + " entries"
+                                                 : " is not a list of at most " + std::to_string(maxSize))};
+    }
+    return value;
+}
+
+std::string At(const char* what, std::size_t index) { return std::string(what) + " " + std::to_string(index); }
 
 }  // namespace
 
@@ -720,6 +849,171 @@ void GridTable::NotifyLayoutChanged()
     }
     for (GridObserver* observer : std::vector<GridObserver*>(observers_)) {
         observer->GridLayoutChanged();
+    }
+}
+
+std::string GridTable::Save() const
+{
+    Json columns = Json::array();
+    for (const ColData& col : d_.cols) {
+        columns.push_back({{"width", col.width},
+                           {"hidden", col.hidden},
+                           {"format", col.format},
+                           {"align", static_cast<int>(col.align)},
+                           {"merge", col.merge}});
+    }
+    Json cells = Json::array();
+    Json heights = Json::array();
+    Json mergeRows = Json::array();
+    Json totalRows = Json::array();
+    Json styles = Json::array();
+    for (std::size_t r = 0; r < d_.rows.size(); ++r) {
+        const RowData& row = d_.rows[r];
+        cells.push_back(row.cells);
+        heights.push_back(row.height);
+        if (row.merge) {
+            mergeRows.push_back(r);
+        }
+        if (row.totalGroupCol != kDataRowMark) {
+            totalRows.push_back({r, row.totalGroupCol});
+        }
+        for (std::size_t c = 0; c < row.styles.size(); ++c) {
+            const CellStyle& style = row.styles[c];
+            if (style != kDefaultStyle) {
+                styles.push_back({r, c, style.fontSizeTenths, style.bold ? 1 : 0, static_cast<int>(style.align),
+                                  style.backColour, style.foreColour});
+            }
+        }
+    }
+    const Json table = {{"format", kSaveFormatName},
+                        {"version", kSaveVersion},
+                        {"rows", Rows()},
+                        {"cols", Cols()},
+                        {"fixedRows", d_.fixedRows},
+                        {"fixedCols", d_.fixedCols},
+                        {"row", d_.row},
+                        {"col", d_.col},
+                        {"rowSel", d_.rowSel},
+                        {"colSel", d_.colSel},
+                        {"wordWrap", d_.wordWrap},
+                        {"mergeCells", static_cast<int>(d_.mergeCells)},
+                        {"columns", std::move(columns)},
+                        {"cells", std::move(cells)},
+                        {"heights", std::move(heights)},
+                        {"mergeRows", std::move(mergeRows)},
+                        {"totalRows", std::move(totalRows)},
+                        {"styles", std::move(styles)}};
+    // A cell that is not valid UTF-8 cannot be JSON: its bad bytes are saved as U+FFFD.
+    return table.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Result GridTable::Load(std::string_view json, const LoadLimits& limits)
+{
+    const auto damaged = [](const std::string& problem) {
+        return Result::Failure("The table is damaged: " + problem + ".");
+    };
+    if (json.size() > limits.maxTextBytes) {
+        return damaged("it is larger than a table may be");
+    }
+    const std::size_t maxRows = static_cast<std::size_t>(std::max(limits.maxRows, 0));
+    const std::size_t maxCols = static_cast<std::size_t>(std::max(limits.maxCols, 0));
+    // Every cell, its height and style, and a little for the rest.
+    const std::size_t maxValues = (maxRows + 1) * (maxCols + 1) * 9 + 8 * (maxRows + maxCols) + 64;
+    ShapeGuard guard(maxValues, std::max<std::size_t>(limits.maxCellChars, 64));
+    if (!Json::sax_parse(json.begin(), json.end(), &guard)) {
+        return damaged(guard.Problem().empty() ? "it is not valid JSON" : guard.Problem());
+    }
+    try {
+        const Json root = Json::parse(json.begin(), json.end());
+        if (!root.is_object()) {
+            throw Damage{"it is not a table"};
+        }
+        if (Member(root, "format") != kSaveFormatName) {
+            throw Damage{"it is not a saved table"};
+        }
+        IntegerIn(Member(root, "version"), kSaveVersion, kSaveVersion, "its version");
+
+        TableData data;
+        const auto rows = static_cast<std::size_t>(IntegerIn(Member(root, "rows"), 0, limits.maxRows, "rows"));
+        const auto cols = static_cast<std::size_t>(IntegerIn(Member(root, "cols"), 0, limits.maxCols, "cols"));
+        const long long lastRow = std::max<long long>(static_cast<long long>(rows) - 1, 0);
+        const long long lastCol = std::max<long long>(static_cast<long long>(cols) - 1, 0);
+        data.fixedRows = static_cast<int>(IntegerIn(Member(root, "fixedRows"), 0, rows, "fixedRows"));
+        data.fixedCols = static_cast<int>(IntegerIn(Member(root, "fixedCols"), 0, cols, "fixedCols"));
+        data.row = static_cast<int>(IntegerIn(Member(root, "row"), 0, lastRow, "row"));
+        data.col = static_cast<int>(IntegerIn(Member(root, "col"), 0, lastCol, "col"));
+        data.rowSel = static_cast<int>(IntegerIn(Member(root, "rowSel"), 0, lastRow, "rowSel"));
+        data.colSel = static_cast<int>(IntegerIn(Member(root, "colSel"), 0, lastCol, "colSel"));
+        data.wordWrap = Boolean(Member(root, "wordWrap"), "wordWrap");
+        const long long merge = IntegerIn(Member(root, "mergeCells"), 0, 5, "mergeCells");
+        if (merge != 0 && merge != 1 && merge != 5) {
+            throw Damage{"mergeCells is not 0, 1 or 5"};
+        }
+        data.mergeCells = static_cast<MergeSetting>(merge);
+
+        const Json& columns = ArrayOf(Member(root, "columns"), cols, cols, "columns");
+        data.cols.resize(cols);
+        for (std::size_t c = 0; c < cols; ++c) {
+            const Json& column = columns[c];
+            if (!column.is_object()) {
+                throw Damage{At("column", c) + " is not a column"};
+            }
+            ColData& col = data.cols[c];
+            col.width = static_cast<int>(IntegerIn(Member(column, "width"), 0, kMaxTwips, At("width of column", c)));
+            col.hidden = Boolean(Member(column, "hidden"), At("hidden of column", c));
+            col.format = Text(Member(column, "format"), limits.maxCellChars, At("format of column", c));
+            col.align = static_cast<CellAlign>(IntegerIn(Member(column, "align"), 0, 3, At("align of column", c)));
+            col.merge = Boolean(Member(column, "merge"), At("merge of column", c));
+        }
+
+        const Json& cells = ArrayOf(Member(root, "cells"), rows, rows, "cells");
+        const Json& heights = ArrayOf(Member(root, "heights"), rows, rows, "heights");
+        data.rows.resize(rows);
+        for (std::size_t r = 0; r < rows; ++r) {
+            RowData& row = data.rows[r];
+            const Json& texts = ArrayOf(cells[r], cols, cols, At("row", r));
+            row.cells.reserve(cols);
+            for (std::size_t c = 0; c < cols; ++c) {
+                row.cells.push_back(Text(texts[c], limits.maxCellChars, At("cell of row", r)));
+            }
+            row.height = static_cast<int>(IntegerIn(heights[r], 0, kMaxTwips, At("height of row", r)));
+        }
+        for (const Json& index : ArrayOf(Member(root, "mergeRows"), 0, rows, "mergeRows")) {
+            data.rows[IntegerIn(index, 0, lastRow, "a merged row")].merge = true;
+        }
+        for (const Json& mark : ArrayOf(Member(root, "totalRows"), 0, rows, "totalRows")) {
+            ArrayOf(mark, 2, 2, "a total row mark");
+            RowData& row = data.rows[IntegerIn(mark[0], 0, lastRow, "a total row")];
+            row.totalGroupCol = static_cast<int>(IntegerIn(mark[1], -1, lastCol, "a total row's group column"));
+        }
+        for (const Json& entry : ArrayOf(Member(root, "styles"), 0, rows * cols, "styles")) {
+            ArrayOf(entry, 7, 7, "a cell style");
+            if (rows == 0 || cols == 0) {
+                throw Damage{"a cell style has no cell"};
+            }
+            RowData& row = data.rows[IntegerIn(entry[0], 0, lastRow, "a styled row")];
+            const long long c = IntegerIn(entry[1], 0, lastCol, "a styled column");
+            if (row.styles.empty()) {
+                row.styles.resize(cols);
+            }
+            CellStyle& style = row.styles[c];
+            style.fontSizeTenths = static_cast<int>(IntegerIn(entry[2], 0, kMaxFontTenths, "a font size"));
+            style.bold = IntegerIn(entry[3], 0, 1, "a bold mark") == 1;
+            style.align = static_cast<CellAlign>(IntegerIn(entry[4], 0, 3, "an alignment"));
+            style.backColour = static_cast<Colour>(IntegerIn(entry[5], 0, 0xFFFFFFFF, "a back colour"));
+            style.foreColour = static_cast<Colour>(IntegerIn(entry[6], 0, 0xFFFFFFFF, "a fore colour"));
+        }
+
+        NotifyAboutToReset();
+        d_ = std::move(data);
+        NotifyReset();
+        return Result::Ok();
+    } catch (const Damage& damage) {
+        return damaged(damage.problem);
+    } catch (const std::bad_alloc&) {
+        return damaged("it is too large to read");
+    } catch (const std::exception& error) {
+        return damaged(error.what());
     }
 }
 
