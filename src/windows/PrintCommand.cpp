@@ -68,7 +68,8 @@ PrintJob PrintJob::DebtList(const QString& listName) {
 }
 
 PrintJob PrintJob::Results(const QString& resultsCaption) {
-    return {QStringLiteral("Debt Payoff Schedule"), {QStringLiteral(" "), QStringLiteral(" "), resultsCaption}};
+    return {QStringLiteral("Debt Payoff Schedule"),
+            {QStringLiteral(" "), QStringLiteral(" "), resultsCaption}};
 }
 
 PrintJob PrintJob::Schedule() {
@@ -104,8 +105,8 @@ PrintOutcome PrintCommand::Print(GridTable& table, const PrintJob& job) {
     }
     // The dialog may bring the printer's own margins; ours are part of every print.
     PreparePrinter(printer, job.documentName);
-    const Result result =
-        WithTitleRow(table, job.titleRow, [&] { return GridPrinter(table, job.documentName).Print(printer); });
+    const Result result = WithTitleRow(table, job.titleRow,
+                                       [&] { return GridPrinter(table, job.documentName).Print(printer); });
     if (result.Failed()) {
         dialogs_.Message(parent_, FailureText(printer, result), MessageIcon::Critical);
         return PrintOutcome::Failed;
@@ -120,8 +121,8 @@ void PrintCommand::Preview(GridTable& table, const PrintJob& job) {
     preview.setWindowTitle(job.documentName);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         PreparePrinter(*target, job.documentName);
-        const Result result = WithTitleRow(table, job.titleRow,
-                                           [&] { return GridPrinter(table, job.documentName).Print(*target); });
+        const Result result = WithTitleRow(
+            table, job.titleRow, [&] { return GridPrinter(table, job.documentName).Print(*target); });
         if (result.Failed()) {
             dialogs_.Message(parent_, FailureText(*target, result), MessageIcon::Critical);
         }

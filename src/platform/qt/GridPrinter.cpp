@@ -20,10 +20,10 @@ namespace paylode {
 namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
-constexpr double kCellPadding = 60.0;   // twips between a cell's border and its text
-constexpr double kGridLine = 10.0;      // half a point
+constexpr double kCellPadding = 60.0;  // twips between a cell's border and its text
+constexpr double kGridLine = 10.0;     // half a point
 constexpr double kFooterPoints = 8.0;
-constexpr double kFooterGap = 120.0;    // twips between the table and the page foot
+constexpr double kFooterGap = 120.0;  // twips between the table and the page foot
 
 QColor ToQColor(Colour bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
@@ -52,14 +52,14 @@ struct GridPrinter::Layout {
         int lastRow = -1;
     };
 
-    std::vector<int> cols;   // the shown columns, left to right
-    std::vector<double> x;   // the left edge of each table column (twips); hidden ones share the next
+    std::vector<int> cols;  // the shown columns, left to right
+    std::vector<double> x;  // the left edge of each table column (twips); hidden ones share the next
     double tableWidth = 0;
     std::vector<double> rowHeight;
-    int headerRows = 0;      // rows repeated at the top of every page
+    int headerRows = 0;  // rows repeated at the top of every page
     double headerHeight = 0;
-    double scale = 1.0;      // table twips to page twips
-    double pageWidth = 0;    // page twips
+    double scale = 1.0;    // table twips to page twips
+    double pageWidth = 0;  // page twips
     double pageHeight = 0;
     double footerHeight = 0;
     std::vector<Page> pages;
@@ -88,8 +88,8 @@ GridPrinter::Layout GridPrinter::Measure(QPagedPaintDevice& device) const {
     // so that nothing on paper is cut off.
     const QFont baseFont = FontInTwips(BasePoints(), false);
     const QFontMetricsF baseMetrics(baseFont);
-    std::vector<GridSpan> spans = rows > 0 && cols > 0 ? table_.MergedSpans(0, rows - 1, 0, cols - 1)
-                                                        : std::vector<GridSpan>{};
+    std::vector<GridSpan> spans =
+        rows > 0 && cols > 0 ? table_.MergedSpans(0, rows - 1, 0, cols - 1) : std::vector<GridSpan>{};
     std::vector<int> spanWidthEnd(static_cast<std::size_t>(rows) * cols, -1);
     std::vector<bool> covered(static_cast<std::size_t>(rows) * cols, false);
     for (const GridSpan& span : spans) {
@@ -120,10 +120,10 @@ GridPrinter::Layout GridPrinter::Measure(QPagedPaintDevice& device) const {
             }
             const int lastCol = spanWidthEnd[cell] >= 0 ? spanWidthEnd[cell] : c;
             const double width = layout.x[lastCol + 1] - layout.x[c] - 2 * kCellPadding;
-            const QFont font = plainFont ? baseFont
-                                         : FontInTwips(style.fontSizeTenths > 0 ? style.fontSizeTenths / 10.0
-                                                                                : BasePoints(),
-                                                       style.bold);
+            const QFont font =
+                plainFont ? baseFont
+                          : FontInTwips(style.fontSizeTenths > 0 ? style.fontSizeTenths / 10.0 : BasePoints(),
+                                        style.bold);
             const QFontMetricsF metrics(font);
             const int flags = (table_.WordWrap() || multiLine) ? Qt::TextWordWrap : 0;
             const QRectF needed = metrics.boundingRect(QRectF(0, 0, std::max(1.0, width), 1e9), flags,
@@ -373,7 +373,8 @@ Result GridPrinter::Print(QPagedPaintDevice& device) const {
     if (!painter.end()) {
         return Result::Failure("The printer could not finish the document");
     }
-    if (auto* printer = dynamic_cast<QPrinter*>(&device); printer && printer->printerState() == QPrinter::Error) {
+    if (auto* printer = dynamic_cast<QPrinter*>(&device);
+        printer && printer->printerState() == QPrinter::Error) {
         return Result::Failure("The printer reported an error");
     }
     return Result::Ok();
