@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace paylode {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+class CalcProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("paylode-calc-test-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string WriteList(const std::string& text) {
+        const fs::path path = folder_ / "list.tsv";
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    Outcome Run(const std::vector<std::string>& args) {
+        std::string command = Quoted(PAYLODE_CALC);
+        for (const std::string& arg : args) {
+            command += " " + Quoted(arg);
+        }
+        command += " >" + Quoted((folder_ / "out").string()) + " 2>" + Quoted((folder_ / "err").string());
+        const int status = std::system(command.c_str());
+        Outcome outcome;
+        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        outcome.out = Slurp(folder_ / "out");
+        outcome.err = Slurp(folder_ / "err");
+        return outcome;
+    }
+
+    fs::path folder_;
+};
+
+const std::string kWorkedExample = std::string(PAYLODE_SAMPLES) + "/worked-example.tsv";
+
+TEST_F(CalcProcess, PrintsTheResultsTableWithPeriodsOnOneLine) {
+    const Outcome outcome = Run({"--additional", "50", kWorkedExample});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_NE(outcome.out.find("23 payments  ( 1 year 11 months)"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("Totals for Option 1"), std::string::npos);
+    EXPECT_EQ(outcome.out.find("best option"), std::string::npos);
+}
+
+TEST_F(CalcProcess, FindBestEndsWithTheAdvice) {
+    const Outcome outcome = Run({"--option", "best", "--additional", "50", kWorkedExample});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_NE(outcome.out.find("\n\n* Based on your input, the best option is : Option 1"), std::string::npos)
+        << outcome.out;
+}
+
+TEST_F(CalcProcess, JsonCarriesEveryRunAtFullPrecision) {
+    const Outcome outcome = Run({"--option", "best", "--additional", "50", "--json", kWorkedExample});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const nlohmann::json doc = nlohmann::json::parse(outcome.out);
+    EXPECT_EQ(doc["option"], "best");
+    EXPECT_EQ(doc["bestOption"], 1);
+    EXPECT_EQ(doc["advice"].get<std::string>().rfind("* Based on your input", 0), 0u);
+    EXPECT_EQ(doc["results"].size(), 14u);  // two header rows, three options of three debts, three totals
+    EXPECT_EQ(doc["results"][1][11], " Payment Amt During Rollover Period");
+    ASSERT_EQ(doc["runs"].size(), 3u);
+    const nlohmann::json& first = doc["runs"][0];
+    EXPECT_EQ(first["option"], 1);
+    ASSERT_EQ(first["debts"].size(), 3u);
+    EXPECT_EQ(first["debts"][0]["Creditor"], "Visa");
+    EXPECT_EQ(first["debts"][0]["SavedTotal"].get<double>(), 1.5658030000000167);
+    EXPECT_EQ(first["debts"][0]["NewPayments"], 3);
+    ASSERT_EQ(first["schedule"].size(), 3u);
+    ASSERT_EQ(first["schedule"][0].size(), 3u);
+    EXPECT_EQ(first["schedule"][0][2]["Payment"].get<double>(), 4.575299999999999);
+    EXPECT_EQ(first["schedule"][0][2]["PaymentNo"], 3);
+    EXPECT_EQ(first["schedule"][2].size(), 10u);
+}
+
+TEST_F(CalcProcess, JsonOfASingleOptionHasOneRunAndNoAdvice) {
+    const std::string list = WriteList("Caf\xC3\xA9 \"Q\"\t100\t10\t12\tMonthly\nBad\xFF" "Bytes\t50\t10\t12\tMonthly\n");
+    const Outcome outcome = Run({"--option", "2", "--no-rollover", "--json", list});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const nlohmann::json doc = nlohmann::json::parse(outcome.out);
+    EXPECT_EQ(doc["option"], 2);
+    EXPECT_TRUE(doc["bestOption"].is_null());
+    EXPECT_TRUE(doc["advice"].is_null());
+    ASSERT_EQ(doc["runs"].size(), 1u);
+    EXPECT_EQ(doc["runs"][0]["debts"][0]["Creditor"], "Bad\xEF\xBF\xBD" "Bytes");
+    EXPECT_EQ(doc["runs"][0]["debts"][1]["Creditor"], "Caf\xC3\xA9 \"Q\"");
+}
+
+struct ExitCase {
+    std::string name;
+    std::string list;  // empty: no file written, a missing path is passed
+    std::vector<std::string> args;
+    int exitCode;
+    std::string errorPart;
+};
+
+class CalcExit : public CalcProcess, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(CalcExit, CodeAndMessage) {
+    const ExitCase& c = GetParam();
+    std::vector<std::string> args = c.args;
+    args.push_back(c.list.empty() ? (folder_ / "missing.tsv").string() : WriteList(c.list));
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.exitCode, c.exitCode);
+    EXPECT_NE(outcome.err.find(c.errorPart), std::string::npos) << outcome.err;
+    if (c.exitCode != 0) {
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalcExit,
+    ::testing::Values(
+        ExitCase{"Calculated", "Visa\t100\t10\t12\tMonthly\n", {}, 0, ""},
+        ExitCase{"BadLine",
+                 "Visa\t100\t10\t12\tMonthly\n# note\nLoan\tabc\t10\t12\tMonthly\n",
+                 {},
+                 2,
+                 "list.tsv: line 3: Principal Balance must be numeric and greater than 0!"},
+        ExitCase{"PaymentLimit",
+                 "Never\t1000\t10\t12\tMonthly\n",
+                 {},
+                 1,
+                 "Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Monthly, lower the "
+                 "rate or increase monthly payment amount for Never\n"},
+        ExitCase{"UnknownOption", "Visa\t100\t10\t12\tMonthly\n", {"--option", "5"}, 2, "--option takes"},
+        ExitCase{"MissingFile", "", {}, 2, "cannot open"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace paylode
