@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "NumberFormat.h"
 
@@ -183,6 +184,31 @@ GridTable::GridTable()
     d_.fixedCols = 1;
 }
 
+GridTable::GridTable(const GridTable& other) : d_(other.d_) {}
+
+GridTable::GridTable(GridTable&& other) noexcept : d_(std::exchange(other.d_, TableData{})) {}
+
+GridTable& GridTable::operator=(const GridTable& other)
+{
+    if (this != &other) {
+        TableData copy = other.d_;
+        NotifyAboutToReset();
+        d_ = std::move(copy);
+        NotifyReset();
+    }
+    return *this;
+}
+
+GridTable& GridTable::operator=(GridTable&& other) noexcept
+{
+    if (this != &other) {
+        NotifyAboutToReset();
+        d_ = std::exchange(other.d_, TableData{});
+        NotifyReset();
+    }
+    return *this;
+}
+
 GridTable::RowData GridTable::NewRow() const
 {
     RowData row;
@@ -214,6 +240,14 @@ void GridTable::SetCols(int cols)
         return;
     }
     NotifyAboutToReset();
+    ResizeCols(cols);
+    d_.fixedCols = std::min(d_.fixedCols, cols);
+    ClampCurrent();
+    NotifyReset();
+}
+
+void GridTable::ResizeCols(int cols)
+{
     d_.cols.resize(cols);
     for (RowData& row : d_.rows) {
         row.cells.resize(cols);
@@ -221,9 +255,6 @@ void GridTable::SetCols(int cols)
             row.styles.resize(cols);
         }
     }
-    d_.fixedCols = std::min(d_.fixedCols, cols);
-    ClampCurrent();
-    NotifyReset();
 }
 
 int GridTable::FixedRows() const { return d_.fixedRows; }
@@ -251,10 +282,10 @@ void GridTable::SetFixedCols(int cols)
     if (cols == d_.fixedCols) {
         return;
     }
-    if (cols > Cols()) {
-        SetCols(cols);
-    }
     NotifyAboutToReset();
+    if (cols > Cols()) {
+        ResizeCols(cols);
+    }
     d_.fixedCols = cols;
     NotifyReset();
 }

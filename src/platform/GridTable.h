@@ -67,6 +67,13 @@ public:
 class GridTable {
 public:
     GridTable();
+    // A copy or move takes the cells and layout, never the observers or an open update.
+    GridTable(const GridTable& other);
+    GridTable(GridTable&& other) noexcept;
+    // This table's observers see the replacement as a reset.
+    GridTable& operator=(const GridTable& other);
+    GridTable& operator=(GridTable&& other) noexcept;
+    ~GridTable() = default;
 
     int Rows() const;
     void SetRows(int rows);
@@ -205,6 +212,7 @@ private:
     };
 
     RowData NewRow() const;
+    void ResizeCols(int cols);
     CellStyle* MutableStyle(int row, int col);
     template <typename Change>
     void ChangeStyles(int row1, int col1, int row2, int col2, Change change);

@@ -108,5 +108,20 @@ TEST(GridTableObserverTest, RemovedObserverHearsNothing)
     EXPECT_TRUE(observer.events.empty());
 }
 
+TEST(GridTableObserverTest, CopyTakesTheCellsButNotTheObservers)
+{
+    GridTable grid;
+    grid.SetTextMatrix(1, 1, "kept");
+    RecordingObserver observer(grid);
+    grid.AddObserver(&observer);
+    GridTable copy = grid;
+    copy.SetRows(9);
+    EXPECT_EQ(copy.TextMatrix(1, 1), "kept");
+    EXPECT_TRUE(observer.events.empty());
+
+    grid = copy;  // the observed table is replaced whole
+    EXPECT_EQ(observer.events, (std::vector<std::string>{"about 2", "reset 9"}));
+}
+
 }  // namespace
 }  // namespace paylode
