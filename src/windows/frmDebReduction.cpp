@@ -1,0 +1,564 @@
+#include "frmDebReduction.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStringList>
+#include <algorithm>
+#include <string>
+
+#include "EditCommands.h"
+#include "engine/DebtRowText.h"
+#include "platform/NumberFormat.h"
+#include "platform/qt/AmountEdit.h"
+#include "platform/qt/GridView.h"
+
+namespace paylode {
+
+namespace {
+
+const QString kAdd = QStringLiteral("Add");
+const QString kUpdate = QStringLiteral("Update");
+const QString kClear = QStringLiteral("Clear");
+const QString kCancel = QStringLiteral("Cancel");
+constexpr int kDebtListCols = 10;
+constexpr double kFormFontPoints = 8.25;
+
+// Help texts are pieces separated by two line breaks.
+QString HelpText(const QStringList& pieces) {
+    return pieces.join(QStringLiteral("\r\n\r\n"));
+}
+
+// A cell amount written again for editing: no currency sign, no separators; an empty cell stays empty.
+QString EditText(const std::string& cell, std::string_view pattern) {
+    if (cell.empty()) {
+        return QString();
+    }
+    return QString::fromStdString(FormatNumber(CellAmount(cell), pattern));
+}
+
+}  // namespace
+
+// Ends update mode when the debt list table is rebuilt under it (a deletion, an open, a sort), so
+// that "Update" never writes into another debt's row.
+class frmDebReduction::TableWatch : public GridObserver {
+public:
+    explicit TableWatch(frmDebReduction& window) : window_(window) {}
+    void GridAboutToReset() override {}
+    void GridReset() override { window_.OnTableReset(); }
+    void GridCellsChanged(int, int, int, int) override {}
+    void GridLayoutChanged() override {}
+
+private:
+    frmDebReduction& window_;
+};
+
+frmDebReduction::frmDebReduction(AppServices services, QWidget* parent)
+    : QMainWindow(parent), services_(services), tableWatch_(std::make_unique<TableWatch>(*this)) {
+    setObjectName(QStringLiteral("frmDebReduction"));
+    // A fixed dialog frame: no minimise or maximise button, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    // The form was laid out for a small dialog font; larger ones would not fit the boxes.
+    QFont small = font();
+    small.setPointSizeF(kFormFontPoints);
+    setFont(small);
+    BuildControls();
+    BuildMenus();
+    SetTabOrder();
+    setFixedSize(Twips(8970), Twips(10965) + menuBar()->sizeHint().height());
+    vsDebtList_.AddObserver(tableWatch_.get());
+    Load();
+}
+
+frmDebReduction::~frmDebReduction() {
+    vsDebtList_.RemoveObserver(tableWatch_.get());
+}
+
+int frmDebReduction::Twips(int twips) const {
+    return qRound(twips * logicalDpiX() / static_cast<double>(kTwipsPerInch));
+}
+
+QRect frmDebReduction::TwipsRect(int x, int y, int width, int height) const {
+    const auto toY = [this](int twips) {
+        return qRound(twips * logicalDpiY() / static_cast<double>(kTwipsPerInch));
+    };
+    return QRect(Twips(x), toY(y), Twips(width), toY(height));
+}
+
+void frmDebReduction::BuildControls() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralWidget"));
+    setCentralWidget(central);
+
+    const auto frame = [this](QWidget* parent, const char* name, const QString& title, QRect where) {
+        auto* box = new QGroupBox(title, parent);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setGeometry(where);
+        return box;
+    };
+    const auto label = [this](QWidget* parent, const char* name, const QString& text, QRect where) {
+        auto* caption = new QLabel(text, parent);
+        caption->setObjectName(QString::fromLatin1(name));
+        caption->setGeometry(where);
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return caption;
+    };
+    const auto place = [](QWidget* widget, const char* name, QRect where) {
+        widget->setObjectName(QString::fromLatin1(name));
+        widget->setGeometry(where);
+    };
+
+    Frame1_ = frame(central, "Frame1", QStringLiteral("Enter Current Debt Info:"),
+                    TwipsRect(240, 240, 8415, 10575));
+    auto* Label2 = label(Frame1_, "Label2", QStringLiteral("Creditor Name"), TwipsRect(240, 720, 1620, 480));
+    Label2->setToolTip(QStringLiteral("Name of credit card or loan company"));
+    Text2_ = new QLineEdit(Frame1_);
+    place(Text2_, "Text2", TwipsRect(1920, 720, 1935, 375));
+    label(Frame1_, "Label3", QStringLiteral("Principal Balance:  "), TwipsRect(240, 1320, 1620, 480));
+    Text3_ = new AmountEdit(Frame1_);
+    place(Text3_, "Text3", TwipsRect(1920, 1320, 1935, 375));
+    label(Frame1_, "Label4", QStringLiteral("Minimum Monthly Payment"), TwipsRect(240, 1920, 1620, 480));
+    text4_ = new AmountEdit(Frame1_);
+    place(text4_, "text4", TwipsRect(1920, 1920, 1935, 375));
+    auto* Label7 = label(Frame1_, "Label7", QStringLiteral("APR"), TwipsRect(360, 2520, 1500, 285));
+    Label7->setToolTip(QStringLiteral("Annual percentage rate"));
+    Text7_ = new QLineEdit(Frame1_);
+    place(Text7_, "Text7", TwipsRect(1920, 2520, 1575, 285));
+    Label10_ = label(Frame1_, "Label10", QStringLiteral("Compound Period:"), TwipsRect(240, 3240, 1620, 480));
+    comboComp_ = new QComboBox(Frame1_);
+    place(comboComp_, "comboComp", TwipsRect(1920, 3240, 1935, 360));
+
+    Frame2_ = frame(Frame1_, "Frame2", QStringLiteral("Optional Info:"), TwipsRect(4080, 600, 4215, 2295));
+    label(Frame2_, "Label6", QStringLiteral("Name:"), TwipsRect(240, 480, 560, 375));
+    Text5_ = new QLineEdit(Frame2_);
+    place(Text5_, "Text5", TwipsRect(840, 480, 3015, 375));
+    label(Frame2_, "Label1", QStringLiteral("Net Monthly Income: "), TwipsRect(120, 1080, 1640, 480));
+    text1_ = new AmountEdit(Frame2_);
+    place(text1_, "text1", TwipsRect(1800, 1080, 2055, 375));
+    Label9_ = label(Frame2_, "Label9", QStringLiteral("What is this?"), TwipsRect(240, 1800, 3495, 255));
+    Label9_->setAlignment(Qt::AlignCenter);
+    Label9_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    Label9_->setCursor(Qt::PointingHandCursor);
+    Label10_->setCursor(Qt::PointingHandCursor);
+
+    const auto button = [&](const char* name, const QString& caption, QRect where) {
+        auto* push = new QPushButton(caption, Frame1_);
+        place(push, name, where);
+        push->setAutoDefault(false);
+        return push;
+    };
+    cmdEnter_ = button("cmdEnter", kAdd, TwipsRect(4680, 3120, 1335, 375));
+    cmdDelete_ = button("cmdDelete", QStringLiteral("Delete"), TwipsRect(4680, 3600, 1335, 375));
+    cmdView_ = button("cmdView", QStringLiteral("Calculate  Results"), TwipsRect(6240, 3120, 1455, 375));
+    cmdClear_ = button("cmdClear", kClear, TwipsRect(6240, 3600, 1455, 375));
+
+    Frame5_ =
+        frame(Frame1_, "Frame5", QStringLiteral("Current Payment Info:"), TwipsRect(120, 4080, 8175, 6375));
+    vsDebtListView_ = new GridView(vsDebtList_, Frame5_);
+    place(vsDebtListView_, "vsDebtList", TwipsRect(120, 360, 7935, 5895));
+
+    // Never shown: carries the additional amount through an update and the percent list's choice.
+    frameAccel_ = frame(central, "frameAccel", QStringLiteral("Additional Payment Amount"),
+                        TwipsRect(0, 0, 2000, 1000));
+    frameAccel_->hide();
+    comboPctPmt_ = new QComboBox(frameAccel_);
+    comboPctPmt_->setObjectName(QStringLiteral("comboPctPmt"));
+    txtAddPmt_ = new QLineEdit(frameAccel_);
+    txtAddPmt_->setObjectName(QStringLiteral("txtAddPmt"));
+
+    // The frame captions are larger than their contents.
+    const QFont plain = font();
+    QFont large = plain;
+    large.setPointSizeF(13.5);
+    Frame1_->setFont(large);
+    for (QWidget* child : Frame1_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        child->setFont(plain);
+    }
+    large.setPointSizeF(12);
+    Frame5_->setFont(large);
+    vsDebtListView_->setFont(plain);
+
+    for (QLabel* clickable : {Label9_, Label10_}) {
+        clickable->installEventFilter(this);
+    }
+    for (QLineEdit* field : {Text2_, static_cast<QLineEdit*>(Text3_), static_cast<QLineEdit*>(text4_), Text7_,
+                             Text5_, static_cast<QLineEdit*>(text1_)}) {
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::returnPressed, cmdEnter_, &QPushButton::click);
+    }
+    comboComp_->installEventFilter(this);
+
+    connect(cmdEnter_, &QPushButton::clicked, this, [this] { cmdEnter_Click(); });
+    connect(cmdClear_, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
+    connect(cmdDelete_, &QPushButton::clicked, this, [this] { DeleteSelectedDebt(); });
+    connect(cmdView_, &QPushButton::clicked, this, [this] { cmdView_Click(); });
+    connect(vsDebtListView_, &GridView::gridClicked, this, [this] { vsDebtList_Click(); });
+    connect(vsDebtListView_, &GridView::gridDoubleClicked, this, [this] { vsDebtList_DblClick(); });
+    connect(vsDebtListView_, &GridView::gridMouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position) {
+                vsDebtList_MouseDown(button, shift, position);
+            });
+}
+
+void frmDebReduction::BuildMenus() {
+    const auto entry = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuOpen_ = entry(mnuFile, "mnuOpen", QStringLiteral("Open"));
+    mnuFile->addSeparator();
+    mnuSave_ = entry(mnuFile, "mnuSave", QStringLiteral("Save"));
+    mnuSaveAs_ = entry(mnuFile, "mnuSaveAs", QStringLiteral("Save As"));
+    mnuFile->addSeparator();
+    mnuExport_ = entry(mnuFile, "mnuExport", QStringLiteral("Export"));
+    mnuFile->addSeparator();
+    mnuPrint_ = entry(mnuFile, "mnuPrint", QStringLiteral("Print"));
+    mnuFile->addSeparator();
+    mnuExit_ = entry(mnuFile, "mnuExit", QStringLiteral("Exit"));
+    mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnuExit_->setShortcutContext(Qt::WindowShortcut);
+
+    QMenu* mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuCopy_ = entry(mnuEdit, "mnuCopy", QStringLiteral("Copy"));
+    mnuEdit->addSeparator();
+    mnuCut_ = entry(mnuEdit, "mnuCut", QStringLiteral("Cut"));
+    mnuEdit->addSeparator();
+    mnuEditDel_ = entry(mnuEdit, "mnuEditDel", QStringLiteral("Delete"));
+    mnuEdit->addSeparator();
+    mnuPaste_ = entry(mnuEdit, "mnuPaste", QStringLiteral("Paste"));
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuAbout_ = entry(mnuHelp, "mnuAbout", QStringLiteral("About"));
+    mnuHelp->addSeparator();
+    mnuHelpContents_ = entry(mnuHelp, "mnuHelpContents", QStringLiteral("Contents"));
+
+    // The table's popup menu; its two blank entries only frame "Delete Row".
+    sysmenu_ = new QMenu(this);
+    sysmenu_->setObjectName(QStringLiteral("sysmenu"));
+    entry(sysmenu_, "mnuBlank1", QString());
+    mnuDelete_ = entry(sysmenu_, "mnuDelete", QStringLiteral("Delete Row"));
+    entry(sysmenu_, "mnuBlank2", QString());
+
+    connect(mnuExit_, &QAction::triggered, this, [this] { mnuExit_Click(); });
+    connect(mnuCopy_, &QAction::triggered, this, [this] { EditCopy(focusWidget()); });
+    connect(mnuCut_, &QAction::triggered, this, [this] { EditCut(focusWidget()); });
+    connect(mnuPaste_, &QAction::triggered, this, [this] { EditPaste(focusWidget()); });
+    connect(mnuEditDel_, &QAction::triggered, this, [this] { DeleteSelectedDebt(); });
+    connect(mnuDelete_, &QAction::triggered, this, [this] { DeleteSelectedDebt(); });
+}
+
+void frmDebReduction::SetTabOrder() {
+    const QList<QWidget*> order{Text2_, Text3_,    text4_,     Text7_,   comboComp_, Text5_,
+                                text1_, cmdEnter_, cmdDelete_, cmdView_, cmdClear_,  vsDebtListView_};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+// The start-up of the window: caption, the empty table, the lists and the hidden amount.
+void frmDebReduction::Load() {
+    setWindowTitle(QStringLiteral("Paylode"));
+    ResetDebtList();
+    for (int percent = 0; percent < 100; ++percent) {
+        comboPctPmt_->addItem(QString::number(percent));
+    }
+    comboPctPmt_->setCurrentIndex(-1);
+    comboComp_->addItems({QStringLiteral("Daily"), QStringLiteral("Monthly")});
+    comboComp_->setCurrentIndex(0);
+    txtAddPmt_->setText(QStringLiteral("0"));
+    SetDebtCommandsEnabled(false);
+    dataChanged_ = false;
+}
+
+void frmDebReduction::ResetDebtList() {
+    GridTable& table = vsDebtList_;
+    table.BeginUpdate();
+    table.Clear();
+    table.SetRows(1);
+    table.SetCols(kDebtListCols);
+    table.SetRow(0);
+    table.SetFormatString(" # | Creditor | Principal Balance  |Interest Rate | Payment Amt ");
+    table.SetColWidth(0, 400);
+    table.SetColWidth(1, 3200);
+    table.SetColWidth(2, 1600);
+    table.SetColWidth(3, 1200);
+    table.SetColWidth(4, 1600);
+    // The tall header row leaves room for wrapped header texts.
+    table.SetWordWrap(true);
+    table.SetRowHeight(0, 800);
+    for (int col = 5; col < kDebtListCols; ++col) {
+        table.SetColHidden(col, true);
+    }
+    table.EndUpdate();
+}
+
+int frmDebReduction::DebtCount() const {
+    return std::max(0, vsDebtList_.Rows() - 1);
+}
+
+bool frmDebReduction::InUpdateMode() const {
+    return cmdEnter_->text() == kUpdate;
+}
+
+void frmDebReduction::SetEntryMode(bool update) {
+    cmdEnter_->setText(update ? kUpdate : kAdd);
+    cmdClear_->setText(update ? kCancel : kClear);
+}
+
+void frmDebReduction::SetDebtCommandsEnabled(bool enabled) {
+    cmdView_->setEnabled(enabled);
+    cmdDelete_->setEnabled(enabled);
+    sysmenu_->setEnabled(enabled);
+    mnuEditDel_->setEnabled(enabled);
+}
+
+void frmDebReduction::EnableDebtCommands() {
+    SetDebtCommandsEnabled(true);
+}
+
+void frmDebReduction::ClearDebtFields() {
+    Text2_->clear();
+    Text3_->clear();
+    text4_->clear();
+    Text7_->clear();
+}
+
+void frmDebReduction::OnTableReset() {
+    if (InUpdateMode()) {
+        SetEntryMode(false);
+    }
+}
+
+// One more than the highest number so far, so that numbers stay unique after deletions.
+int frmDebReduction::NextEntryNumber() const {
+    double highest = 0;
+    for (int row = 1; row < vsDebtList_.Rows(); ++row) {
+        highest = std::max(highest, LeadingNumber(vsDebtList_.TextMatrix(row, 0)));
+    }
+    return static_cast<int>(highest) + 1;
+}
+
+MessageAnswer frmDebReduction::Show(const QString& text, MessageIcon icon, MessageButtons buttons) {
+    return services_.dialogs.Message(this, text, icon, buttons);
+}
+
+void frmDebReduction::cmdEnter_Click() {
+    DebtFields fields;
+    fields.income = text1_->text().toStdString();
+    fields.creditor = Text2_->text().toStdString();
+    fields.principal = Text3_->text().toStdString();
+    fields.payment = text4_->text().toStdString();
+    fields.rate = Text7_->text().toStdString();
+    fields.additional = txtAddPmt_->text().toStdString();
+    fields.compounding = comboComp_->currentText().toStdString();
+
+    const DebtRowCheck check = MakeDebtRowTexts(fields);
+    if (check.error) {
+        Show(QString::fromStdString(check.error->message), MessageIcon::Critical);
+        QWidget* field = Text7_;
+        switch (check.error->field) {
+            case DebtField::Income:
+                field = text1_;
+                break;
+            case DebtField::Creditor:
+                field = Text2_;
+                break;
+            case DebtField::Principal:
+                field = Text3_;
+                break;
+            case DebtField::Payment:
+                field = text4_;
+                break;
+            case DebtField::Rate:
+                field = Text7_;
+                break;
+        }
+        field->setFocus();
+        return;
+    }
+
+    if (!InUpdateMode()) {
+        if (DebtCount() >= kMaxDebts) {
+            Show(QStringLiteral("Limit of 100 entries"), MessageIcon::Information);
+        } else {
+            const int number = NextEntryNumber();
+            AppendDebtRow(vsDebtList_, check.texts);
+            vsDebtList_.SetTextMatrix(vsDebtList_.Rows() - 1, 0, std::to_string(number));
+        }
+    } else {
+        WriteDebtRow(vsDebtList_, UpdateRow, check.texts);
+        SetEntryMode(false);
+        Show(QStringLiteral("Display Update successful! - Click Save to Save Changes"),
+             MessageIcon::Information);
+    }
+
+    SetDebtCommandsEnabled(true);
+    dataChanged_ = true;
+    ClearDebtFields();
+    Text2_->setFocus();
+}
+
+void frmDebReduction::vsDebtList_DblClick() {
+    const int row = vsDebtList_.Row();
+    if (row <= 0 || row >= vsDebtList_.Rows()) {
+        return;
+    }
+    SetEntryMode(true);
+    UpdateRow = static_cast<std::int16_t>(row);
+    Text2_->setText(QString::fromStdString(vsDebtList_.TextMatrix(row, 1)));
+    Text3_->setText(EditText(vsDebtList_.TextMatrix(row, 2), "########0.00"));
+    text4_->setText(EditText(vsDebtList_.TextMatrix(row, 4), "########0.00"));
+    Text7_->setText(EditText(vsDebtList_.TextMatrix(row, 3), "########0.0000"));
+    txtAddPmt_->setText(EditText(vsDebtList_.TextMatrix(row, 5), "########0.00"));
+    const int item = comboComp_->findText(QString::fromStdString(vsDebtList_.TextMatrix(row, 6)),
+                                          Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item >= 0) {
+        comboComp_->setCurrentIndex(item);
+    }
+}
+
+void frmDebReduction::cmdClear_Click() {
+    if (cmdClear_->text() == kCancel) {
+        ClearDebtFields();
+    } else {
+        const MessageAnswer answer =
+            Show(QStringLiteral(" This will clear all payment info, do you want to continue? "),
+                 MessageIcon::Question, MessageButtons::YesNo);
+        if (answer != MessageAnswer::No) {
+            ClearDebtFields();
+            ResetDebtList();
+            dataChanged_ = true;
+        }
+    }
+    SetEntryMode(false);
+}
+
+void frmDebReduction::DeleteSelectedDebt() {
+    if (DebtCount() == 0) {
+        return;
+    }
+    const int row = vsDebtList_.Row();
+    if (row <= 0 || row >= vsDebtList_.Rows()) {
+        Show(QStringLiteral("Select a row first by clicking on it"), MessageIcon::Information);
+        return;
+    }
+    const QString question = QStringLiteral(" Are you sure you want to delete ") +
+                             QString::fromStdString(vsDebtList_.TextMatrix(row, 1)) + QStringLiteral("?");
+    if (Show(question, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::No) {
+        return;
+    }
+    vsDebtList_.RemoveItem(row);
+    if (DebtCount() == 0) {
+        SetDebtCommandsEnabled(false);
+    }
+    dataChanged_ = true;
+}
+
+void frmDebReduction::vsDebtList_Click() {
+    if (DebtCount() >= 1) {
+        SetDebtCommandsEnabled(true);
+    }
+}
+
+void frmDebReduction::vsDebtList_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint position) {
+    if (button != Qt::RightButton || DebtCount() == 0) {
+        return;
+    }
+    const int row = vsDebtList_.Row();
+    if (row > 0 && row < vsDebtList_.Rows()) {
+        sysmenu_->popup(vsDebtListView_->mapToGlobal(position));
+    } else {
+        Show(QStringLiteral("Select a row first by clicking on it"), MessageIcon::Information);
+    }
+}
+
+void frmDebReduction::cmdView_Click() {}
+
+void frmDebReduction::Label9_Click() {
+    Show(HelpText(
+             {QStringLiteral("Name is optional.  It can be your name, the name of a client or any name that "
+                             "identifies the list of creditors and debts"),
+              QStringLiteral("Monthly Income is only required if you want to add a percentage of income to "
+                             "the payment amounts on the next screen.")}),
+         MessageIcon::None);
+}
+
+void frmDebReduction::Label10_Click() {
+    Show(HelpText(
+             {QStringLiteral("With the rollover option, you apply the montlhy payment of the previously paid "
+                             "debts to subsequent debt."),
+              QStringLiteral(
+                  "If the monthly payment was $10.00 for a previous debt, you would then add $10.00 "
+                  "to the payment of the next debt to be paid.  "),
+              QStringLiteral("Also known as the 'Snowball' method. ")}),
+         MessageIcon::None);
+}
+
+void frmDebReduction::mnuExit_Click() {
+    if (exitProgram_) {
+        exitProgram_();
+    } else {
+        close();
+    }
+}
+
+void frmDebReduction::closeEvent(QCloseEvent* event) {
+    // The close is never cancelled.
+    if (queryUnload_) {
+        queryUnload_();
+    }
+    event->accept();
+}
+
+bool frmDebReduction::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                if (watched == Label9_) {
+                    Label9_Click();
+                    return true;
+                }
+                if (watched == Label10_) {
+                    Label10_Click();
+                    return true;
+                }
+            }
+            break;
+        case QEvent::ShortcutOverride:
+            // Ctrl+X is the shortcut of "Exit", also in a text box.
+            if (static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_X)) {
+                event->ignore();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
+            if (watched == comboComp_) {
+                const int key = static_cast<QKeyEvent*>(event)->key();
+                if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                    cmdEnter_->click();
+                    return true;
+                }
+            }
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace paylode

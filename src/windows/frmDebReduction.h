@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "AppServices.h"
+#include "platform/Dialogs.h"
+#include "platform/GridTable.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace paylode {
+
+class AmountEdit;
+class GridView;
+
+// The main window: the entry form of one debt, the list name and income, and the debt list table
+// `vsDebtList`, which is the only store of the debts. The handlers are public so that the program's
+// commands can be run and checked without a person; the slots only call them.
+class frmDebReduction : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kMaxDebts = 100;
+
+    explicit frmDebReduction(AppServices services, QWidget* parent = nullptr);
+    ~frmDebReduction() override;
+
+    // --- Commands of the window ---
+    void cmdEnter_Click();
+    void cmdClear_Click();
+    void DeleteSelectedDebt();
+    void vsDebtList_Click();
+    void vsDebtList_DblClick();
+    void vsDebtList_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
+    // Opens the results window; filled in by the results window's unit.
+    void cmdView_Click();
+    void Label9_Click();
+    void Label10_Click();
+
+    // Empties the debt list table and lays it out with its header row.
+    void ResetDebtList();
+    // After a list was opened: the commands that need debts become available.
+    void EnableDebtCommands();
+
+    bool DataChanged() const { return dataChanged_; }
+    void SetDataChanged(bool changed) { dataChanged_ = changed; }
+    bool InUpdateMode() const;
+    // The number of debt rows (the header row aside).
+    int DebtCount() const;
+
+    // Run when the window is about to close (the close box, or the system); the window closes
+    // whatever it does.
+    void SetQueryUnload(std::function<void()> handler) { queryUnload_ = std::move(handler); }
+    // Run by File, "Exit" instead of closing the window.
+    void SetExitProgram(std::function<void()> handler) { exitProgram_ = std::move(handler); }
+
+    // --- Controls other commands work with, by their names ---
+    AppServices& Services() { return services_; }
+    GridTable& vsDebtList() { return vsDebtList_; }
+    GridView* vsDebtListView() const { return vsDebtListView_; }
+    GridTable& vsName() { return vsName_; }
+    QLineEdit* Text2() const { return Text2_; }
+    AmountEdit* Text3() const { return Text3_; }
+    AmountEdit* text4() const { return text4_; }
+    QLineEdit* Text7() const { return Text7_; }
+    QComboBox* comboComp() const { return comboComp_; }
+    QLineEdit* Text5() const { return Text5_; }
+    AmountEdit* text1() const { return text1_; }
+    QComboBox* comboPctPmt() const { return comboPctPmt_; }
+    QLineEdit* txtAddPmt() const { return txtAddPmt_; }
+    QPushButton* cmdEnter() const { return cmdEnter_; }
+    QPushButton* cmdDelete() const { return cmdDelete_; }
+    QPushButton* cmdView() const { return cmdView_; }
+    QPushButton* cmdClear() const { return cmdClear_; }
+    QMenu* sysmenu() const { return sysmenu_; }
+    QAction* mnuOpen() const { return mnuOpen_; }
+    QAction* mnuSave() const { return mnuSave_; }
+    QAction* mnuSaveAs() const { return mnuSaveAs_; }
+    QAction* mnuExport() const { return mnuExport_; }
+    QAction* mnuPrint() const { return mnuPrint_; }
+    QAction* mnuExit() const { return mnuExit_; }
+    QAction* mnuCopy() const { return mnuCopy_; }
+    QAction* mnuCut() const { return mnuCut_; }
+    QAction* mnuEditDel() const { return mnuEditDel_; }
+    QAction* mnuPaste() const { return mnuPaste_; }
+    QAction* mnuAbout() const { return mnuAbout_; }
+    QAction* mnuHelpContents() const { return mnuHelpContents_; }
+    QAction* mnuDelete() const { return mnuDelete_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class TableWatch;
+
+    void BuildControls();
+    void BuildMenus();
+    void SetTabOrder();
+    void Load();
+    int Twips(int twips) const;
+    QRect TwipsRect(int x, int y, int width, int height) const;
+
+    void SetEntryMode(bool update);
+    void SetDebtCommandsEnabled(bool enabled);
+    void ClearDebtFields();
+    void OnTableReset();
+    int NextEntryNumber() const;
+    MessageAnswer Show(const QString& text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
+    void mnuExit_Click();
+
+    AppServices services_;
+    // The tables outlive the views that show them.
+    GridTable vsDebtList_;
+    GridTable vsName_;
+    std::unique_ptr<TableWatch> tableWatch_;
+    bool dataChanged_ = false;
+    std::int16_t UpdateRow = 0;
+    std::function<void()> queryUnload_;
+    std::function<void()> exitProgram_;
+
+    QGroupBox* Frame1_ = nullptr;
+    QGroupBox* Frame2_ = nullptr;
+    QGroupBox* Frame5_ = nullptr;
+    QGroupBox* frameAccel_ = nullptr;
+    QLabel* Label9_ = nullptr;
+    QLabel* Label10_ = nullptr;
+    QLineEdit* Text2_ = nullptr;
+    AmountEdit* Text3_ = nullptr;
+    AmountEdit* text4_ = nullptr;
+    QLineEdit* Text7_ = nullptr;
+    QComboBox* comboComp_ = nullptr;
+    QLineEdit* Text5_ = nullptr;
+    AmountEdit* text1_ = nullptr;
+    QComboBox* comboPctPmt_ = nullptr;
+    QLineEdit* txtAddPmt_ = nullptr;
+    QPushButton* cmdEnter_ = nullptr;
+    QPushButton* cmdDelete_ = nullptr;
+    QPushButton* cmdView_ = nullptr;
+    QPushButton* cmdClear_ = nullptr;
+    GridView* vsDebtListView_ = nullptr;
+
+    QMenu* sysmenu_ = nullptr;
+    QAction* mnuOpen_ = nullptr;
+    QAction* mnuSave_ = nullptr;
+    QAction* mnuSaveAs_ = nullptr;
+    QAction* mnuExport_ = nullptr;
+    QAction* mnuPrint_ = nullptr;
+    QAction* mnuExit_ = nullptr;
+    QAction* mnuCopy_ = nullptr;
+    QAction* mnuCut_ = nullptr;
+    QAction* mnuEditDel_ = nullptr;
+    QAction* mnuPaste_ = nullptr;
+    QAction* mnuAbout_ = nullptr;
+    QAction* mnuHelpContents_ = nullptr;
+    QAction* mnuDelete_ = nullptr;
+};
+
+}  // namespace paylode
