@@ -104,6 +104,24 @@ struct BasePass {
     bool limitReached = false;
 };
 
+// One payment period's interest: `steps` compounding steps, each on the balance that includes the
+// earlier steps' interest; returns the period's interest. Kept out of line: inlined into the long
+// accelerated-pass loop, the balance went through memory on every step and a run took half as long again.
+[[gnu::noinline]] double CompoundPeriod(double periodicRate, int steps, double& balance, double& interestSum) {
+    double b = balance;
+    double sum = interestSum;
+    double monthInterest = 0;
+    for (int step = 0; step < steps; ++step) {
+        const double x = periodicRate * b;
+        monthInterest += x;
+        b += x;
+        sum += x;
+    }
+    balance = b;
+    interestSum = sum;
+    return monthInterest;
+}
+
 // The minimum payment alone, until the debt is paid or passes the payment limit. Interest is charged
 // before the payment, one compounding step on top of the other.
 BasePass RunBasePass(double principal, double minPayment, double periodicRate, int steps) {
@@ -111,11 +129,7 @@ BasePass RunBasePass(double principal, double minPayment, double periodicRate, i
     double balance = principal;
     while (balance > 0) {
         ++pass.count;
-        for (int step = 0; step < steps; ++step) {
-            const double x = periodicRate * balance;
-            balance += x;
-            pass.interest += x;
-        }
+        CompoundPeriod(periodicRate, steps, balance, pass.interest);
         balance -= minPayment;
         // The last payment is exactly what was owed.
         pass.paid += balance < 0 ? balance + minPayment : minPayment;
@@ -278,13 +292,7 @@ void PayoffEngine::SimulateRun(const GridTable& debtList, const PayoffInputs& in
 
             ScheduleEntry entry;
             entry.BeginBalance = balance;
-            double monthInterest = 0;
-            for (int step = 0; step < steps; ++step) {
-                const double x = p * balance;
-                monthInterest += x;
-                balance += x;
-                interestSum += x;
-            }
+            const double monthInterest = CompoundPeriod(p, steps, balance, interestSum);
             entry.Creditor = debt.Creditor;
             entry.Interest = monthInterest;
             entry.PaymentNo = static_cast<std::int16_t>(count);

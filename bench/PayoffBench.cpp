@@ -1,0 +1,148 @@
+// Speed of the payoff engine on the largest list it takes and on a typical one.
+//   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
+//   cmake --build build-release --target paylode_bench && build-release/bench/paylode_bench
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "cli/DebtListReader.h"
+#include "engine/PayoffEngine.h"
+#include "platform/GridTable.h"
+#include "platform/NumberFormat.h"
+
+namespace paylode {
+namespace {
+
+class FixedInputs : public PayoffInputs {
+public:
+    FixedInputs(bool rollover, std::string additional) : rollover_(rollover), additional_(std::move(additional)) {}
+    bool RolloverChosen() const override { return rollover_; }
+    std::string AdditionalAmountText() const override { return additional_; }
+
+private:
+    bool rollover_;
+    std::string additional_;
+};
+
+class StopRecorder : public EngineReporter {
+public:
+    void ReportStop(const std::string&) override { stopped = true; }
+    bool stopped = false;
+};
+
+GridTable LoadList(const std::string& text) {
+    GridTable debtList;
+    LayOutDebtList(debtList);
+    if (const auto error = ReadDebtList(text, debtList)) {
+        std::fprintf(stderr, "debt list line %d: %s\n", error->line, error->message.c_str());
+        std::abort();
+    }
+    return debtList;
+}
+
+// 100 debts compounded daily, each taking about 950 payments in both passes without acceleration.
+const GridTable& WorstCaseList() {
+    static const GridTable list = [] {
+        std::ifstream file(PAYLODE_SAMPLES "/worst-case.tsv");
+        std::ostringstream text;
+        text << file.rdbuf();
+        return LoadList(text.str());
+    }();
+    return list;
+}
+
+void RunOption(benchmark::State& state, const GridTable& list, PayoffOption option, const PayoffInputs& inputs) {
+    GridTable debtList = list;
+    GridTable results;
+    StopRecorder reporter;
+    AdviceLabel advice;
+    PayoffEngine engine;
+    for (auto _ : state) {
+        engine.ResetCalculation(debtList);
+        engine.SelectedOption = option;
+        engine.RunPayoffOption(PayoffContext{debtList, results, inputs, reporter, advice});
+        benchmark::DoNotOptimize(engine.Debts[1].SavedTotal);
+    }
+    if (reporter.stopped) {
+        state.SkipWithError("the run stopped");
+    }
+}
+
+// The floor: the compounding steps of both passes over the same debts, with nothing stored.
+void BM_BareCompounding(benchmark::State& state) {
+    struct Debt {
+        double principal;
+        double payment;
+        double periodicRate;
+        int steps;
+    };
+    std::vector<Debt> debts;
+    const GridTable& list = WorstCaseList();
+    for (int row = 1; row < list.Rows(); ++row) {
+        const double rate = CellAmount(list.TextMatrix(row, 3));
+        const bool daily = list.TextMatrix(row, 6) == "Daily";
+        debts.push_back({CellAmount(list.TextMatrix(row, 2)), CellAmount(list.TextMatrix(row, 4)),
+                         (rate > 1 ? rate / 100 : rate) / (daily ? 365 : 12), daily ? 30 : 1});
+    }
+    for (auto _ : state) {
+        double total = 0;
+        for (const Debt& debt : debts) {
+            for (int pass = 0; pass < 2; ++pass) {
+                double balance = debt.principal;
+                double interest = 0;
+                double paid = 0;
+                while (balance > 0) {
+                    double monthInterest = 0;
+                    for (int step = 0; step < debt.steps; ++step) {
+                        const double x = debt.periodicRate * balance;
+                        monthInterest += x;
+                        balance += x;
+                        interest += x;
+                    }
+                    benchmark::DoNotOptimize(monthInterest);
+                    balance -= debt.payment;
+                    paid += balance < 0 ? balance + debt.payment : debt.payment;
+                }
+                total += interest + paid;
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_BareCompounding)->Unit(benchmark::kMillisecond);
+
+void BM_SingleOptionWorstCase(benchmark::State& state) {
+    RunOption(state, WorstCaseList(), kPayHighInterestFirst, FixedInputs(false, "0"));
+}
+BENCHMARK(BM_SingleOptionWorstCase)->Unit(benchmark::kMillisecond);
+
+void BM_FindBestWorstCase(benchmark::State& state) {
+    RunOption(state, WorstCaseList(), kFindBestOption, FixedInputs(false, "0"));
+}
+BENCHMARK(BM_FindBestWorstCase)->Unit(benchmark::kMillisecond);
+
+void BM_TypicalTenDebts(benchmark::State& state) {
+    static const GridTable list = LoadList(
+        "Visa\t4250\t95\t19.99\tDaily\n"
+        "MasterCard\t2180.75\t55\t22.9\tDaily\n"
+        "Store\t640\t25\t26.5\tMonthly\n"
+        "Car\t14300\t389.50\t6.25\tMonthly\n"
+        "Student\t21750\t230\t4.5\tMonthly\n"
+        "Medical\t1200\t50\t1.9\tMonthly\n"
+        "Personal\t5000\t150\t11.75\tMonthly\n"
+        "Furniture\t1899.99\t60\t24.99\tDaily\n"
+        "Phone\t480\t40\t9.9\tMonthly\n"
+        "Dentist\t950\t45\t3.5\tMonthly\n");
+    RunOption(state, list, kFindBestOption, FixedInputs(true, "50"));
+}
+BENCHMARK(BM_TypicalTenDebts)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace paylode
+
+BENCHMARK_MAIN();
