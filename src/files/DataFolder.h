@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace paylode {
+
+// The folders the program keeps its files in, and the messages the set-up leaves for the user.
+struct DataFolderSetup {
+    std::string dataFolder;  // DataFolder
+    std::string listFolder;  // ListFolder: the list dialogs' first folder; empty for their default
+    std::vector<std::string> messages;
+};
+
+// The user's data folder, and the list files installed beside the program that move into it.
+class DataFolder {
+public:
+    // The data folder is `localAppData` + "/Paylode", created with any missing parent; list files
+    // of the program folder move into it. Run from one of `developmentFolders`, the program keeps
+    // everything in its own folder and creates or moves nothing.
+    static DataFolderSetup SetUpDataFolder(const std::string& programFolder, const std::string& localAppData,
+                                           const std::vector<std::string>& developmentFolders);
+
+    // Moves every file of `source` whose name ends in "pyl" (exactly, lower case) into `target`,
+    // leaving a backup "<name without .pyl>_sys.bkp" there; a list of that name already in
+    // `target` is never replaced: the installed copy refreshes the backup and is deleted. When
+    // `source` cannot be written (a system-wide install), the files are copied instead, once per
+    // installed version, so nothing fails and nothing is reported again at the next start.
+    // Returns the "error copying file : " messages to show.
+    static std::vector<std::string> MoveListFilesToDataFolder(const std::string& source,
+                                                              const std::string& target, bool sourceWritable);
+
+    // The backup name of an installed list file: Sample.pyl gives Sample_sys.bkp.
+    static std::string BackupName(const std::string& listFileName);
+};
+
+}  // namespace paylode

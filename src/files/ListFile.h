@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Archive.h"
+#include "platform/GridTable.h"
+#include "platform/Result.h"
+
+namespace paylode {
+
+// A debt list file: a zip archive holding the debt list table as "debtlist.tmp" and the hidden
+// names table (income in cell 0,0, list name in cell 0,1) as "name012.tmp", each the table's full
+// save, and possibly the results window's options as "debtopt.tmp". The members are built and
+// read in memory; nothing is written beside the user's file but the new file that replaces it.
+class ListFile {
+public:
+    static constexpr std::string_view kDebtListMember = "debtlist.tmp";
+    static constexpr std::string_view kNamesMember = "name012.tmp";
+    static constexpr std::string_view kOptionsMember = "debtopt.tmp";
+    static constexpr int kDebtListColumns = 10;
+
+    // What reading a list file accepts: a list file is outside input.
+    static Archive::Limits ArchiveLimits();
+    static GridTable::LoadLimits TableLimits();
+
+    // Writes both tables into the file at `path`, replacing their members and keeping any other
+    // (the saved options). The file is replaced whole and atomically: a failed save leaves it.
+    [[nodiscard]] static Result Save(const std::string& path, const GridTable& debtList,
+                                     const GridTable& names);
+
+    // Reads and checks the whole file first; only then are both tables replaced. On a failure
+    // neither table changes and the description names the file.
+    [[nodiscard]] static Result Open(const std::string& path, GridTable& debtList, GridTable& names);
+
+    // Writes the income and the list name into their cells of the names table.
+    static void WriteNames(GridTable& names, const std::string& income, const std::string& listName);
+    static const std::string& Income(const GridTable& names);
+    static const std::string& ListName(const GridTable& names);
+};
+
+}  // namespace paylode

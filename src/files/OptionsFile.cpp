@@ -1,0 +1,78 @@
+#include "OptionsFile.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "ListFile.h"
+#include "platform/Archive.h"
+#include "platform/GridTable.h"
+#include "platform/NumberFormat.h"
+
+namespace paylode {
+
+namespace {
+
+constexpr int kOptionCells = 4;
+
+// A leading number that names a button or a list item: a whole number in a sane range.
+int WholeNumber(std::string_view text) {
+    const double value = LeadingNumber(text);
+    if (!(value >= 0.0 && value <= 1000.0) || std::floor(value) != value) {
+        return -1;
+    }
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+SavedOptions OptionsFile::FromChoices(int payoffIndex, bool rollover, const std::string& percentText,
+                                      const std::string& amountText) {
+    SavedOptions options;
+    if (payoffIndex >= 1 && payoffIndex <= 3) {
+        options.payoff = std::to_string(payoffIndex);
+    }
+    options.acceleration = rollover ? "0" : "1";
+    options.percent = percentText;
+    options.amount = amountText;
+    return options;
+}
+
+Result OptionsFile::Save(const std::string& listFile, const SavedOptions& options) {
+    GridTable vsOpt;
+    vsOpt.SetRows(1);
+    vsOpt.SetCols(kOptionCells);
+    vsOpt.SetTextMatrix(0, 0, options.payoff);
+    vsOpt.SetTextMatrix(0, 1, options.acceleration);
+    vsOpt.SetTextMatrix(0, 2, options.percent);
+    vsOpt.SetTextMatrix(0, 3, options.amount);
+    const std::vector<std::pair<std::string, std::string>> members{
+        {std::string(ListFile::kOptionsMember), vsOpt.Save()}};
+    return Archive::AddMembers(listFile, members, ListFile::ArchiveLimits());
+}
+
+std::optional<SavedOptions> OptionsFile::Read(const std::string& listFile) {
+    std::string json;
+    if (Archive::ExtractMember(listFile, ListFile::kOptionsMember, ListFile::ArchiveLimits(), json)
+            .Failed()) {
+        return std::nullopt;
+    }
+    GridTable vsOpt;
+    if (vsOpt.Load(json, ListFile::TableLimits()).Failed() || vsOpt.Rows() < 1 ||
+        vsOpt.Cols() < kOptionCells) {
+        return std::nullopt;
+    }
+    return SavedOptions{vsOpt.TextMatrix(0, 0), vsOpt.TextMatrix(0, 1), vsOpt.TextMatrix(0, 2),
+                        vsOpt.TextMatrix(0, 3)};
+}
+
+OptionChoices OptionsFile::Interpret(const SavedOptions& options) {
+    OptionChoices choices;
+    choices.payoffIndex = WholeNumber(options.payoff);
+    choices.accelerationIndex = WholeNumber(options.acceleration);
+    choices.percent = WholeNumber(options.percent);
+    choices.amountText = PlainNumberText(LeadingNumber(options.amount));
+    return choices;
+}
+
+}  // namespace paylode

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/DebtRowText.h"
+#include "platform/GridTable.h"
+
+namespace paylode::test {
+
+struct Debt {
+    std::string creditor;
+    std::string principal;
+    std::string payment;
+    std::string rate;
+    std::string compounding = "Daily";
+    std::string additional = "0";
+};
+
+// A debt list table laid out as the main window lays it out, with the debts added as "Add" does.
+inline void MakeDebtList(GridTable& table, const std::vector<Debt>& debts) {
+    table.Clear();
+    table.SetRows(1);
+    table.SetCols(10);
+    table.SetFixedRows(1);
+    table.SetFormatString(" # | Creditor | Principal Balance  |Interest Rate | Payment Amt ");
+    const int widths[] = {400, 3200, 1600, 1200, 1600};
+    for (int col = 0; col < 5; ++col) {
+        table.SetColWidth(col, widths[col]);
+    }
+    table.SetWordWrap(true);
+    table.SetRowHeight(0, 800);
+    for (int col = 5; col < 10; ++col) {
+        table.SetColHidden(col, true);
+    }
+    for (const Debt& debt : debts) {
+        const DebtRowCheck check = MakeDebtRowTexts(DebtFields{
+            "", debt.creditor, debt.principal, debt.payment, debt.rate, debt.additional, debt.compounding});
+        AppendDebtRow(table, check.texts);
+    }
+}
+
+inline std::vector<Debt> HouseholdDebts() {
+    return {{"Visa", "1000", "25", "14.1", "Daily"},
+            {"Car loan", "8250.5", "310", "6.9", "Monthly"},
+            {"Store card", "420", "20", "21", "Monthly"}};
+}
+
+// The hidden names table: income in cell 0,0, the list name in cell 0,1.
+inline void MakeNames(GridTable& names, const std::string& income, const std::string& listName) {
+    names.SetRows(1);
+    names.SetCols(2);
+    names.SetTextMatrix(0, 0, income);
+    names.SetTextMatrix(0, 1, listName);
+}
+
+}  // namespace paylode::test

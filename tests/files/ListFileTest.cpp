@@ -1,0 +1,196 @@
+#include "files/ListFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../platform/FileSizeLimit.h"
+#include "../platform/TempFolder.h"
+#include "DebtLists.h"
+#include "files/OptionsFile.h"
+#include "platform/Archive.h"
+#include "platform/FileSystem.h"
+
+namespace paylode {
+namespace {
+
+using test::ReadText;
+using test::TempFolder;
+using test::WriteText;
+
+class ListFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        test::MakeDebtList(debts_, test::HouseholdDebts());
+        debts_.SetTextMatrix(2, 5, "125.5");  // written back by the results window as a plain number
+        test::MakeNames(names_, "3200", "Household");
+    }
+
+    std::string Path(const std::string& name) const { return folder_ / name; }
+
+    TempFolder folder_;
+    GridTable debts_;
+    GridTable names_;
+};
+
+TEST_F(ListFileTest, OpenRestoresBothTablesWhole) {
+    debts_.Select(3, 2, 3, 2);
+    debts_.Sort(SortSetting::NumericAscending);  // saved in the order of the moment
+    ASSERT_TRUE(ListFile::Save(Path("household.pyl"), debts_, names_).IsOk());
+
+    GridTable debts;
+    GridTable names;
+    ASSERT_TRUE(ListFile::Open(Path("household.pyl"), debts, names).IsOk());
+
+    EXPECT_EQ(debts.Save(), debts_.Save());
+    EXPECT_EQ(debts.TextMatrix(1, 1), "Store card");
+    EXPECT_EQ(debts.TextMatrix(3, 5), "125.5");
+    EXPECT_EQ(debts.TextMatrix(3, 6), "Monthly");
+    EXPECT_TRUE(debts.ColHidden(5));
+    EXPECT_EQ(debts.RowHeight(0), 800);
+    EXPECT_EQ(ListFile::Income(names), "3200");
+    EXPECT_EQ(ListFile::ListName(names), "Household");
+}
+
+TEST_F(ListFileTest, EmptyNameAndIncomeComeBackEmpty) {
+    ListFile::WriteNames(names_, "", "");
+    ASSERT_TRUE(ListFile::Save(Path("l.pyl"), debts_, names_).IsOk());
+    GridTable debts;
+    GridTable names;
+    ASSERT_TRUE(ListFile::Open(Path("l.pyl"), debts, names).IsOk());
+    EXPECT_EQ(ListFile::Income(names), "");
+    EXPECT_EQ(ListFile::ListName(names), "");
+}
+
+TEST_F(ListFileTest, SavingAgainKeepsTheSavedOptions) {
+    ASSERT_TRUE(ListFile::Save(Path("l.pyl"), debts_, names_).IsOk());
+    const SavedOptions options{"3", "1", "5", "120"};
+    ASSERT_TRUE(OptionsFile::Save(Path("l.pyl"), options).IsOk());
+
+    ListFile::WriteNames(names_, "4000", "Renamed");
+    ASSERT_TRUE(ListFile::Save(Path("l.pyl"), debts_, names_).IsOk());
+
+    EXPECT_EQ(OptionsFile::Read(Path("l.pyl")), options);
+    GridTable debts;
+    GridTable names;
+    ASSERT_TRUE(ListFile::Open(Path("l.pyl"), debts, names).IsOk());
+    EXPECT_EQ(ListFile::ListName(names), "Renamed");
+}
+
+// Temporary members never pass through files of their own names beside the user's list.
+TEST_F(ListFileTest, SaveAndOpenLeaveTheFolderAsItWas) {
+    WriteText(Path("debtlist.tmp"), "the user's own notes");
+    WriteText(Path("name012.tmp"), "more notes");
+
+    ASSERT_TRUE(ListFile::Save(Path("l.pyl"), debts_, names_).IsOk());
+    GridTable debts;
+    GridTable names;
+    ASSERT_TRUE(ListFile::Open(Path("l.pyl"), debts, names).IsOk());
+
+    EXPECT_EQ(ReadText(Path("debtlist.tmp")), "the user's own notes");
+    EXPECT_EQ(ReadText(Path("name012.tmp")), "more notes");
+    EXPECT_EQ(FileSystem::FolderFileNames(folder_.Path()).size(), 3u);
+}
+
+TEST_F(ListFileTest, FailedSaveLeavesTheOldFileByteForByte) {
+    ASSERT_TRUE(ListFile::Save(Path("l.pyl"), debts_, names_).IsOk());
+    const std::string old = ReadText(Path("l.pyl"));
+    for (int i = 0; i < 100; ++i) {
+        debts_.AddItem(std::to_string(i) + "\tCreditor number " + std::to_string(i * 7919));
+    }
+
+    Result saved = Result::Ok();
+    {
+        const test::FileSizeLimit limit(old.size());
+        saved = ListFile::Save(Path("l.pyl"), debts_, names_);
+    }
+
+    EXPECT_TRUE(saved.Failed());
+    EXPECT_EQ(ReadText(Path("l.pyl")), old);
+}
+
+TEST_F(ListFileTest, AListOfMoreThanAHundredDebtsOpens) {
+    for (int i = 0; i < 150; ++i) {
+        debts_.AddItem(std::to_string(debts_.Rows()) + "\tDebt\t$100.00\t5.0000\t$10.00\t$0.00\tDaily");
+    }
+    ASSERT_TRUE(ListFile::Save(Path("long.pyl"), debts_, names_).IsOk());
+    GridTable debts;
+    GridTable names;
+    ASSERT_TRUE(ListFile::Open(Path("long.pyl"), debts, names).IsOk());
+    EXPECT_EQ(debts.Rows(), 154);
+}
+
+// A file that is no list file, or a damaged one, changes neither table.
+struct DamagedCase {
+    std::string name;
+    void (*make)(const std::string& path, const GridTable& debts, const GridTable& names);
+};
+
+class DamagedListFileTest : public ListFileTest, public testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedListFileTest, IsRefusedNamingTheFileAndChangesNothing) {
+    const std::string path = Path("bad.pyl");
+    GetParam().make(path, debts_, names_);
+    GridTable debts;
+    test::MakeDebtList(debts, {{"Previous", "50", "5", "1"}});
+    GridTable names;
+    test::MakeNames(names, "10", "Previous list");
+    const std::string debtsBefore = debts.Save();
+    const std::string namesBefore = names.Save();
+
+    const Result opened = ListFile::Open(path, debts, names);
+
+    ASSERT_TRUE(opened.Failed());
+    EXPECT_NE(opened.Description().find(path), std::string::npos) << opened.Description();
+    EXPECT_EQ(debts.Save(), debtsBefore);
+    EXPECT_EQ(names.Save(), namesBefore);
+}
+
+void AddMembers(const std::string& path, std::vector<std::pair<std::string, std::string>> members) {
+    ASSERT_TRUE(Archive::AddMembers(path, members, ListFile::ArchiveLimits()).IsOk());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedListFileTest,
+    testing::Values(
+        DamagedCase{"Missing", [](const std::string&, const GridTable&, const GridTable&) {}},
+        DamagedCase{"Empty",
+                    [](const std::string& p, const GridTable&, const GridTable&) { WriteText(p, ""); }},
+        DamagedCase{"TextFile", [](const std::string& p, const GridTable&,
+                                   const GridTable&) { WriteText(p, "1\tVisa\n"); }},
+        DamagedCase{"NoDebtList",
+                    [](const std::string& p, const GridTable&, const GridTable& n) {
+                        AddMembers(p, {{"name012.tmp", n.Save()}});
+                    }},
+        DamagedCase{"NoNames",
+                    [](const std::string& p, const GridTable& d, const GridTable&) {
+                        AddMembers(p, {{"debtlist.tmp", d.Save()}});
+                    }},
+        // The debt list is loaded before the names: a damaged names member must not leave
+        // the debts of the file in the table.
+        DamagedCase{"DamagedNames",
+                    [](const std::string& p, const GridTable& d, const GridTable&) {
+                        AddMembers(p, {{"debtlist.tmp", d.Save()}, {"name012.tmp", "{\"format\":"}});
+                    }},
+        DamagedCase{"DamagedDebtList",
+                    [](const std::string& p, const GridTable&, const GridTable& n) {
+                        AddMembers(p, {{"debtlist.tmp", "not a table"}, {"name012.tmp", n.Save()}});
+                    }},
+        DamagedCase{"NotADebtListLayout",
+                    [](const std::string& p, const GridTable&, const GridTable& n) {
+                        GridTable three;
+                        three.SetCols(3);
+                        three.SetRows(2);
+                        AddMembers(p, {{"debtlist.tmp", three.Save()}, {"name012.tmp", n.Save()}});
+                    }},
+        DamagedCase{"NamesWithoutCells",
+                    [](const std::string& p, const GridTable& d, const GridTable&) {
+                        GridTable none;
+                        none.SetRows(0);
+                        AddMembers(p, {{"debtlist.tmp", d.Save()}, {"name012.tmp", none.Save()}});
+                    }}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace paylode

@@ -1,0 +1,120 @@
+#include "files/OptionsFile.h"
+
+#include <gtest/gtest.h>
+
+#include "../platform/TempFolder.h"
+#include "DebtLists.h"
+#include "files/ListFile.h"
+#include "platform/Archive.h"
+
+namespace paylode {
+namespace {
+
+using test::TempFolder;
+
+struct ChoicesCase {
+    std::string name;
+    int payoffIndex;
+    bool rollover;
+    std::string percent;
+    std::string amount;
+    SavedOptions cells;
+    OptionChoices readBack;
+};
+
+class OptionsRoundTripTest : public testing::TestWithParam<ChoicesCase> {};
+
+TEST_P(OptionsRoundTripTest, CellsAreWrittenAndReadBack) {
+    const ChoicesCase& c = GetParam();
+    TempFolder folder;
+    GridTable debts;
+    test::MakeDebtList(debts, test::HouseholdDebts());
+    GridTable names;
+    test::MakeNames(names, "2000", "List");
+    const std::string list = folder / "list.pyl";
+    ASSERT_TRUE(ListFile::Save(list, debts, names).IsOk());
+
+    const SavedOptions cells = OptionsFile::FromChoices(c.payoffIndex, c.rollover, c.percent, c.amount);
+    ASSERT_TRUE(OptionsFile::Save(list, cells).IsOk());
+    const std::optional<SavedOptions> read = OptionsFile::Read(list);
+
+    EXPECT_EQ(cells, c.cells);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, c.cells);
+    EXPECT_EQ(OptionsFile::Interpret(*read), c.readBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionsRoundTripTest,
+    testing::Values(
+        ChoicesCase{"HighInterestRolloverNothingElse", 0, true, "", "", {"", "0", "", ""}, {0, 0, 0, "0"}},
+        ChoicesCase{"BestOptionNoAccelerationFivePercent",
+                    3,
+                    false,
+                    "5",
+                    "120",
+                    {"3", "1", "5", "120"},
+                    {3, 1, 5, "120"}},
+        ChoicesCase{"AmountReadAsItsLeadingNumber",
+                    2,
+                    true,
+                    "0",
+                    "50abc",
+                    {"2", "0", "0", "50abc"},
+                    {2, 0, 0, "50"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(OptionsFileTest, SavingTwiceLeavesOneMemberWithTheSecondSave) {
+    TempFolder folder;
+    GridTable debts;
+    test::MakeDebtList(debts, test::HouseholdDebts());
+    GridTable names;
+    test::MakeNames(names, "", "");
+    const std::string list = folder / "list.pyl";
+    ASSERT_TRUE(ListFile::Save(list, debts, names).IsOk());
+
+    ASSERT_TRUE(OptionsFile::Save(list, OptionsFile::FromChoices(1, true, "", "10")).IsOk());
+    ASSERT_TRUE(OptionsFile::Save(list, OptionsFile::FromChoices(2, false, "7", "20")).IsOk());
+
+    Archive archive;
+    ASSERT_TRUE(Archive::ReadFile(list, ListFile::ArchiveLimits(), archive).IsOk());
+    EXPECT_EQ(archive.MemberNames(),
+              (std::vector<std::string>{"debtlist.tmp", "name012.tmp", "debtopt.tmp"}));
+    EXPECT_EQ(OptionsFile::Read(list), (SavedOptions{"2", "1", "7", "20"}));
+    GridTable openedDebts;
+    GridTable openedNames;
+    EXPECT_TRUE(ListFile::Open(list, openedDebts, openedNames).IsOk());
+}
+
+TEST(OptionsFileTest, ReadGivesNothingWithoutAUsableMember) {
+    TempFolder folder;
+    GridTable debts;
+    test::MakeDebtList(debts, {});
+    GridTable names;
+    test::MakeNames(names, "", "");
+    ASSERT_TRUE(ListFile::Save(folder / "plain.pyl", debts, names).IsOk());
+    ASSERT_TRUE(Archive::AddMembers(folder / "damaged.pyl", {{"debtopt.tmp", "{"}}, ListFile::ArchiveLimits())
+                    .IsOk());
+    GridTable narrow;
+    narrow.SetRows(1);
+    narrow.SetCols(2);
+    ASSERT_TRUE(Archive::AddMembers(folder / "narrow.pyl", {{"debtopt.tmp", narrow.Save()}},
+                                    ListFile::ArchiveLimits())
+                    .IsOk());
+
+    EXPECT_EQ(OptionsFile::Read(folder / "plain.pyl"), std::nullopt);
+    EXPECT_EQ(OptionsFile::Read(folder / "damaged.pyl"), std::nullopt);
+    EXPECT_EQ(OptionsFile::Read(folder / "narrow.pyl"), std::nullopt);
+    EXPECT_EQ(OptionsFile::Read(folder / "missing.pyl"), std::nullopt);
+}
+
+TEST(OptionsFileTest, ValuesThatNameNoButtonAreMarked) {
+    const OptionChoices choices = OptionsFile::Interpret(SavedOptions{"2.5", "1e9", "-3", "$50"});
+    EXPECT_EQ(choices.payoffIndex, -1);
+    EXPECT_EQ(choices.accelerationIndex, -1);
+    EXPECT_EQ(choices.percent, -1);
+    EXPECT_EQ(choices.amountText, "0");
+}
+
+}  // namespace
+}  // namespace paylode
