@@ -1,5 +1,7 @@
 #include "ScriptedDialogs.h"
 
+#include <QPrinter>
+
 #include <gtest/gtest.h>
 
 void PrintTo(const QString& text, std::ostream* os) {
@@ -85,6 +87,14 @@ void ScriptedDialogs::ExpectPrinterDialog(bool accept) {
     expected_.push_back(e);
 }
 
+void ScriptedDialogs::ExpectPrinterDialogToPdf(const QString& pdfPath) {
+    Expected e;
+    e.kind = Kind::Printer;
+    e.accept = true;
+    e.fileName = pdfPath;
+    expected_.push_back(e);
+}
+
 void ScriptedDialogs::VerifyAllShown() {
     for (const Expected& e : expected_) {
         if (e.kind == Kind::Message) {
@@ -143,9 +153,13 @@ std::optional<QString> ScriptedDialogs::SaveFileName(QWidget*, const FileDialogR
     return e ? e->fileName : std::nullopt;
 }
 
-bool ScriptedDialogs::ChoosePrinter(QWidget*, QPrinter&) {
+bool ScriptedDialogs::ChoosePrinter(QWidget*, QPrinter& printer) {
     ++printerDialogs_;
     const std::optional<Expected> e = Take(Kind::Printer, QStringLiteral("printer dialog"));
+    if (e && e->accept && e->fileName) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*e->fileName);
+    }
     return e && e->accept;
 }
 

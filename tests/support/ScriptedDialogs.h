@@ -44,6 +44,8 @@ public:
     void ExpectSaveFileName(std::optional<QString> answer);
     // The next prompt is the printer dialog; false means the user cancels.
     void ExpectPrinterDialog(bool accept);
+    // The next prompt is the printer dialog and the user prints to this PDF file.
+    void ExpectPrinterDialogToPdf(const QString& pdfPath);
 
     // Fails the test for announced prompts that did not come yet, and forgets them.
     void VerifyAllShown();

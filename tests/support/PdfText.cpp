@@ -1,0 +1,60 @@
+#include "PdfText.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace paylode {
+
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString InfoField(const QString& pdfPath, const QString& field) {
+    const QString info = Run(QStringLiteral("pdfinfo"), {pdfPath});
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field),
+                                  QRegularExpression::MultilineOption);
+    return line.match(info).captured(1).trimmed();
+}
+
+}  // namespace
+
+QString PdfText::Text(const QString& pdfPath, int page) {
+    QStringList arguments{QStringLiteral("-layout")};
+    if (page > 0) {
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
+    }
+    arguments << pdfPath << QStringLiteral("-");
+    return Run(QStringLiteral("pdftotext"), arguments);
+}
+
+int PdfText::PageCount(const QString& pdfPath) {
+    return InfoField(pdfPath, QStringLiteral("Pages")).toInt();
+}
+
+QString PdfText::Title(const QString& pdfPath) {
+    return InfoField(pdfPath, QStringLiteral("Title"));
+}
+
+QImage PdfText::PageImage(const QString& pdfPath, int page, int dpi) {
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                     QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                     QString::number(page), QStringLiteral("-singlefile"), pdfPath, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+}  // namespace paylode
