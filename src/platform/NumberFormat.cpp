@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 #include <system_error>
-#include <vector>
 
 namespace paylode {
 
@@ -73,7 +72,7 @@ NumberScan ScanUnsigned(std::string_view text, std::size_t i, bool allowCommas)
         if (!decimals.empty() || scan.found) {
             if (!decimals.empty()) {
                 if (scan.plain.empty()) {
-                    scan.plain = "0";
+                    scan.plain += '0';
                 }
                 scan.plain += '.';
                 scan.plain += decimals;
@@ -237,49 +236,60 @@ PatternSection ParseSection(std::string_view section)
 
 constexpr int kMaxPatternDecimals = 40;
 
-// The correctly rounded decimal digits of a non-negative value: integer part and decimals.
-void RoundedDigits(double absValue, int decimals, std::string& integer, std::string& fraction)
-{
-    decimals = std::min(decimals, kMaxPatternDecimals);
-    std::string buffer(400 + decimals, '\0');
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), absValue, std::chars_format::fixed, decimals);
-    const std::string_view text(buffer.data(), result.ptr - buffer.data());
-    const std::size_t point = text.find('.');
-    integer = std::string(text.substr(0, point));
-    fraction = point == std::string_view::npos ? std::string() : std::string(text.substr(point + 1));
-}
+// The correctly rounded decimal digits of a non-negative value, held in a buffer of its own so
+// that the many cells a table fills need no allocation for them.
+class RoundedDigits {
+public:
+    RoundedDigits(double absValue, int decimals)
+    {
+        decimals = std::min(decimals, kMaxPatternDecimals);
+        const auto result = std::to_chars(buffer_, buffer_ + sizeof buffer_, absValue, std::chars_format::fixed,
+                                          decimals);
+        const std::string_view text(buffer_, result.ptr - buffer_);
+        const std::size_t point = text.find('.');
+        integer_ = text.substr(0, point);
+        fraction_ = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    }
 
-bool AllZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
+    std::string_view Integer() const { return integer_; }
+    std::string_view Fraction() const { return fraction_; }
+    bool IsZero() const
+    {
+        return integer_.find_first_not_of('0') == std::string_view::npos &&
+               fraction_.find_first_not_of('0') == std::string_view::npos;
+    }
 
-std::string FormatSection(double absValue, const PatternSection& p)
+private:
+    char buffer_[320 + kMaxPatternDecimals];  // the largest double has 309 integer digits
+    std::string_view integer_;
+    std::string_view fraction_;
+};
+
+void AppendSection(std::string& out, const RoundedDigits& digits, const PatternSection& p)
 {
-    std::string out(p.prefix);
+    out += p.prefix;
     if (!p.hasNumber) {
-        return out;
+        return;
     }
-    std::string integer;
-    std::string fraction;
-    RoundedDigits(absValue, p.maxDecimals, integer, fraction);
+    std::string_view fraction = digits.Fraction();
     while (static_cast<int>(fraction.size()) > p.minDecimals && fraction.back() == '0') {
-        fraction.pop_back();
+        fraction.remove_suffix(1);
     }
-    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
-    if (static_cast<int>(integer.size()) < p.minIntegerDigits) {
-        integer.insert(0, p.minIntegerDigits - integer.size(), '0');
-    }
-    if (p.grouping) {
-        for (int at = static_cast<int>(integer.size()) - 3; at > 0; at -= 3) {
-            integer.insert(at, 1, ',');
+    std::string_view integer = digits.Integer();
+    integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));
+    const int padding = std::max(p.minIntegerDigits - static_cast<int>(integer.size()), 0);
+    const int length = padding + static_cast<int>(integer.size());
+    for (int i = 0; i < length; ++i) {
+        if (p.grouping && i > 0 && (length - i) % 3 == 0) {
+            out += ',';
         }
+        out += i < padding ? '0' : integer[i - padding];
     }
-    out += integer;
     if (p.point) {
         out += '.';
         out += fraction;
     }
     out += p.suffix;
-    return out;
 }
 
 std::string NonFiniteText(double value)
@@ -341,31 +351,36 @@ std::string FormatNumber(double value, std::string_view pattern)
     if (!std::isfinite(value)) {
         return NonFiniteText(value);
     }
-    std::vector<std::string_view> sections;
+    std::string_view sections[3];
+    int count = 0;
     for (std::size_t start = 0;;) {
         const std::size_t bar = pattern.find(';', start);
-        sections.push_back(pattern.substr(start, bar == std::string_view::npos ? bar : bar - start));
-        if (bar == std::string_view::npos || sections.size() == 3) {
+        sections[count++] = pattern.substr(start, bar == std::string_view::npos ? bar : bar - start);
+        if (bar == std::string_view::npos || count == 3) {
             break;
         }
         start = bar + 1;
     }
     const PatternSection positive = ParseSection(sections[0]);
     const double absValue = std::fabs(value);
-    std::string integer;
-    std::string fraction;
-    RoundedDigits(absValue, positive.maxDecimals, integer, fraction);
-    const bool roundsToZero = AllZero(integer) && AllZero(fraction);
-    if (roundsToZero && sections.size() == 3) {
-        return FormatSection(0.0, ParseSection(sections[2]));
-    }
-    if (value < 0 && !roundsToZero) {
-        if (sections.size() >= 2) {
-            return FormatSection(absValue, ParseSection(sections[1]));
+    const RoundedDigits digits(absValue, positive.maxDecimals);
+    std::string out;
+    out.reserve(32);
+    if (digits.IsZero() && count == 3) {
+        const PatternSection zero = ParseSection(sections[2]);
+        AppendSection(out, RoundedDigits(0.0, zero.maxDecimals), zero);
+    } else if (value < 0 && !digits.IsZero()) {
+        if (count >= 2) {
+            const PatternSection negative = ParseSection(sections[1]);
+            AppendSection(out, RoundedDigits(absValue, negative.maxDecimals), negative);
+        } else {
+            out += '-';
+            AppendSection(out, digits, positive);
         }
-        return "-" + FormatSection(absValue, positive);
+    } else {
+        AppendSection(out, digits, positive);
     }
-    return FormatSection(absValue, positive);
+    return out;
 }
 
 std::string PlainNumberText(double value)
