@@ -1,0 +1,358 @@
+#include "frmDebtCalc.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "DebtCalcInputs.h"
+#include "MessageBoxReporter.h"
+#include "PrintCommand.h"
+#include "engine/PayoffEngine.h"
+#include "frmPmtSched.h"
+#include "platform/Dialogs.h"
+#include "platform/NumberFormat.h"
+#include "platform/qt/GridView.h"
+
+namespace paylode {
+
+namespace {
+
+constexpr int kPercentItems = 100;
+constexpr int kSummaryHiddenCols[] = {3, 4, 6, 7};
+constexpr int kFirstDetailCol = 3;
+constexpr int kLastDetailCol = 10;
+constexpr int kAdditionalAmountCol = 5;  // of the debt list table
+
+const QString kViewDetails = QStringLiteral("View Details");
+const QString kViewSummary = QStringLiteral("View Summary");
+
+const QString kIncomeMessage = QStringLiteral(
+    "Monthly income must be greater than 0 to use the percentage method. Go back and enter it  OR just "
+    "enter a dollar amt in the box below. ");
+const QString kLineBreaks = QStringLiteral("\r\n\r\n");
+
+int Px(int twips, int dpi) {
+    return (twips * dpi + kTwipsPerInch / 2) / kTwipsPerInch;
+}
+
+// Places a control by the twips of its container, at the screen's logical resolution.
+void Place(QWidget* widget, int x, int y, int width, int height) {
+    const int dpiX = widget->logicalDpiX();
+    const int dpiY = widget->logicalDpiY();
+    widget->setGeometry(Px(x, dpiX), Px(y, dpiY), Px(width, dpiX), Px(height, dpiY));
+}
+
+// A label that reads as a link: coloured, underlined, with a pointing hand.
+void StyleAsLink(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    label->setCursor(Qt::PointingHandCursor);
+}
+
+QRadioButton* MakeOption(QGroupBox* frame, QButtonGroup* group, const char* name, int index,
+                         const QString& caption, int y) {
+    auto* button = new QRadioButton(caption, frame);
+    button->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+    group->addButton(button, index);
+    Place(button, 240, y, frame->width() * kTwipsPerInch / frame->logicalDpiX() - 360, 255);
+    return button;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int x, int y, int width) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    Place(button, x, y, width, 255);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y, int width, int height) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    Place(label, x, y, width, height);
+    return label;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
+                     int height) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    Place(frame, x, y, width, height);
+    return frame;
+}
+
+}  // namespace
+
+frmDebtCalc::frmDebtCalc(DebtCalcSetup setup, QWidget* parent) : QDialog(parent), setup_(std::move(setup)) {
+    setObjectName(QStringLiteral("frmDebtCalc"));
+    setWindowTitle(QStringLiteral("Debt Reduction Options and Results"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+    BuildControls();
+    inputs_ = std::make_unique<DebtCalcInputs>(*rollover_, *txtAddPmt2_);
+    reporter_ = std::make_unique<MessageBoxReporter>(setup_.dialogs, this);
+    Load();
+}
+
+frmDebtCalc::~frmDebtCalc() = default;
+
+void frmDebtCalc::BuildControls() {
+    Place(this, 0, 0, 20085, 11475);
+    setFixedSize(size());
+
+    Frame2_ = MakeFrame(this, "Frame2", QStringLiteral("Debt Reduction Options"), 120, 240, 19935, 11175);
+
+    Frame3_ = MakeFrame(Frame2_, "Frame3", QStringLiteral("Debt Reduction Options:"), 360, 600, 3015, 2055);
+    optDebt_ = new QButtonGroup(this);
+    MakeOption(Frame3_, optDebt_, "optDebt", 0, QStringLiteral("Pay High Interest Loans First"), 360)
+        ->setChecked(true);
+    MakeOption(Frame3_, optDebt_, "optDebt", 1, QStringLiteral("Pay Lowest Balances First"), 720);
+    MakeOption(Frame3_, optDebt_, "optDebt", 2, QStringLiteral("Calulate in order that I enter "), 1080);
+    MakeOption(Frame3_, optDebt_, "optDebt", 3, QStringLiteral("Find The Best Option"), 1560);
+    connect(optDebt_, &QButtonGroup::idClicked, this, &frmDebtCalc::optDebt_Click);
+
+    Frame4_ = MakeFrame(Frame2_, "Frame4", QStringLiteral("Accelerated Payoff Options:"), 3480, 600, 5415, 1215);
+    optaccel_ = new QButtonGroup(this);
+    rollover_ = MakeOption(Frame4_, optaccel_, "optaccel", 0, QStringLiteral("Rollover Method"), 360);
+    rollover_->setChecked(true);
+    rollover_->setFixedWidth(rollover_->sizeHint().width());
+    MakeOption(Frame4_, optaccel_, "optaccel", 1, QStringLiteral("I don't want to accelerate payments"), 720);
+    Label10_ = MakeLabel(Frame4_, "Label10", QStringLiteral("What is this?"), 2040, 360, 1200, 255);
+    StyleAsLink(Label10_, QColor(0, 0, 192));
+    Label10_->installEventFilter(this);
+
+    frameAccel_ =
+        MakeFrame(Frame2_, "frameAccel", QStringLiteral(" Additional Payment Amount "), 9240, 720, 4095, 1935);
+    MakeLabel(frameAccel_, "Label5", QStringLiteral(" Add an Additional"), 120, 480, 1440, 315);
+    comboPctPmt2_ = new QComboBox(frameAccel_);
+    comboPctPmt2_->setObjectName(QStringLiteral("comboPctPmt2"));
+    comboPctPmt2_->setEditable(false);
+    Place(comboPctPmt2_, 1560, 480, 735, 315);
+    connect(comboPctPmt2_, &QComboBox::activated, this, &frmDebtCalc::comboPctPmt2_Click);
+    MakeLabel(frameAccel_, "Label8", QStringLiteral("% of My Income To Each Payment"), 2400, 360, 1575, 555);
+    MakeLabel(frameAccel_, "Label11", QStringLiteral("Additional Amount Applied to Payment "), 240, 960, 1560,
+              495);
+    txtAddPmt2_ = new QLineEdit(frameAccel_);
+    txtAddPmt2_->setObjectName(QStringLiteral("txtAddPmt2"));
+    Place(txtAddPmt2_, 1800, 960, 1815, 285);
+    Label12_ = MakeLabel(frameAccel_, "Label12", QStringLiteral("What is this?"), 2640, 1560, 1200, 255);
+    StyleAsLink(Label12_, QColor(0, 0, 255));
+    Label12_->installEventFilter(this);
+
+    cmdCalc_ = MakeButton(Frame2_, "cmdCalc", QStringLiteral("Re Calculate Results"), 13920, 1080, 1695);
+    connect(cmdCalc_, &QPushButton::clicked, this, &frmDebtCalc::cmdCalc_Click);
+    cndExport_ = MakeButton(Frame2_, "cndExport", QStringLiteral("Export results"), 13920, 1560, 1695);
+    cmdPrint_ = MakeButton(Frame2_, "cmdPrint", QStringLiteral("Print Results"), 15960, 1560, 1335);
+    connect(cmdPrint_, &QPushButton::clicked, this, &frmDebtCalc::cmdPrint_Click);
+    cmdSaveOpt_ = MakeButton(Frame2_, "cmdSaveOpt", QStringLiteral("Save Options"), 13920, 2040, 1695);
+    cmdHelp_ = MakeButton(Frame2_, "cmdHelp", QStringLiteral("Help"), 15960, 2040, 1335);
+    connect(cmdHelp_, &QPushButton::clicked, this, &frmDebtCalc::cmdHelp_Click);
+    cmdViewDtls_ = MakeButton(Frame2_, "cmdViewDtls", kViewSummary, 13920, 2400, 3375);
+    connect(cmdViewDtls_, &QPushButton::clicked, this, &frmDebtCalc::cmdViewDtls_Click);
+    Command1_ = MakeButton(Frame2_, "Command1", QStringLiteral("View Payment Schedule"), 17520, 2400, 2055);
+    connect(Command1_, &QPushButton::clicked, this, &frmDebtCalc::Command1_Click);
+
+    Frame6_ = MakeFrame(Frame2_, "Frame6", QStringLiteral("Debt Reduction Results:"), 240, 2760, 19575, 8295);
+    QFont frameFont = Frame6_->font();
+    frameFont.setPointSizeF(9.75);
+    Frame6_->setFont(frameFont);
+    vsRecalcDebtView_ = new GridView(vsRecalcDebt_, Frame6_);
+    vsRecalcDebtView_->setObjectName(QStringLiteral("vsRecalcDebt"));
+    Place(vsRecalcDebtView_, 120, 360, 19335, 7095);
+
+    Label1_ = MakeLabel(Frame6_, "Label1", QString(), 120, 7560, 18975, 615);
+    Label1_->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 255, 128); color: rgb(0, 0, 128); }"));
+    QFont adviceFont = Label1_->font();
+    adviceFont.setPointSizeF(9.75);
+    adviceFont.setBold(true);
+    Label1_->setFont(adviceFont);
+    Label1_->setVisible(false);
+}
+
+void frmDebtCalc::Load() {
+    setup_.engine.ResetCalculation(setup_.debtList);
+
+    for (int percent = 0; percent < kPercentItems; ++percent) {
+        comboPctPmt2_->addItem(QString::number(percent));
+    }
+    comboPctPmt2_->setCurrentIndex(-1);
+
+    SetResultsTitle();
+
+    if (setup_.mainPercentIndex >= 0 && setup_.mainPercentIndex < kPercentItems) {
+        comboPctPmt2_->setCurrentIndex(setup_.mainPercentIndex);
+        comboPctPmt2_Click(setup_.mainPercentIndex);
+    }
+
+    setup_.engine.SelectedOption = static_cast<PayoffOption>(optDebt_->checkedId());
+    Calculate();
+    ToggleDetails();
+}
+
+void frmDebtCalc::SetResultsTitle() {
+    const QString& name = setup_.listName;
+    const bool blanksOnly = std::all_of(name.begin(), name.end(), [](QChar c) { return c == u' '; });
+    if (name.size() > 1 && !blanksOnly) {
+        Frame6_->setTitle(QStringLiteral("Debt Reduction Results for ") + name);
+    } else {
+        Frame6_->setTitle(QStringLiteral("Debt Reduction Results:"));
+    }
+}
+
+// One whole calculation, without a pause: the engine does not yield, and its stop messages are
+// shown only once the tables are complete again.
+void frmDebtCalc::Calculate() {
+    vsRecalcDebt_.BeginUpdate();
+    setup_.debtList.BeginUpdate();
+    setup_.engine.RunPayoffOption(
+        PayoffContext{setup_.debtList, vsRecalcDebt_, *inputs_, *reporter_, advice_});
+    if (setup_.engine.CalcStopped) {
+        // An advice left from an earlier calculation would describe another table.
+        advice_.visible = false;
+    }
+    vsRecalcDebt_.SetWordWrap(true);
+    setup_.debtList.EndUpdate();
+    vsRecalcDebt_.EndUpdate();
+    ShowAdvice();
+    reporter_->ShowReported();
+}
+
+void frmDebtCalc::ShowAdvice() {
+    Label1_->setText(QString::fromStdString(advice_.caption));
+    Label1_->setVisible(advice_.visible);
+}
+
+void frmDebtCalc::ToggleDetails() {
+    if (cmdViewDtls_->text() == kViewDetails) {
+        for (int col = kFirstDetailCol; col <= kLastDetailCol; ++col) {
+            vsRecalcDebt_.SetColHidden(col, false);
+        }
+        cmdViewDtls_->setText(kViewSummary);
+    } else {
+        for (int col : kSummaryHiddenCols) {
+            vsRecalcDebt_.SetColHidden(col, true);
+        }
+        cmdViewDtls_->setText(kViewDetails);
+    }
+}
+
+void frmDebtCalc::optDebt_Click(int index) {
+    setup_.engine.SelectedOption = static_cast<PayoffOption>(index);
+}
+
+void frmDebtCalc::comboPctPmt2_Click(int index) {
+    if (index < 0) {
+        return;
+    }
+    const QString& incomeText = setup_.incomeText;
+    const double income = LeadingNumber(incomeText.toStdString());
+    if (incomeText.isEmpty() || income <= 0) {
+        setup_.dialogs.Message(this, kIncomeMessage, MessageIcon::Information, MessageButtons::Ok);
+        comboPctPmt2_->setItemText(index, QString());
+        txtAddPmt2_->setFocus();
+        return;
+    }
+    const QString item = comboPctPmt2_->itemText(index);
+    if (item.isEmpty()) {
+        // An entry emptied by the income message names no percentage: the amount stays.
+        return;
+    }
+    const double percent = item.toInt();
+    txtAddPmt2_->setText(QString::fromStdString(PlainNumberText(percent / 100 * income)));
+}
+
+void frmDebtCalc::cmdCalc_Click() {
+    const std::string amount = PlainNumberText(LeadingNumber(txtAddPmt2_->text().toStdString()));
+    GridTable& debtList = setup_.debtList;
+    debtList.BeginUpdate();
+    for (int row = 1; row < debtList.Rows(); ++row) {
+        debtList.SetTextMatrix(row, kAdditionalAmountCol, amount);
+    }
+    debtList.EndUpdate();
+    setup_.engine.ResetCalculation(debtList);
+    Calculate();
+    cmdViewDtls_->setText(kViewDetails);
+}
+
+void frmDebtCalc::cmdViewDtls_Click() {
+    ToggleDetails();
+}
+
+void frmDebtCalc::Command1_Click() {
+    frmPmtSched schedule(setup_.engine, setup_.listName, setup_.debtList.Rows() - 1, setup_.dialogs, this);
+    schedule.exec();
+}
+
+void frmDebtCalc::Label10_Click() {
+    setup_.dialogs.Message(
+        this,
+        QStringLiteral("With the 'Rollover Method', you apply the minimum monthly payment of the previously paid "
+                       "off debt to the minimum monthly payments of subsequent debt.") +
+            kLineBreaks +
+            QStringLiteral("If the minimum monthly payment was $10.00 for the previous debt, you would then add "
+                           "$10.00 to the minimum payment of the next debt to be paid and so on until all debts "
+                           "are paid off.  "),
+        MessageIcon::None, MessageButtons::Ok);
+}
+
+void frmDebtCalc::Label12_Click() {
+    setup_.dialogs.Message(
+        this,
+        QStringLiteral("With the ' Change Additional Payment Amount ' option, you can add an addtional amount to "
+                       "your credit card or loan payment to see the effect it has. ") +
+            kLineBreaks +
+            QStringLiteral("This software applied this amount to the balance of the first loan or credit card "
+                           "balance, until it is paid off.") +
+            kLineBreaks +
+            QStringLiteral("Then it would be added to the payment of the next loan or credit card balance until "
+                           "it is paid off, and so on until all debts are paid off.  ") +
+            kLineBreaks + QStringLiteral(" You can either enter a percentage of your income or a fixed amount."),
+        MessageIcon::None, MessageButtons::Ok);
+}
+
+void frmDebtCalc::cmdPrint_Click() {
+    PrintCommand(this, setup_.dialogs).PrintResults(vsRecalcDebt_, Frame6_->title());
+}
+
+void frmDebtCalc::cmdHelp_Click() {
+    if (setup_.showHelp) {
+        setup_.showHelp();
+    }
+}
+
+bool frmDebtCalc::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == Label10_) {
+            Label10_Click();
+            return true;
+        }
+        if (watched == Label12_) {
+            Label12_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmDebtCalc::done(int result) {
+    // The debt list goes back to the order of its "#" column.
+    GridTable& debtList = setup_.debtList;
+    if (debtList.Rows() > 1) {
+        debtList.Select(1, 0, 1, 0);
+        debtList.Sort(SortSetting::GenericAscending);
+    }
+    QDialog::done(result);
+}
+
+}  // namespace paylode

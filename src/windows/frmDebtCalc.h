@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "engine/AdviceLabel.h"
+#include "platform/GridTable.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace paylode {
+
+class DebtCalcInputs;
+class Dialogs;
+class GridView;
+class MessageBoxReporter;
+class PayoffEngine;
+
+// What the results window takes from the main window when it opens.
+struct DebtCalcSetup {
+    GridTable& debtList;  // vsDebtList: each calculation sorts it, a recalculation writes column 5
+    PayoffEngine& engine;
+    Dialogs& dialogs;
+    QString listName;           // the name field Text5
+    QString incomeText;         // the income field text1, as typed
+    int mainPercentIndex = -1;  // the selected item of the main window's comboPctPmt; -1 for none
+    // The main window's help procedure, run by "Help".
+    std::function<void()> showHelp;
+};
+
+// The results window: the payoff and acceleration choices, the additional amount, the results
+// table with its advice, and the way to the payment schedule. It calculates as it opens, before it
+// is first painted, and again on "Re Calculate Results". Calculations never yield, so no second
+// one can start while one runs.
+class frmDebtCalc : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmDebtCalc(DebtCalcSetup setup, QWidget* parent = nullptr);
+    ~frmDebtCalc() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int result) override;
+
+private:
+    void optDebt_Click(int index);
+    // The percentage rule for the item at `index` of the percent list.
+    void comboPctPmt2_Click(int index);
+    void cmdCalc_Click();
+    void cmdViewDtls_Click();
+    void Command1_Click();
+    void Label10_Click();
+    void Label12_Click();
+    void cmdPrint_Click();
+    void cmdHelp_Click();
+
+    void BuildControls();
+    void Load();
+    void SetResultsTitle();
+    void Calculate();
+    void ShowAdvice();
+    void ToggleDetails();
+
+    DebtCalcSetup setup_;
+    GridTable vsRecalcDebt_;
+    AdviceLabel advice_;
+
+    QGroupBox* Frame2_ = nullptr;
+    QGroupBox* Frame3_ = nullptr;
+    QGroupBox* Frame4_ = nullptr;
+    QGroupBox* frameAccel_ = nullptr;
+    QGroupBox* Frame6_ = nullptr;
+    QButtonGroup* optDebt_ = nullptr;
+    QButtonGroup* optaccel_ = nullptr;
+    QRadioButton* rollover_ = nullptr;
+    QLabel* Label10_ = nullptr;
+    QLabel* Label12_ = nullptr;
+    QComboBox* comboPctPmt2_ = nullptr;
+    QLineEdit* txtAddPmt2_ = nullptr;
+    QPushButton* cmdCalc_ = nullptr;
+    QPushButton* cndExport_ = nullptr;
+    QPushButton* cmdPrint_ = nullptr;
+    QPushButton* cmdSaveOpt_ = nullptr;
+    QPushButton* cmdHelp_ = nullptr;
+    QPushButton* cmdViewDtls_ = nullptr;
+    QPushButton* Command1_ = nullptr;
+    GridView* vsRecalcDebtView_ = nullptr;
+    QLabel* Label1_ = nullptr;
+
+    std::unique_ptr<DebtCalcInputs> inputs_;
+    std::unique_ptr<MessageBoxReporter> reporter_;
+};
+
+}  // namespace paylode

@@ -1,0 +1,375 @@
+#include "windows/frmDebtCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "ResultsWindowTestSupport.h"
+#include "engine/PayoffEngine.h"
+#include "platform/qt/GridView.h"
+#include "support/ScriptedDialogs.h"
+
+namespace paylode {
+namespace {
+
+using test::ColumnTexts;
+using test::FillDebtList;
+using test::TypedDebt;
+
+const QString kIncomeMessage = QStringLiteral(
+    "Monthly income must be greater than 0 to use the percentage method. Go back and enter it  OR just "
+    "enter a dollar amt in the box below. ");
+
+const QString kLimitMessage = QStringLiteral(
+    " Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Monthly, lower the rate or "
+    "increase monthly payment amount for ");
+
+// Entered so that each payoff order is a different order of entry numbers: by rate 3, 2, 1; by
+// balance 2, 3, 1; by entry 1, 2, 3.
+std::vector<TypedDebt> ThreeDebts() {
+    return {{"Car Loan", "600", "30", "9"}, {"Store Card", "250", "50", "12"}, {"Visa", "300", "100", "18"}};
+}
+
+class frmDebtCalcTest : public ::testing::Test {
+protected:
+    frmDebtCalcTest() { FillDebtList(debtList, ThreeDebts()); }
+
+    void Open(const QString& listName = QStringLiteral("Home"), const QString& income = QString(),
+              int mainPercentIndex = -1) {
+        window = std::make_unique<frmDebtCalc>(
+            DebtCalcSetup{debtList, engine, dialogs, listName, income, mainPercentIndex, {}});
+        window->show();
+    }
+
+    template <typename T>
+    T* Child(const char* name) const {
+        T* child = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    void Click(const char* name) {
+        QAbstractButton* button = Child<QAbstractButton>(name);
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << name;
+        button->click();
+    }
+
+    void ChoosePercent(int index) {
+        QComboBox* combo = Child<QComboBox>("comboPctPmt2");
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    GridTable& Results() const { return Child<GridView>("vsRecalcDebt")->Table(); }
+    QString Caption(const char* name) const { return Child<QAbstractButton>(name)->text(); }
+    QString Amount() const { return Child<QLineEdit>("txtAddPmt2")->text(); }
+    QLabel* Advice() const { return Child<QLabel>("Label1"); }
+
+    ScriptedDialogs dialogs;
+    PayoffEngine engine;
+    GridTable debtList;
+    std::unique_ptr<frmDebtCalc> window;
+};
+
+struct TitleCase {
+    const char* name;
+    QString listName;
+    QString caption;
+};
+
+class ResultsTitle : public frmDebtCalcTest, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(ResultsTitle, NamesTheListWhenItHasMoreThanOneCharacterAndNotOnlyBlanks) {
+    Open(GetParam().listName);
+    EXPECT_EQ(Child<QGroupBox>("Frame6")->title(), GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ResultsTitle,
+    ::testing::Values(TitleCase{"Named", "Home", "Debt Reduction Results for Home"},
+                      TitleCase{"TwoCharacters", "Jo", "Debt Reduction Results for Jo"},
+                      TitleCase{"OneCharacter", "H", "Debt Reduction Results:"},
+                      TitleCase{"BlanksOnly", "   ", "Debt Reduction Results:"},
+                      TitleCase{"Empty", "", "Debt Reduction Results:"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(frmDebtCalcTest, OpeningCalculatesHighInterestFirstWithRolloverAndNoAmount) {
+    Open();
+
+    EXPECT_EQ(engine.SelectedOption, kPayHighInterestFirst);
+    EXPECT_TRUE(Child<QRadioButton>("optDebt(0)")->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>("optaccel(0)")->isChecked());
+    EXPECT_EQ(Amount(), QString());
+    QComboBox* percent = Child<QComboBox>("comboPctPmt2");
+    ASSERT_EQ(percent->count(), 100);
+    EXPECT_EQ(percent->itemText(0), QStringLiteral("0"));
+    EXPECT_EQ(percent->itemText(99), QStringLiteral("99"));
+    EXPECT_EQ(percent->currentIndex(), -1);
+
+    // Highest rate first, while the window is open the main list stands in that order too.
+    const GridTable& results = Results();
+    ASSERT_EQ(results.Rows(), 2 + 3 + 1);
+    EXPECT_EQ(ColumnTexts(results, 1, 2), (std::vector<std::string>{"3", "2", "1", ""}));
+    EXPECT_EQ(ColumnTexts(debtList, 0, 1), (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_EQ(results.TextMatrix(2, 0), "Option 1");
+    EXPECT_EQ(results.TextMatrix(2, 10), "$0.00");
+    // The rollover gives the second debt the first one's payment.
+    EXPECT_EQ(results.TextMatrix(3, 9), "$100.00");
+    EXPECT_FALSE(Advice()->isVisible());
+    dialogs.VerifyAllShown();
+}
+
+TEST_F(frmDebtCalcTest, OpeningTakesThePercentageChosenInTheMainWindow) {
+    Open(QStringLiteral("Home"), QStringLiteral("2500"), 10);
+
+    EXPECT_EQ(Child<QComboBox>("comboPctPmt2")->currentIndex(), 10);
+    EXPECT_EQ(Amount(), QStringLiteral("250"));
+    EXPECT_EQ(Results().TextMatrix(2, 10), "$250.00");
+}
+
+struct PercentCase {
+    const char* name;
+    QString income;
+    int percent;
+    QString amount;  // the amount box afterwards; it held "75" before
+    bool refused;
+};
+
+class PercentageRule : public frmDebtCalcTest, public ::testing::WithParamInterface<PercentCase> {};
+
+TEST_P(PercentageRule, PutsThePercentageOfTheIncomeIntoTheAmountBoxOrExplainsWhyNot) {
+    const PercentCase& c = GetParam();
+    Open(QStringLiteral("Home"), c.income);
+    QApplication::setActiveWindow(window.get());
+    QLineEdit* amount = Child<QLineEdit>("txtAddPmt2");
+    amount->setText(QStringLiteral("75"));
+    Child<QComboBox>("comboPctPmt2")->setFocus();
+    const std::vector<std::string> before = ColumnTexts(Results(), 10);
+    if (c.refused) {
+        dialogs.ExpectMessage(kIncomeMessage, MessageIcon::Information, MessageButtons::Ok);
+    }
+
+    ChoosePercent(c.percent);
+
+    dialogs.VerifyAllShown();
+    EXPECT_EQ(amount->text(), c.amount);
+    QComboBox* combo = Child<QComboBox>("comboPctPmt2");
+    EXPECT_EQ(combo->itemText(c.percent), c.refused ? QString() : QString::number(c.percent));
+    if (c.refused) {
+        EXPECT_EQ(QApplication::focusWidget(), amount);
+    }
+    // Nothing is recalculated until "Re Calculate Results".
+    EXPECT_EQ(ColumnTexts(Results(), 10), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Incomes, PercentageRule,
+    ::testing::Values(PercentCase{"TenPercentOf2500", "2500", 10, "250", false},
+                      PercentCase{"UnroundedAmount", "1234.56", 7, "86.4192", false},
+                      PercentCase{"IncomeWithWordsAfterIt", "3000 net", 5, "150", false},
+                      PercentCase{"ZeroPercent", "2500", 0, "0", false},
+                      PercentCase{"EmptyIncome", "", 10, "75", true},
+                      PercentCase{"ZeroIncome", "0", 10, "75", true},
+                      PercentCase{"NegativeIncome", "-5", 10, "75", true},
+                      PercentCase{"IncomeWithCurrencySign", "$2500", 10, "75", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(frmDebtCalcTest, AnEmptiedPercentageChosenAgainLeavesTheAmountAlone) {
+    Open(QStringLiteral("Home"), QString());
+    Child<QLineEdit>("txtAddPmt2")->setText(QStringLiteral("75"));
+    dialogs.ExpectMessage(kIncomeMessage, MessageIcon::Information, MessageButtons::Ok);
+    ChoosePercent(10);
+    dialogs.ExpectMessage(kIncomeMessage, MessageIcon::Information, MessageButtons::Ok);
+
+    ChoosePercent(10);
+
+    dialogs.VerifyAllShown();
+    EXPECT_EQ(Amount(), QStringLiteral("75"));
+    EXPECT_EQ(Child<QComboBox>("comboPctPmt2")->itemText(10), QString());
+}
+
+TEST_F(frmDebtCalcTest, RecalculationWritesTheLeadingNumberOfTheAmountIntoEveryDebtRow) {
+    Open();
+    Child<QLineEdit>("txtAddPmt2")->setText(QStringLiteral("50abc"));
+
+    Click("cmdCalc");
+
+    EXPECT_EQ(ColumnTexts(debtList, 5, 1), (std::vector<std::string>{"50", "50", "50"}));
+    // The first debt pays the additional amount from its first payment.
+    EXPECT_EQ(Results().TextMatrix(2, 10), "$50.00");
+    EXPECT_EQ(Results().TextMatrix(2, 11), "$150.00");
+    dialogs.VerifyAllShown();
+}
+
+TEST_F(frmDebtCalcTest, ChangedChoicesWaitForTheRecalculation) {
+    Open();
+    Click("optDebt(1)");
+    Click("optaccel(1)");
+    EXPECT_EQ(engine.SelectedOption, kPayLowestBalanceFirst);
+    EXPECT_EQ(ColumnTexts(Results(), 1, 2), (std::vector<std::string>{"3", "2", "1", ""}));
+
+    Click("cmdCalc");
+
+    EXPECT_EQ(ColumnTexts(Results(), 1, 2), (std::vector<std::string>{"2", "3", "1", ""}));
+    EXPECT_EQ(Results().TextMatrix(2, 0), "Option 2");
+    // Without the rollover no debt takes over another's payment.
+    EXPECT_EQ(Results().TextMatrix(3, 9), "$0.00");
+}
+
+std::vector<bool> HiddenDetailColumns(const GridTable& table) {
+    std::vector<bool> hidden;
+    for (int col = 3; col <= 10; ++col) {
+        hidden.push_back(table.ColHidden(col));
+    }
+    return hidden;
+}
+
+TEST_F(frmDebtCalcTest, ViewButtonSwitchesBetweenSummaryAndDetails) {
+    const std::vector<bool> summary = {true, true, false, true, true, false, false, false};
+    const std::vector<bool> details(8, false);
+    Open();
+    EXPECT_EQ(HiddenDetailColumns(Results()), summary);
+    EXPECT_EQ(Caption("cmdViewDtls"), QStringLiteral("View Details"));
+
+    Click("cmdViewDtls");
+    EXPECT_EQ(HiddenDetailColumns(Results()), details);
+    EXPECT_EQ(Caption("cmdViewDtls"), QStringLiteral("View Summary"));
+
+    Click("cmdViewDtls");
+    EXPECT_EQ(HiddenDetailColumns(Results()), summary);
+    EXPECT_EQ(Caption("cmdViewDtls"), QStringLiteral("View Details"));
+}
+
+TEST_F(frmDebtCalcTest, RecalculatingFromTheDetailsKeepsThemButOffersThemAgain) {
+    Open();
+    Click("cmdViewDtls");
+
+    Click("cmdCalc");
+
+    EXPECT_EQ(HiddenDetailColumns(Results()), std::vector<bool>(8, false));
+    EXPECT_EQ(Caption("cmdViewDtls"), QStringLiteral("View Details"));
+    Click("cmdViewDtls");
+    EXPECT_EQ(HiddenDetailColumns(Results()), std::vector<bool>(8, false));
+    EXPECT_EQ(Caption("cmdViewDtls"), QStringLiteral("View Summary"));
+}
+
+TEST_F(frmDebtCalcTest, BestOptionShowsTheAdviceAndASingleOptionHidesItAgain) {
+    Open();
+    Click("optDebt(3)");
+    Click("cmdCalc");
+
+    ASSERT_TRUE(Advice()->isVisible());
+    EXPECT_TRUE(Advice()->text().startsWith(QStringLiteral(" * Based on your input, the best option is : Option ")))
+        << Advice()->text().toStdString();
+    EXPECT_EQ(Results().Rows(), 2 + 3 * (3 + 1));
+
+    Click("optDebt(2)");
+    Click("cmdCalc");
+    EXPECT_FALSE(Advice()->isVisible());
+    EXPECT_EQ(Results().TextMatrix(2, 0), "Option 3");
+}
+
+TEST_F(frmDebtCalcTest, AFindBestRunStoppedAtTheLimitHidesTheEarlierAdvice) {
+    Open();
+    Click("optDebt(3)");
+    Click("optaccel(1)");
+    Click("cmdCalc");
+    ASSERT_TRUE(Advice()->isVisible());
+    // Without the rollover, a negative amount keeps the car loan's balance from ever falling.
+    Child<QLineEdit>("txtAddPmt2")->setText(QStringLiteral("-45"));
+    for (int run = 0; run < 3; ++run) {
+        dialogs.ExpectMessage(kLimitMessage + QStringLiteral("Car Loan"), MessageIcon::Critical,
+                              MessageButtons::Ok);
+    }
+
+    Click("cmdCalc");
+
+    dialogs.VerifyAllShown();
+    EXPECT_FALSE(Advice()->isVisible());
+    // The table keeps its empty layout: two header rows and one empty row per debt.
+    ASSERT_EQ(Results().Rows(), 2 + 3);
+    EXPECT_EQ(ColumnTexts(Results(), 2, 2), (std::vector<std::string>{"", "", ""}));
+}
+
+TEST_F(frmDebtCalcTest, ClosingPutsTheDebtListBackInEntryOrder) {
+    Open();
+    Click("optDebt(1)");
+    Click("cmdCalc");
+    ASSERT_EQ(ColumnTexts(debtList, 0, 1), (std::vector<std::string>{"2", "3", "1"}));
+
+    window->close();
+
+    EXPECT_EQ(ColumnTexts(debtList, 0, 1), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(ColumnTexts(debtList, 1, 1), (std::vector<std::string>{"Car Loan", "Store Card", "Visa"}));
+}
+
+struct HelpCase {
+    const char* name;
+    const char* label;
+    QString text;
+};
+
+class HelpLink : public frmDebtCalcTest, public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(HelpLink, ShowsItsTextWithoutIcon) {
+    Open();
+    dialogs.ExpectMessage(GetParam().text, MessageIcon::None, MessageButtons::Ok);
+
+    QTest::mouseClick(Child<QLabel>(GetParam().label), Qt::LeftButton);
+
+    dialogs.VerifyAllShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, HelpLink,
+    ::testing::Values(
+        HelpCase{"Rollover", "Label10",
+                 QStringLiteral("With the 'Rollover Method', you apply the minimum monthly payment of the "
+                                "previously paid off debt to the minimum monthly payments of subsequent debt.\r\n\r\n"
+                                "If the minimum monthly payment was $10.00 for the previous debt, you would then "
+                                "add $10.00 to the minimum payment of the next debt to be paid and so on until "
+                                "all debts are paid off.  ")},
+        HelpCase{"AdditionalAmount", "Label12",
+                 QStringLiteral("With the ' Change Additional Payment Amount ' option, you can add an addtional "
+                                "amount to your credit card or loan payment to see the effect it has. \r\n\r\n"
+                                "This software applied this amount to the balance of the first loan or credit "
+                                "card balance, until it is paid off.\r\n\r\nThen it would be added to the payment "
+                                "of the next loan or credit card balance until it is paid off, and so on until all "
+                                "debts are paid off.  \r\n\r\n You can either enter a percentage of your income or "
+                                "a fixed amount.")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(frmDebtCalcTest, ScheduleButtonOpensTheScheduleOfTheBestOption) {
+    Open();
+    Click("optDebt(3)");
+    Click("cmdCalc");
+    ASSERT_TRUE(engine.BestOption.has_value());
+    dialogs.ExpectMessage(QStringLiteral(" Payment schedule will be shown for the best option,  option # ") +
+                              QString::number(*engine.BestOption),
+                          MessageIcon::None, MessageButtons::Ok);
+    int rowsShown = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* schedule = QApplication::activeModalWidget();
+        ASSERT_NE(schedule, nullptr);
+        EXPECT_EQ(schedule->objectName(), QStringLiteral("frmPmtSched"));
+        rowsShown = schedule->findChild<GridView*>(QStringLiteral("vsPmtSched"))->Table().Rows();
+        schedule->close();
+    });
+
+    Click("Command1");
+
+    dialogs.VerifyAllShown();
+    EXPECT_GT(rowsShown, 2 + 3);
+}
+
+}  // namespace
+}  // namespace paylode
