@@ -20,7 +20,8 @@ namespace {
 
 class FixedInputs : public PayoffInputs {
 public:
-    FixedInputs(bool rollover, std::string additional) : rollover_(rollover), additional_(std::move(additional)) {}
+    FixedInputs(bool rollover, std::string additional)
+        : rollover_(rollover), additional_(std::move(additional)) {}
     bool RolloverChosen() const override { return rollover_; }
     std::string AdditionalAmountText() const override { return additional_; }
 
@@ -56,7 +57,8 @@ const GridTable& WorstCaseList() {
     return list;
 }
 
-void RunOption(benchmark::State& state, const GridTable& list, PayoffOption option, const PayoffInputs& inputs) {
+void RunOption(benchmark::State& state, const GridTable& list, PayoffOption option,
+               const PayoffInputs& inputs) {
     GridTable debtList = list;
     GridTable results;
     StopRecorder reporter;

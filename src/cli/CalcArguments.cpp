@@ -4,7 +4,9 @@ namespace paylode {
 
 namespace {
 
-ParsedArguments Refused(std::string error) { return ParsedArguments{std::nullopt, std::move(error)}; }
+ParsedArguments Refused(std::string error) {
+    return ParsedArguments{std::nullopt, std::move(error)};
+}
 
 }  // namespace
 

@@ -54,8 +54,8 @@ std::size_t Utf8SequenceLength(std::string_view text) {
         }
     }
     // Overlong forms, surrogates and code points past U+10FFFF.
-    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) || (lead == 0xF0 && byte(1) < 0x90) ||
-        (lead == 0xF4 && byte(1) > 0x8F)) {
+    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) ||
+        (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) > 0x8F)) {
         return 0;
     }
     return length;
@@ -161,8 +161,8 @@ void WritePayment(std::ostream& out, const ScheduleEntry& entry) {
     out << '}';
 }
 
-void WriteRun(std::ostream& out, int label, const PayoffEngine::DebtSet& debts, const PaymentSchedule& schedule,
-              int count) {
+void WriteRun(std::ostream& out, int label, const PayoffEngine::DebtSet& debts,
+              const PaymentSchedule& schedule, int count) {
     out << "{\"option\":" << label << ",\"debts\":[";
     for (int i = 1; i <= count; ++i) {
         out << (i > 1 ? ",\n" : "\n");

@@ -18,7 +18,8 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        fields.push_back(
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos) {
             return fields;
         }
@@ -26,7 +27,9 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
     }
 }
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\v\f") == std::string_view::npos; }
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\v\f") == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -67,9 +70,10 @@ std::optional<DebtListError> ReadDebtList(std::string_view text, GridTable& debt
         }
         const std::vector<std::string_view> fields = SplitTabs(line);
         if (fields.size() != kFieldCount) {
-            return DebtListError{lineNo, "Expected 5 fields separated by tabs (creditor, principal, minimum "
-                                         "payment, APR, compounding), found " +
-                                             std::to_string(fields.size())};
+            return DebtListError{lineNo,
+                                 "Expected 5 fields separated by tabs (creditor, principal, minimum "
+                                 "payment, APR, compounding), found " +
+                                     std::to_string(fields.size())};
         }
         DebtFields entry;
         entry.creditor = fields[0];

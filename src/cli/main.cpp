@@ -79,7 +79,8 @@ int Run(const std::vector<std::string>& args) {
     GridTable debtList;
     LayOutDebtList(debtList);
     if (const std::optional<DebtListError> bad = ReadDebtList(*text, debtList)) {
-        std::cerr << "paylode-calc: " << arguments.file << ": line " << bad->line << ": " << bad->message << '\n';
+        std::cerr << "paylode-calc: " << arguments.file << ": line " << bad->line << ": " << bad->message
+                  << '\n';
         return kExitBadInput;
     }
 

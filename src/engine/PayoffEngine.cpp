@@ -22,9 +22,24 @@ constexpr std::string_view kLimitMessage =
     " Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Monthly, lower the rate "
     "or increase monthly payment amount for ";
 
-constexpr std::string_view kBandTexts[kResultsCols] = {
-    " ", " ", "Old", "Old", "Old", "Old", "Old", "Old", "Old", " Extra Amounts  ", " Extra Amounts  ",
-    "New", "New", "New", "New", "Savings", "Savings", "Savings"};
+constexpr std::string_view kBandTexts[kResultsCols] = {" ",
+                                                       " ",
+                                                       "Old",
+                                                       "Old",
+                                                       "Old",
+                                                       "Old",
+                                                       "Old",
+                                                       "Old",
+                                                       "Old",
+                                                       " Extra Amounts  ",
+                                                       " Extra Amounts  ",
+                                                       "New",
+                                                       "New",
+                                                       "New",
+                                                       "New",
+                                                       "Savings",
+                                                       "Savings",
+                                                       "Savings"};
 constexpr std::string_view kHeaderTexts[kResultsCols] = {" ",
                                                          "#",
                                                          "Creditor",
@@ -78,10 +93,14 @@ std::string JoinTabs(const std::string_view (&texts)[kResultsCols]) {
     return line;
 }
 
-std::string OptionLabel(int labelNumber) { return "Option " + std::to_string(labelNumber); }
+std::string OptionLabel(int labelNumber) {
+    return "Option " + std::to_string(labelNumber);
+}
 
 // Whole numbers of the records are held in doubles; the texts show them without decimals.
-long long WholeNumber(double value) { return static_cast<long long>(value); }
+long long WholeNumber(double value) {
+    return static_cast<long long>(value);
+}
 
 // The payoff-period text of a number of payments: years and months truncated toward zero.
 std::string PeriodText(long long payments) {
@@ -107,7 +126,8 @@ struct BasePass {
 // One payment period's interest: `steps` compounding steps, each on the balance that includes the
 // earlier steps' interest; returns the period's interest. Kept out of line: inlined into the long
 // accelerated-pass loop, the balance went through memory on every step and a run took half as long again.
-[[gnu::noinline]] double CompoundPeriod(double periodicRate, int steps, double& balance, double& interestSum) {
+[[gnu::noinline]] double CompoundPeriod(double periodicRate, int steps, double& balance,
+                                        double& interestSum) {
     double b = balance;
     double sum = interestSum;
     double monthInterest = 0;
@@ -204,8 +224,8 @@ void PayoffEngine::SimulatePayoff(const GridTable& debtList, const PayoffInputs&
     SimulateRun(debtList, inputs, reporter, nullptr);
 }
 
-void PayoffEngine::SimulateRun(const GridTable& debtList, const PayoffInputs& inputs, EngineReporter& reporter,
-                               BasePassCache* cache) {
+void PayoffEngine::SimulateRun(const GridTable& debtList, const PayoffInputs& inputs,
+                               EngineReporter& reporter, BasePassCache* cache) {
     if (DebtCount > MaxDebts) {
         RefuseOversizedList(reporter);
         return;
@@ -235,8 +255,8 @@ void PayoffEngine::SimulateRun(const GridTable& debtList, const PayoffInputs& in
             steps = 1;
             periodsPerYear = 12;
         } else {
-            reporter.ReportStop(" The 'Compound Period' must be Daily or Monthly; it is '" + debt.Compounding +
-                                "' for " + debt.Creditor);
+            reporter.ReportStop(" The 'Compound Period' must be Daily or Monthly; it is '" +
+                                debt.Compounding + "' for " + debt.Creditor);
             CalcStopped = true;
             return;
         }
@@ -320,8 +340,9 @@ void PayoffEngine::SimulateRun(const GridTable& debtList, const PayoffInputs& in
 }
 
 void PayoffEngine::RefuseOversizedList(EngineReporter& reporter) {
-    reporter.ReportStop(" The debt list holds " + std::to_string(DebtCount) + " debts. A calculation takes at most " +
-                        std::to_string(MaxDebts) + "; remove debts and calculate again.");
+    reporter.ReportStop(" The debt list holds " + std::to_string(DebtCount) +
+                        " debts. A calculation takes at most " + std::to_string(MaxDebts) +
+                        "; remove debts and calculate again.");
     CalcStopped = true;
 }
 

@@ -9,7 +9,7 @@ namespace paylode {
 // results ("Option 1" ...) is the code plus one.
 using PayoffOption = std::int16_t;
 
-inline constexpr PayoffOption kPayHighInterestFirst = 0;  // debt list column 3, numeric descending
+inline constexpr PayoffOption kPayHighInterestFirst = 0;   // debt list column 3, numeric descending
 inline constexpr PayoffOption kPayLowestBalanceFirst = 1;  // debt list column 2, numeric ascending
 inline constexpr PayoffOption kPayInEntryOrder = 2;        // debt list column 0, numeric ascending
 inline constexpr PayoffOption kFindBestOption = 3;         // runs 0, 1 and 2, then compares them

@@ -36,9 +36,9 @@ std::string Quoted(const std::string& text) {
 class CalcProcess : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("paylode-calc-test-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            fs::temp_directory_path() / ("paylode-calc-test-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
@@ -108,7 +108,9 @@ TEST_F(CalcProcess, JsonCarriesEveryRunAtFullPrecision) {
 }
 
 TEST_F(CalcProcess, JsonOfASingleOptionHasOneRunAndNoAdvice) {
-    const std::string list = WriteList("Caf\xC3\xA9 \"Q\"\t100\t10\t12\tMonthly\nBad\xFF" "Bytes\t50\t10\t12\tMonthly\n");
+    const std::string list = WriteList(
+        "Caf\xC3\xA9 \"Q\"\t100\t10\t12\tMonthly\nBad\xFF"
+        "Bytes\t50\t10\t12\tMonthly\n");
     const Outcome outcome = Run({"--option", "2", "--no-rollover", "--json", list});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     const nlohmann::json doc = nlohmann::json::parse(outcome.out);
@@ -116,7 +118,9 @@ TEST_F(CalcProcess, JsonOfASingleOptionHasOneRunAndNoAdvice) {
     EXPECT_TRUE(doc["bestOption"].is_null());
     EXPECT_TRUE(doc["advice"].is_null());
     ASSERT_EQ(doc["runs"].size(), 1u);
-    EXPECT_EQ(doc["runs"][0]["debts"][0]["Creditor"], "Bad\xEF\xBF\xBD" "Bytes");
+    EXPECT_EQ(doc["runs"][0]["debts"][0]["Creditor"],
+              "Bad\xEF\xBF\xBD"
+              "Bytes");
     EXPECT_EQ(doc["runs"][0]["debts"][1]["Creditor"], "Caf\xC3\xA9 \"Q\"");
 }
 
@@ -151,12 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  2,
                  "list.tsv: line 3: Principal Balance must be numeric and greater than 0!"},
-        ExitCase{"PaymentLimit",
-                 "Never\t1000\t10\t12\tMonthly\n",
-                 {},
-                 1,
-                 "Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Monthly, lower the "
-                 "rate or increase monthly payment amount for Never\n"},
+        ExitCase{
+            "PaymentLimit",
+            "Never\t1000\t10\t12\tMonthly\n",
+            {},
+            1,
+            "Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Monthly, lower the "
+            "rate or increase monthly payment amount for Never\n"},
         ExitCase{"UnknownOption", "Visa\t100\t10\t12\tMonthly\n", {"--option", "5"}, 2, "--option takes"},
         ExitCase{"MissingFile", "", {}, 2, "cannot open"}),
     [](const auto& info) { return info.param.name; });

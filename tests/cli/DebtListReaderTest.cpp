@@ -16,7 +16,8 @@ GridTable Read(std::string_view text, std::optional<DebtListError>& error) {
 
 TEST(ReadDebtList, WritesEachDebtAsTheEntryFormDoes) {
     std::optional<DebtListError> error;
-    const GridTable table = Read("# comment\r\n\r\n  \nVisa\t1,000\t25\t14.1\tDaily\r\nLoan\t$5.5\t1\t2\tMonthly", error);
+    const GridTable table =
+        Read("# comment\r\n\r\n  \nVisa\t1,000\t25\t14.1\tDaily\r\nLoan\t$5.5\t1\t2\tMonthly", error);
     ASSERT_FALSE(error.has_value()) << error->message;
     ASSERT_EQ(table.Rows(), 3);
     EXPECT_EQ(table.Cols(), 10);
@@ -58,18 +59,21 @@ std::string HundredAndOneDebts() {
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadLine,
     ::testing::Values(
-        BadLineCase{"PrincipalNotNumeric", "# list\nVisa\t100\t10\t12\tDaily\nLoan\t12abc\t10\t12\tDaily\n", 3,
-                    "Principal Balance must be numeric and greater than 0!"},
+        BadLineCase{"PrincipalNotNumeric", "# list\nVisa\t100\t10\t12\tDaily\nLoan\t12abc\t10\t12\tDaily\n",
+                    3, "Principal Balance must be numeric and greater than 0!"},
         BadLineCase{"CreditorOneBlank", " \t100\t10\t12\tDaily", 1, "Please enter Creditor Name"},
         BadLineCase{"PaymentZero", "Visa\t100\t0\t12\tDaily", 1,
                     "Monthly Payment must be numeric and greater than 0!"},
-        BadLineCase{"RateAHundred", "Visa\t100\t10\t100\tDaily", 1, "APR must be less than 100 ( for example 14.1)"},
+        BadLineCase{"RateAHundred", "Visa\t100\t10\t100\tDaily", 1,
+                    "APR must be less than 100 ( for example 14.1)"},
         BadLineCase{"RateAFraction", "Visa\t100\t10\t0.18\tDaily", 1,
                     "APR must be enter as a decimal number, greater than 1 (for example, 14.1)"},
-        BadLineCase{"CompoundingWeekly", "Visa\t100\t10\t12\tWeekly", 1, "Compound Period must be Daily or Monthly"},
-        BadLineCase{"FourFields", "\nVisa\t100\t10\t12", 2,
-                    "Expected 5 fields separated by tabs (creditor, principal, minimum payment, APR, compounding), "
-                    "found 4"},
+        BadLineCase{"CompoundingWeekly", "Visa\t100\t10\t12\tWeekly", 1,
+                    "Compound Period must be Daily or Monthly"},
+        BadLineCase{
+            "FourFields", "\nVisa\t100\t10\t12", 2,
+            "Expected 5 fields separated by tabs (creditor, principal, minimum payment, APR, compounding), "
+            "found 4"},
         BadLineCase{"HundredAndOneDebts", HundredAndOneDebts(), 101, "Limit of 100 entries"}),
     [](const auto& info) { return info.param.name; });
 
@@ -104,9 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Arguments,
     ::testing::Values(ArgumentsCase{"FileAlone", {"list.tsv"}, true},
                       ArgumentsCase{"Everything",
-                                    {"--option", "best", "--no-rollover", "--additional", "25.5 words", "--json",
-                                     "list.tsv"},
-                                    true, kFindBestOption, false, "25.5 words", true},
+                                    {"--option", "best", "--no-rollover", "--additional", "25.5 words",
+                                     "--json", "list.tsv"},
+                                    true,
+                                    kFindBestOption,
+                                    false,
+                                    "25.5 words",
+                                    true},
                       ArgumentsCase{"OptionThree", {"list.tsv", "--option", "3"}, true, kPayInEntryOrder},
                       ArgumentsCase{"OptionFour", {"--option", "4", "list.tsv"}, false},
                       ArgumentsCase{"OptionWithoutValue", {"list.tsv", "--option"}, false},

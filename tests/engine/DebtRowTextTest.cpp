@@ -64,9 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                   DebtField::Income, kIncome},
         FieldCase{"IncomeWithSeparators", [](DebtFields& f) { f.income = "$2,500.00"; }, std::nullopt, ""},
         FieldCase{"CreditorEmpty", [](DebtFields& f) { f.creditor = ""; }, DebtField::Creditor, kCreditor},
-        FieldCase{"CreditorOneBlank", [](DebtFields& f) { f.creditor = " "; }, DebtField::Creditor, kCreditor},
+        FieldCase{"CreditorOneBlank", [](DebtFields& f) { f.creditor = " "; }, DebtField::Creditor,
+                  kCreditor},
         FieldCase{"CreditorTwoBlanks", [](DebtFields& f) { f.creditor = "  "; }, std::nullopt, ""},
-        FieldCase{"PrincipalZero", [](DebtFields& f) { f.principal = "0"; }, DebtField::Principal, kPrincipal},
+        FieldCase{"PrincipalZero", [](DebtFields& f) { f.principal = "0"; }, DebtField::Principal,
+                  kPrincipal},
         FieldCase{"PrincipalWords", [](DebtFields& f) { f.principal = "12abc"; }, DebtField::Principal,
                   kPrincipal},
         FieldCase{"PrincipalOverflowing", [](DebtFields& f) { f.principal = "1e999"; }, DebtField::Principal,
@@ -100,8 +102,8 @@ TEST(AppendDebtRow, NumbersTheRowWithTheRowCountAndKeepsTabsInTheCreditor) {
     AppendDebtRow(table, {"Visa", "$1,000.00", "14.1000", "$25.00", "$0.00", "Daily"});
     AppendDebtRow(table, {"Tab\tName", "$5.00", "2.0000", "$1.00", "$0.00", "Monthly"});
     ASSERT_EQ(table.Rows(), 3);
-    const std::vector<std::string> first = {"1", "Visa", "$1,000.00", "14.1000", "$25.00", "$0.00", "Daily", "", "",
-                                            ""};
+    const std::vector<std::string> first = {"1",     "Visa",  "$1,000.00", "14.1000", "$25.00",
+                                            "$0.00", "Daily", "",          "",        ""};
     for (int col = 0; col < 10; ++col) {
         EXPECT_EQ(table.TextMatrix(1, col), first[col]) << col;
     }

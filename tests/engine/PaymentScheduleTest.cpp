@@ -17,8 +17,8 @@ TEST(PaymentSchedule, EveryIndexWithoutAPaymentReadsAsACleared) {
     PaymentSchedule schedule;
     ASSERT_TRUE(schedule.Append(3, Payment(1)));
     EXPECT_EQ(schedule.At(3, 1).Creditor, "Visa");
-    for (const auto& [debt, payment] :
-         std::vector<std::pair<int, int>>{{3, 2}, {3, 960}, {1, 1}, {100, 960}, {0, 1}, {101, 1}, {3, 0}, {3, 961}}) {
+    for (const auto& [debt, payment] : std::vector<std::pair<int, int>>{
+             {3, 2}, {3, 960}, {1, 1}, {100, 960}, {0, 1}, {101, 1}, {3, 0}, {3, 961}}) {
         EXPECT_EQ(schedule.At(debt, payment), ScheduleEntry{}) << debt << "," << payment;
     }
     EXPECT_EQ(ScheduleEntry{}.Creditor, "");

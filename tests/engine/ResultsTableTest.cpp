@@ -24,8 +24,8 @@ TEST(SetupResultsGrid, LaysOutTheTwoHeaderRowsAndOneEmptyRowPerDebt) {
               (Row{" ", " ", "Old", "Old", "Old", "Old", "Old", "Old", "Old", " Extra Amounts  ",
                    " Extra Amounts  ", "New", "New", "New", "New", "Savings", "Savings", "Savings"}));
     EXPECT_EQ(RowTexts(results, 1),
-              (Row{" ", "#", "Creditor", "Principal Balance", "Interest Rate", "Minimum Payment", " # Payments",
-                   " Total Interest", " Total Loan Amt", "Rollover Amt", "Additional Amt",
+              (Row{" ", "#", "Creditor", "Principal Balance", "Interest Rate", "Minimum Payment",
+                   " # Payments", " Total Interest", " Total Loan Amt", "Rollover Amt", "Additional Amt",
                    " Payment Amt During Rollover Period", " # Payments", " Total Interest", " Total Loan Amt",
                    "Interest", "Total Amt", "Reduced Payoff Time By"}));
     const std::vector<int> widths = {1400, 400,  2400, 1400, 800,  1400, 1800, 1400, 1400,
@@ -64,10 +64,10 @@ TEST_F(WorkedExampleResults, OneRowPerDebt) {
               (Row{"Option 1", "2", "Store Card", "$400.00", "12", "$50.00", "9 payments \n( 9 months)",
                    "$19.05", "$419.05", "$150.00", "$50.00", "$250.00", "5 payments \n( 5 months)", "$15.35",
                    "$415.35", "$3.69", "$3.69", "4 payments \n( 4 months)"}));
-    EXPECT_EQ(RowTexts(results, 4),
-              (Row{"Option 1", "3", "Car Loan", "$600.00", "12", "$30.00", "23 payments \n( 1 year 11 months)",
-                   "$72.81", "$672.81", "$400.00", "$50.00", "$480.00", "10 payments \n( 10 months)", "$48.91",
-                   "$648.91", "$23.90", "$23.90", "13 payments \n( 1 year 1 month)"}));
+    EXPECT_EQ(RowTexts(results, 4), (Row{"Option 1", "3", "Car Loan", "$600.00", "12", "$30.00",
+                                         "23 payments \n( 1 year 11 months)", "$72.81", "$672.81", "$400.00",
+                                         "$50.00", "$480.00", "10 payments \n( 10 months)", "$48.91",
+                                         "$648.91", "$23.90", "$23.90", "13 payments \n( 1 year 1 month)"}));
     for (int row = 2; row <= 4; ++row) {
         EXPECT_EQ(results.RowHeight(row), 600);
     }
@@ -81,7 +81,7 @@ TEST_F(WorkedExampleResults, AYellowTotalsRowSumsTheMoneyColumns) {
     ASSERT_TRUE(results.IsTotalRow(5));
     EXPECT_EQ(results.TextMatrix(5, 0), "Totals for Option 1");
     const std::vector<std::pair<int, std::string>> totals = {
-        {7, "$(98.00)"},   {8, "$(1,398.00)"},  {9, "$(550.00)"}, {10, "$(150.00)"},
+        {7, "$(98.00)"},  {8, "$(1,398.00)"},  {9, "$(550.00)"}, {10, "$(150.00)"},
         {13, "$(68.84)"}, {14, "$(1,368.84)"}, {15, "$(29.16)"}, {16, "$(29.16)"}};
     for (const auto& [col, text] : totals) {
         EXPECT_EQ(results.TextMatrix(5, col), text) << col;
@@ -109,9 +109,9 @@ TEST(FillResultsRows, LaterDebtsWithoutSavingsSayThePriorDebtTakesLonger) {
     Calculation calc(WorkedExampleRows());
     calc.inputs.rollover = false;
     calc.Run(kPayLowestBalanceFirst);
-    EXPECT_EQ(ColumnTexts(calc.results, 17),
-              (Row{"Savings", "Reduced Payoff Time By", " N/A", "no savings - payoff time of prior debt is longer",
-                   "no savings - payoff time of prior debt is longer", ""}));
+    EXPECT_EQ(ColumnTexts(calc.results, 17), (Row{"Savings", "Reduced Payoff Time By", " N/A",
+                                                  "no savings - payoff time of prior debt is longer",
+                                                  "no savings - payoff time of prior debt is longer", ""}));
     EXPECT_EQ(calc.results.TextMatrix(5, 0), "Totals for Option 2");
 }
 
@@ -168,30 +168,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AdviceCase{"NothingSaved", {0, 0, 0}, {0, 0, 0}, std::nullopt, kNoBest},
         AdviceCase{"AllNegative", {-10, -5, 0}, {1, 2, 0}, std::nullopt, kNoBest},
-        AdviceCase{"TieGoesToTheLowerNumber",
-                   {150, 150, 100},
-                   {12, 3, 3},
-                   1,
-                   " * Based on your input, the best option is : Option 1 - Pay off balances with highest interest "
-                   "rate first.  You will save $150.00 and reduce payoff period by 12 payments \n( 1 year)"},
-        AdviceCase{"OptionTwoWithTwoYearsTwoMonths",
-                   {10, 1234567.891, 50},
-                   {0, 26, 0},
-                   2,
-                   " * Based on your input, the best option is : Option 2 - Pay off lowest balances first.  You "
-                   "will save $1,234,567.89 and reduce payoff period by 26 payments \n( 2 years 2 months)"},
-        AdviceCase{"OptionThreeHasOneBlankBeforeItsSaveText",
-                   {0, 80, 120},
-                   {0, 4, 5},
-                   3,
-                   " * Based on your input, the best option is : Option 3 - Pay pay off balances in order that you "
-                   "entered. You will save $120.00 and reduce payoff period by 5 payments \n( 5 months)"},
-        AdviceCase{"HalfADollar",
-                   {0.5, 0, 0},
-                   {1, 0, 0},
-                   1,
-                   " * Based on your input, the best option is : Option 1 - Pay off balances with highest interest "
-                   "rate first.  You will save $.50 and reduce payoff period by 1 payments \n( 1 months)"}),
+        AdviceCase{
+            "TieGoesToTheLowerNumber",
+            {150, 150, 100},
+            {12, 3, 3},
+            1,
+            " * Based on your input, the best option is : Option 1 - Pay off balances with highest interest "
+            "rate first.  You will save $150.00 and reduce payoff period by 12 payments \n( 1 year)"},
+        AdviceCase{
+            "OptionTwoWithTwoYearsTwoMonths",
+            {10, 1234567.891, 50},
+            {0, 26, 0},
+            2,
+            " * Based on your input, the best option is : Option 2 - Pay off lowest balances first.  You "
+            "will save $1,234,567.89 and reduce payoff period by 26 payments \n( 2 years 2 months)"},
+        AdviceCase{
+            "OptionThreeHasOneBlankBeforeItsSaveText",
+            {0, 80, 120},
+            {0, 4, 5},
+            3,
+            " * Based on your input, the best option is : Option 3 - Pay pay off balances in order that you "
+            "entered. You will save $120.00 and reduce payoff period by 5 payments \n( 5 months)"},
+        AdviceCase{
+            "HalfADollar",
+            {0.5, 0, 0},
+            {1, 0, 0},
+            1,
+            " * Based on your input, the best option is : Option 1 - Pay off balances with highest interest "
+            "rate first.  You will save $.50 and reduce payoff period by 1 payments \n( 1 months)"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CompareOptions, MonthsSavedComeFromTheLastDebtOfTheOrderAlone) {
@@ -206,9 +210,10 @@ TEST(CompareOptions, MonthsSavedComeFromTheLastDebtOfTheOrderAlone) {
     engine.SetupResultsGrid(results, debtList);
     AdviceLabel advice;
     engine.CompareOptions(results, debtList, advice);
-    EXPECT_EQ(advice.caption,
-              " * Based on your input, the best option is : Option 1 - Pay off balances with highest interest "
-              "rate first.  You will save $30.00 and reduce payoff period by 7 payments \n( 7 months)");
+    EXPECT_EQ(
+        advice.caption,
+        " * Based on your input, the best option is : Option 1 - Pay off balances with highest interest "
+        "rate first.  You will save $30.00 and reduce payoff period by 7 payments \n( 7 months)");
 }
 
 TEST(CompareOptions, FillsAllThreeOptionsWithATotalRowEach) {
@@ -221,8 +226,8 @@ TEST(CompareOptions, FillsAllThreeOptionsWithATotalRowEach) {
     ASSERT_FALSE(calc.engine.CalcStopped);
     const GridTable& results = calc.results;
     ASSERT_EQ(results.Rows(), 17);
-    EXPECT_EQ(ColumnTexts(results, 1), (Row{" ", "#", "3", "2", "1", "4", "", "3", "4", "2", "1", "", "1", "2",
-                                             "3", "4", ""}));
+    EXPECT_EQ(ColumnTexts(results, 1),
+              (Row{" ", "#", "3", "2", "1", "4", "", "3", "4", "2", "1", "", "1", "2", "3", "4", ""}));
     for (int row = 2; row < 17; ++row) {
         SCOPED_TRACE(row);
         const bool total = row == 6 || row == 11 || row == 16;

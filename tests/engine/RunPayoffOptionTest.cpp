@@ -43,9 +43,10 @@ TEST_P(OptionOrder, SortsTheDebtListAndRunsInThatOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, OptionOrder,
-    ::testing::Values(OrderCase{"HighestRateFirst", kPayHighInterestFirst, {"Store", "Visa", "Auto", "Doctor"}},
-                      OrderCase{"LowestBalanceFirst", kPayLowestBalanceFirst, {"Store", "Doctor", "Visa", "Auto"}},
-                      OrderCase{"EntryOrder", kPayInEntryOrder, {"Auto", "Visa", "Store", "Doctor"}}),
+    ::testing::Values(
+        OrderCase{"HighestRateFirst", kPayHighInterestFirst, {"Store", "Visa", "Auto", "Doctor"}},
+        OrderCase{"LowestBalanceFirst", kPayLowestBalanceFirst, {"Store", "Doctor", "Visa", "Auto"}},
+        OrderCase{"EntryOrder", kPayInEntryOrder, {"Auto", "Visa", "Store", "Doctor"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RunPayoffOption, EqualKeysKeepTheTablesOrder) {
@@ -98,9 +99,8 @@ TEST(RunPayoffOption, FindBestLeavesNoPaymentOfAnEarlierCalculation) {
     calc.Run(kFindBestOption);
     calc.debtList.SetRows(3);  // two debts left
     calc.Run(kFindBestOption);
-    for (const PaymentSchedule* schedule :
-         {&calc.engine.Schedule, &calc.engine.SavedSchedule1, &calc.engine.SavedSchedule2,
-          &calc.engine.SavedSchedule3}) {
+    for (const PaymentSchedule* schedule : {&calc.engine.Schedule, &calc.engine.SavedSchedule1,
+                                            &calc.engine.SavedSchedule2, &calc.engine.SavedSchedule3}) {
         EXPECT_EQ(schedule->PaymentCount(3), 0);
         EXPECT_EQ(schedule->PaymentCount(4), 0);
         EXPECT_GT(schedule->PaymentCount(2), 0);
@@ -142,7 +142,8 @@ TEST(RunPayoffOption, AStoppedSingleOptionLeavesTheTableEmpty) {
 TEST(RunPayoffOption, AListOfMoreThanAHundredDebtsIsRefusedBeforeAnyRun) {
     std::vector<DebtRow> rows;
     for (int i = 0; i < 101; ++i) {
-        rows.push_back({"Card " + std::to_string(i), "$" + std::to_string(1000 - i) + ".00", "12.0000", "$50.00"});
+        rows.push_back(
+            {"Card " + std::to_string(i), "$" + std::to_string(1000 - i) + ".00", "12.0000", "$50.00"});
     }
     Calculation calc(rows);
     calc.Run(kPayLowestBalanceFirst);

@@ -168,14 +168,13 @@ TEST_P(RateReading, FirstPeriodInterest) {
     EXPECT_NEAR(calc.engine.Schedule.At(1, 1).Interest, c.firstInterest, c.tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rates, RateReading,
-    ::testing::Values(RateCase{"OneIsAHundredPercent", "1.0000", "Monthly", 100},
-                      RateCase{"OneAndAHalfIsAPercentage", "1.5000", "Monthly", 1.5},
-                      RateCase{"AHalfIsFiftyPercent", "0.5000", "Monthly", 50},
-                      RateCase{"DailyCompoundsThirtyDays", "18.0000", "Daily",
-                               1200 * (std::pow(1 + 0.18 / 365, 30) - 1), 1e-11}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rates, RateReading,
+                         ::testing::Values(RateCase{"OneIsAHundredPercent", "1.0000", "Monthly", 100},
+                                           RateCase{"OneAndAHalfIsAPercentage", "1.5000", "Monthly", 1.5},
+                                           RateCase{"AHalfIsFiftyPercent", "0.5000", "Monthly", 50},
+                                           RateCase{"DailyCompoundsThirtyDays", "18.0000", "Daily",
+                                                    1200 * (std::pow(1 + 0.18 / 365, 30) - 1), 1e-11}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(SimulatePayoff, RateZeroPaysThePrincipalInWholePaymentsAndARemainder) {
     Calculation calc({{"Friend", "$1,000.00", "0.0000", "$300.00"}});
@@ -245,7 +244,8 @@ TEST_P(AdditionalText, GivesItsLeadingNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AdditionalText,
-                         ::testing::Values(AdditionalCase{"Letters", "abc", 0}, AdditionalCase{"Empty", "", 0},
+                         ::testing::Values(AdditionalCase{"Letters", "abc", 0},
+                                           AdditionalCase{"Empty", "", 0},
                                            AdditionalCase{"NumberThenWords", "25.5 words", 25.5},
                                            AdditionalCase{"CurrencySign", "$50", 0},
                                            AdditionalCase{"Blanks", "  40", 40}),
@@ -262,7 +262,8 @@ class PaymentLimit : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(PaymentLimit, StopsTheRunOnlyPastTheLimit) {
     const LimitCase& c = GetParam();
-    Calculation calc({{"First", "$100.00", "12.0000", "$50.00"}, c.debt, {"Last", "$100.00", "12.0000", "$50.00"}});
+    Calculation calc(
+        {{"First", "$100.00", "12.0000", "$50.00"}, c.debt, {"Last", "$100.00", "12.0000", "$50.00"}});
     calc.inputs.rollover = false;
     calc.inputs.additional = c.additional;
     calc.Simulate();
