@@ -21,8 +21,7 @@ const CellStyle kDefaultStyle;
 
 constexpr int kDataRowMark = -2;  // totalGroupCol of a row that is not a total row
 
-std::string LowerAscii(std::string_view text)
-{
+std::string LowerAscii(std::string_view text) {
     std::string lowered(text);
     for (char& c : lowered) {
         if (c >= 'A' && c <= 'Z') {
@@ -34,8 +33,7 @@ std::string LowerAscii(std::string_view text)
 
 // Every cell that holds a character a spreadsheet would take as a cell or line end is quoted,
 // with its own quotes doubled, so a two-line cell stays one cell.
-void AppendExportCell(std::string& out, const std::string& text)
-{
+void AppendExportCell(std::string& out, const std::string& text) {
     if (text.find_first_of("\t\r\n\"") == std::string::npos) {
         out += text;
         return;
@@ -65,9 +63,7 @@ public:
     explicit TableReader(const GridTable::LoadLimits& limits)
         : maxRows_(static_cast<std::size_t>(std::max(limits.maxRows, 0))),
           maxCols_(static_cast<std::size_t>(std::max(limits.maxCols, 0))),
-          maxCellChars_(limits.maxCellChars)
-    {
-    }
+          maxCellChars_(limits.maxCellChars) {}
 
     static constexpr std::size_t kTotalRowWidth = 2;
     static constexpr std::size_t kStyleWidth = 8;
@@ -81,22 +77,21 @@ public:
     std::vector<long long> styles;     // kStyleWidth numbers each
 
     const std::string& Problem() const { return problem_; }
-    bool Has(std::string_view part) const
-    {
+    bool Has(std::string_view part) const {
         return std::find(seen_.begin(), seen_.end(), part) != seen_.end();
     }
 
     bool null() override { return Fail("it holds an empty value"); }
     bool boolean(bool value) override { return Small(value); }
     bool number_integer(number_integer_t value) override { return Number(value); }
-    bool number_unsigned(number_unsigned_t value) override
-    {
+    bool number_unsigned(number_unsigned_t value) override {
         // Anything beyond a long long is out of every range checked later.
         return Number(static_cast<long long>(std::min<number_unsigned_t>(value, LLONG_MAX)));
     }
-    bool number_float(number_float_t, const string_t&) override { return Fail("it holds a number that is not whole"); }
-    bool string(string_t& text) override
-    {
+    bool number_float(number_float_t, const string_t&) override {
+        return Fail("it holds a number that is not whole");
+    }
+    bool string(string_t& text) override {
         const bool cell = depth_ == 3 && part_ == Part::Cells;
         if (text.size() > (cell ? maxCellChars_ : std::max<std::size_t>(maxCellChars_, 64))) {
             return Fail("a text is longer than a cell may be");
@@ -112,8 +107,7 @@ public:
         return Small(std::move(text));
     }
     bool binary(binary_t&) override { return Fail("it holds binary data"); }
-    bool start_object(std::size_t) override
-    {
+    bool start_object(std::size_t) override {
         ++depth_;
         if (depth_ == 1 || (depth_ == 3 && part_ == Part::Columns && columns.size() < maxCols_)) {
             if (depth_ == 3) {
@@ -121,10 +115,10 @@ public:
             }
             return true;
         }
-        return Fail(depth_ == 3 ? "it has more columns than a table may have" : "a part of it is not in its place");
+        return Fail(depth_ == 3 ? "it has more columns than a table may have"
+                                : "a part of it is not in its place");
     }
-    bool key(string_t& name) override
-    {
+    bool key(string_t& name) override {
         if (depth_ == 1) {
             return RootKey(name);
         }
@@ -134,13 +128,11 @@ public:
         key_ = std::move(name);
         return true;
     }
-    bool end_object() override
-    {
+    bool end_object() override {
         --depth_;
         return true;
     }
-    bool start_array(std::size_t) override
-    {
+    bool start_array(std::size_t) override {
         ++depth_;
         if (depth_ == 2 && part_ != Part::Scalar) {
             return true;
@@ -158,15 +150,15 @@ public:
                     return totalRows.size() / kTotalRowWidth < maxRows_ || Fail("it has too many total rows");
                 case Part::Styles:
                     entryStart_ = styles.size();
-                    return styles.size() / kStyleWidth < maxRows_ * maxCols_ || Fail("it has too many styles");
+                    return styles.size() / kStyleWidth < maxRows_ * maxCols_ ||
+                           Fail("it has too many styles");
                 default:
                     break;
             }
         }
         return Fail("a part of it is not in its place");
     }
-    bool end_array() override
-    {
+    bool end_array() override {
         if (depth_ == 3 && part_ == Part::TotalRows && totalRows.size() - entryStart_ != kTotalRowWidth) {
             return Fail("a total row mark does not have 2 entries");
         }
@@ -176,30 +168,27 @@ public:
         --depth_;
         return true;
     }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override
-    {
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override {
         return Fail("it is not valid JSON (at byte " + std::to_string(position) + ")");
     }
 
 private:
     enum class Part { Scalar, Columns, Cells, Heights, MergeRows, TotalRows, Styles };
 
-    bool Fail(std::string problem)
-    {
+    bool Fail(std::string problem) {
         if (problem_.empty()) {
             problem_ = std::move(problem);
         }
         return false;
     }
 
-    bool RootKey(const std::string& name)
-    {
+    bool RootKey(const std::string& name) {
         static const std::pair<const char*, Part> kParts[] = {
-            {"format", Part::Scalar},       {"version", Part::Scalar},   {"rows", Part::Scalar},
-            {"cols", Part::Scalar},         {"fixedRows", Part::Scalar}, {"fixedCols", Part::Scalar},
-            {"row", Part::Scalar},          {"col", Part::Scalar},       {"rowSel", Part::Scalar},
-            {"colSel", Part::Scalar},       {"wordWrap", Part::Scalar},  {"mergeCells", Part::Scalar},
-            {"columns", Part::Columns},     {"cells", Part::Cells},      {"heights", Part::Heights},
+            {"format", Part::Scalar},       {"version", Part::Scalar},      {"rows", Part::Scalar},
+            {"cols", Part::Scalar},         {"fixedRows", Part::Scalar},    {"fixedCols", Part::Scalar},
+            {"row", Part::Scalar},          {"col", Part::Scalar},          {"rowSel", Part::Scalar},
+            {"colSel", Part::Scalar},       {"wordWrap", Part::Scalar},     {"mergeCells", Part::Scalar},
+            {"columns", Part::Columns},     {"cells", Part::Cells},         {"heights", Part::Heights},
             {"mergeRows", Part::MergeRows}, {"totalRows", Part::TotalRows}, {"styles", Part::Styles}};
         for (const auto& [known, part] : kParts) {
             if (name == known) {
@@ -217,8 +206,7 @@ private:
 
     // A value that goes into one of the small JSON parts.
     template <typename Value>
-    bool Small(Value&& value)
-    {
+    bool Small(Value&& value) {
         if (depth_ == 1 && part_ == Part::Scalar) {
             scalars[key_] = std::forward<Value>(value);
             return true;
@@ -231,8 +219,7 @@ private:
     }
 
     // The column count, once read, saves regrowing every row.
-    std::size_t ExpectedCols() const
-    {
+    std::size_t ExpectedCols() const {
         const auto cols = scalars.find("cols");
         if (cols != scalars.end() && cols->is_number_integer() && cols->get<long long>() >= 0) {
             return std::min(static_cast<std::size_t>(cols->get<long long>()), maxCols_);
@@ -240,8 +227,7 @@ private:
         return 0;
     }
 
-    bool Number(long long value)
-    {
+    bool Number(long long value) {
         if (depth_ == 2 && (part_ == Part::Heights || part_ == Part::MergeRows)) {
             std::vector<long long>& list = part_ == Part::Heights ? heights : mergeRows;
             if (list.size() >= maxRows_) {
@@ -277,8 +263,7 @@ struct Damage {
     std::string problem;
 };
 
-const Json& Member(const Json& object, const char* name)
-{
+const Json& Member(const Json& object, const char* name) {
     const auto it = object.find(name);
     if (it == object.end()) {
         throw Damage{std::string("\"") + name + "\" is missing"};
@@ -286,8 +271,7 @@ const Json& Member(const Json& object, const char* name)
     return *it;
 }
 
-long long IntegerIn(const Json& value, long long low, long long high, const std::string& what)
-{
+long long IntegerIn(const Json& value, long long low, long long high, const std::string& what) {
     if (value.is_number_unsigned()) {
         const std::uint64_t number = value.get<std::uint64_t>();
         if (number <= static_cast<std::uint64_t>(high) && static_cast<long long>(number) >= low) {
@@ -302,16 +286,14 @@ long long IntegerIn(const Json& value, long long low, long long high, const std:
     throw Damage{what + " is not a whole number from " + std::to_string(low) + " to " + std::to_string(high)};
 }
 
-bool Boolean(const Json& value, const std::string& what)
-{
+bool Boolean(const Json& value, const std::string& what) {
     if (!value.is_boolean()) {
         throw Damage{what + " is not true or false"};
     }
     return value.get<bool>();
 }
 
-std::string Text(const Json& value, std::size_t maxBytes, const std::string& what)
-{
+std::string Text(const Json& value, std::size_t maxBytes, const std::string& what) {
     if (!value.is_string()) {
         throw Damage{what + " is not a text"};
     }
@@ -322,8 +304,7 @@ std::string Text(const Json& value, std::size_t maxBytes, const std::string& wha
     return text;
 }
 
-long long InRange(long long value, long long low, long long high, const std::string& what)
-{
+long long InRange(long long value, long long low, long long high, const std::string& what) {
     if (value < low || value > high) {
         throw Damage{what + " is not from " + std::to_string(low) + " to " + std::to_string(high)};
     }
@@ -331,8 +312,7 @@ long long InRange(long long value, long long low, long long high, const std::str
 }
 
 // The length of the valid UTF-8 sequence that starts at text[i], or 0 when it is not one.
-std::size_t Utf8Length(std::string_view text, std::size_t i)
-{
+std::size_t Utf8Length(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     std::size_t length = 0;
@@ -363,8 +343,7 @@ std::size_t Utf8Length(std::string_view text, std::size_t i)
 }
 
 // A JSON string; bytes that are not UTF-8 cannot be JSON and are written as U+FFFD.
-void AppendJsonString(std::string& out, std::string_view text)
-{
+void AppendJsonString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     for (std::size_t i = 0; i < text.size();) {
@@ -400,12 +379,13 @@ void AppendJsonString(std::string& out, std::string_view text)
     out += '"';
 }
 
-std::string At(const char* what, std::size_t index) { return std::string(what) + " " + std::to_string(index); }
+std::string At(const char* what, std::size_t index) {
+    return std::string(what) + " " + std::to_string(index);
+}
 
 }  // namespace
 
-GridTable::GridTable()
-{
+GridTable::GridTable() {
     d_.cols.resize(2);
     d_.rows.resize(2, NewRow());
     d_.fixedRows = 1;
@@ -416,8 +396,7 @@ GridTable::GridTable(const GridTable& other) : d_(other.d_) {}
 
 GridTable::GridTable(GridTable&& other) noexcept : d_(std::exchange(other.d_, TableData{})) {}
 
-GridTable& GridTable::operator=(const GridTable& other)
-{
+GridTable& GridTable::operator=(const GridTable& other) {
     if (this != &other) {
         TableData copy = other.d_;
         NotifyAboutToReset();
@@ -427,8 +406,7 @@ GridTable& GridTable::operator=(const GridTable& other)
     return *this;
 }
 
-GridTable& GridTable::operator=(GridTable&& other) noexcept
-{
+GridTable& GridTable::operator=(GridTable&& other) noexcept {
     if (this != &other) {
         NotifyAboutToReset();
         d_ = std::exchange(other.d_, TableData{});
@@ -437,17 +415,17 @@ GridTable& GridTable::operator=(GridTable&& other) noexcept
     return *this;
 }
 
-GridTable::RowData GridTable::NewRow() const
-{
+GridTable::RowData GridTable::NewRow() const {
     RowData row;
     row.cells.resize(d_.cols.size());
     return row;
 }
 
-int GridTable::Rows() const { return static_cast<int>(d_.rows.size()); }
+int GridTable::Rows() const {
+    return static_cast<int>(d_.rows.size());
+}
 
-void GridTable::SetRows(int rows)
-{
+void GridTable::SetRows(int rows) {
     rows = std::max(rows, 0);
     if (rows == Rows()) {
         return;
@@ -459,10 +437,11 @@ void GridTable::SetRows(int rows)
     NotifyReset();
 }
 
-int GridTable::Cols() const { return static_cast<int>(d_.cols.size()); }
+int GridTable::Cols() const {
+    return static_cast<int>(d_.cols.size());
+}
 
-void GridTable::SetCols(int cols)
-{
+void GridTable::SetCols(int cols) {
     cols = std::max(cols, 0);
     if (cols == Cols()) {
         return;
@@ -474,8 +453,7 @@ void GridTable::SetCols(int cols)
     NotifyReset();
 }
 
-void GridTable::ResizeCols(int cols)
-{
+void GridTable::ResizeCols(int cols) {
     d_.cols.resize(cols);
     for (RowData& row : d_.rows) {
         row.cells.resize(cols);
@@ -485,10 +463,11 @@ void GridTable::ResizeCols(int cols)
     }
 }
 
-int GridTable::FixedRows() const { return d_.fixedRows; }
+int GridTable::FixedRows() const {
+    return d_.fixedRows;
+}
 
-void GridTable::SetFixedRows(int rows)
-{
+void GridTable::SetFixedRows(int rows) {
     rows = std::max(rows, 0);
     if (rows == d_.fixedRows) {
         return;
@@ -502,10 +481,11 @@ void GridTable::SetFixedRows(int rows)
     NotifyReset();
 }
 
-int GridTable::FixedCols() const { return d_.fixedCols; }
+int GridTable::FixedCols() const {
+    return d_.fixedCols;
+}
 
-void GridTable::SetFixedCols(int cols)
-{
+void GridTable::SetFixedCols(int cols) {
     cols = std::max(cols, 0);
     if (cols == d_.fixedCols) {
         return;
@@ -518,21 +498,27 @@ void GridTable::SetFixedCols(int cols)
     NotifyReset();
 }
 
-int GridTable::Row() const { return d_.row; }
+int GridTable::Row() const {
+    return d_.row;
+}
 
-void GridTable::SetRow(int row)
-{
+void GridTable::SetRow(int row) {
     if (row >= 0 && row < Rows()) {
         d_.row = row;
     }
 }
 
-int GridTable::Col() const { return d_.col; }
-int GridTable::RowSel() const { return d_.rowSel; }
-int GridTable::ColSel() const { return d_.colSel; }
+int GridTable::Col() const {
+    return d_.col;
+}
+int GridTable::RowSel() const {
+    return d_.rowSel;
+}
+int GridTable::ColSel() const {
+    return d_.colSel;
+}
 
-void GridTable::ClampCurrent()
-{
+void GridTable::ClampCurrent() {
     const int lastRow = std::max(Rows() - 1, 0);
     const int lastCol = std::max(Cols() - 1, 0);
     d_.row = std::clamp(d_.row, 0, lastRow);
@@ -541,16 +527,14 @@ void GridTable::ClampCurrent()
     d_.colSel = std::clamp(d_.colSel, 0, lastCol);
 }
 
-const std::string& GridTable::TextMatrix(int row, int col) const
-{
+const std::string& GridTable::TextMatrix(int row, int col) const {
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols()) {
         return kEmptyText;
     }
     return d_.rows[row].cells[col];
 }
 
-void GridTable::SetTextMatrix(int row, int col, std::string text)
-{
+void GridTable::SetTextMatrix(int row, int col, std::string text) {
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols()) {
         return;
     }
@@ -558,8 +542,7 @@ void GridTable::SetTextMatrix(int row, int col, std::string text)
     NotifyCellsChanged(row, col, row, col);
 }
 
-void GridTable::SetFormatString(std::string_view format)
-{
+void GridTable::SetFormatString(std::string_view format) {
     if (Rows() == 0) {
         SetRows(1);
     }
@@ -576,8 +559,7 @@ void GridTable::SetFormatString(std::string_view format)
     NotifyCellsChanged(0, 0, 0, Cols() - 1);
 }
 
-void GridTable::AddItem(std::string_view tabSeparated, int beforeRow)
-{
+void GridTable::AddItem(std::string_view tabSeparated, int beforeRow) {
     if (beforeRow == -1) {
         beforeRow = Rows();
     }
@@ -588,7 +570,8 @@ void GridTable::AddItem(std::string_view tabSeparated, int beforeRow)
     std::size_t start = 0;
     for (std::size_t col = 0; col < row.cells.size(); ++col) {
         const std::size_t tab = tabSeparated.find('\t', start);
-        row.cells[col] = std::string(tabSeparated.substr(start, tab == std::string_view::npos ? tab : tab - start));
+        row.cells[col] =
+            std::string(tabSeparated.substr(start, tab == std::string_view::npos ? tab : tab - start));
         if (tab == std::string_view::npos) {
             break;
         }
@@ -599,8 +582,7 @@ void GridTable::AddItem(std::string_view tabSeparated, int beforeRow)
     NotifyReset();
 }
 
-void GridTable::RemoveItem(int row)
-{
+void GridTable::RemoveItem(int row) {
     if (row < 0 || row >= Rows()) {
         return;
     }
@@ -616,8 +598,7 @@ void GridTable::RemoveItem(int row)
     NotifyReset();
 }
 
-void GridTable::Clear()
-{
+void GridTable::Clear() {
     // Total-row marks and cell styles go with the texts: a table laid out again after Clear must
     // not keep yellow rows that would be skipped by the next totals.
     NotifyAboutToReset();
@@ -629,8 +610,7 @@ void GridTable::Clear()
     NotifyReset();
 }
 
-void GridTable::Select(int row, int col, int rowSel, int colSel)
-{
+void GridTable::Select(int row, int col, int rowSel, int colSel) {
     d_.row = row;
     d_.col = col;
     d_.rowSel = rowSel;
@@ -638,8 +618,7 @@ void GridTable::Select(int row, int col, int rowSel, int colSel)
     ClampCurrent();
 }
 
-void GridTable::Sort(SortSetting setting)
-{
+void GridTable::Sort(SortSetting setting) {
     if (setting != SortSetting::GenericAscending && setting != SortSetting::NumericAscending &&
         setting != SortSetting::NumericDescending) {
         return;
@@ -704,13 +683,11 @@ void GridTable::Sort(SortSetting setting)
     NotifyReset();
 }
 
-int GridTable::ColWidth(int col) const
-{
+int GridTable::ColWidth(int col) const {
     return col >= 0 && col < Cols() ? d_.cols[col].width : kDefaultColWidth;
 }
 
-void GridTable::SetColWidth(int col, int twips)
-{
+void GridTable::SetColWidth(int col, int twips) {
     if (col < 0 || col >= Cols()) {
         return;
     }
@@ -718,13 +695,11 @@ void GridTable::SetColWidth(int col, int twips)
     NotifyLayoutChanged();
 }
 
-int GridTable::RowHeight(int row) const
-{
+int GridTable::RowHeight(int row) const {
     return row >= 0 && row < Rows() ? d_.rows[row].height : kDefaultRowHeight;
 }
 
-void GridTable::SetRowHeight(int row, int twips)
-{
+void GridTable::SetRowHeight(int row, int twips) {
     if (row < 0 || row >= Rows()) {
         return;
     }
@@ -732,10 +707,11 @@ void GridTable::SetRowHeight(int row, int twips)
     NotifyLayoutChanged();
 }
 
-bool GridTable::ColHidden(int col) const { return col >= 0 && col < Cols() && d_.cols[col].hidden; }
+bool GridTable::ColHidden(int col) const {
+    return col >= 0 && col < Cols() && d_.cols[col].hidden;
+}
 
-void GridTable::SetColHidden(int col, bool hidden)
-{
+void GridTable::SetColHidden(int col, bool hidden) {
     if (col < 0 || col >= Cols()) {
         return;
     }
@@ -743,13 +719,11 @@ void GridTable::SetColHidden(int col, bool hidden)
     NotifyLayoutChanged();
 }
 
-const std::string& GridTable::ColFormat(int col) const
-{
+const std::string& GridTable::ColFormat(int col) const {
     return col >= 0 && col < Cols() ? d_.cols[col].format : kEmptyText;
 }
 
-void GridTable::SetColFormat(int col, std::string format)
-{
+void GridTable::SetColFormat(int col, std::string format) {
     if (col < 0 || col >= Cols()) {
         return;
     }
@@ -757,26 +731,29 @@ void GridTable::SetColFormat(int col, std::string format)
     NotifyLayoutChanged();
 }
 
-bool GridTable::WordWrap() const { return d_.wordWrap; }
+bool GridTable::WordWrap() const {
+    return d_.wordWrap;
+}
 
-void GridTable::SetWordWrap(bool wrap)
-{
+void GridTable::SetWordWrap(bool wrap) {
     d_.wordWrap = wrap;
     NotifyLayoutChanged();
 }
 
-MergeSetting GridTable::MergeCells() const { return d_.mergeCells; }
+MergeSetting GridTable::MergeCells() const {
+    return d_.mergeCells;
+}
 
-void GridTable::SetMergeCells(MergeSetting setting)
-{
+void GridTable::SetMergeCells(MergeSetting setting) {
     d_.mergeCells = setting;
     NotifyLayoutChanged();
 }
 
-bool GridTable::MergeRow(int row) const { return row >= 0 && row < Rows() && d_.rows[row].merge; }
+bool GridTable::MergeRow(int row) const {
+    return row >= 0 && row < Rows() && d_.rows[row].merge;
+}
 
-void GridTable::SetMergeRow(int row, bool merge)
-{
+void GridTable::SetMergeRow(int row, bool merge) {
     if (row < 0 || row >= Rows()) {
         return;
     }
@@ -784,10 +761,11 @@ void GridTable::SetMergeRow(int row, bool merge)
     NotifyLayoutChanged();
 }
 
-bool GridTable::MergeCol(int col) const { return col >= 0 && col < Cols() && d_.cols[col].merge; }
+bool GridTable::MergeCol(int col) const {
+    return col >= 0 && col < Cols() && d_.cols[col].merge;
+}
 
-void GridTable::SetMergeCol(int col, bool merge)
-{
+void GridTable::SetMergeCol(int col, bool merge) {
     if (col < 0 || col >= Cols()) {
         return;
     }
@@ -795,8 +773,7 @@ void GridTable::SetMergeCol(int col, bool merge)
     NotifyLayoutChanged();
 }
 
-bool GridTable::CellMerges(int row, int col) const
-{
+bool GridTable::CellMerges(int row, int col) const {
     switch (d_.mergeCells) {
         case MergeSetting::Never:
             return false;
@@ -811,8 +788,7 @@ bool GridTable::CellMerges(int row, int col) const
     return !d_.rows[row].cells[col].empty();
 }
 
-bool GridTable::MergesRight(int row, int col) const
-{
+bool GridTable::MergesRight(int row, int col) const {
     if (row < 0 || row >= Rows() || col < 0 || col + 1 >= Cols() || !d_.rows[row].merge) {
         return false;
     }
@@ -820,8 +796,7 @@ bool GridTable::MergesRight(int row, int col) const
     return CellMerges(row, col) && CellMerges(row, col + 1) && cells[col] == cells[col + 1];
 }
 
-bool GridTable::MergesDown(int row, int col) const
-{
+bool GridTable::MergesDown(int row, int col) const {
     if (row < 0 || row + 1 >= Rows() || col < 0 || col >= Cols() || !d_.cols[col].merge) {
         return false;
     }
@@ -835,8 +810,7 @@ bool GridTable::MergesDown(int row, int col) const
            !inRowBlock(row + 1, col);
 }
 
-GridSpan GridTable::MergedSpanAt(int row, int col) const
-{
+GridSpan GridTable::MergedSpanAt(int row, int col) const {
     GridSpan span{row, col, row, col};
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols()) {
         return span;
@@ -859,8 +833,7 @@ GridSpan GridTable::MergedSpanAt(int row, int col) const
     return span;
 }
 
-std::vector<GridSpan> GridTable::MergedSpans(int firstRow, int lastRow, int firstCol, int lastCol) const
-{
+std::vector<GridSpan> GridTable::MergedSpans(int firstRow, int lastRow, int firstCol, int lastCol) const {
     std::vector<GridSpan> spans;
     if (d_.mergeCells == MergeSetting::Never) {
         return spans;
@@ -872,7 +845,8 @@ std::vector<GridSpan> GridTable::MergedSpans(int firstRow, int lastRow, int firs
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int col = firstCol; col <= lastCol; ++col) {
             // Each block is reported once, from its first cell inside the range.
-            if ((col > firstCol && MergesRight(row, col - 1)) || (row > firstRow && MergesDown(row - 1, col))) {
+            if ((col > firstCol && MergesRight(row, col - 1)) ||
+                (row > firstRow && MergesDown(row - 1, col))) {
                 continue;
             }
             const GridSpan span = MergedSpanAt(row, col);
@@ -884,16 +858,14 @@ std::vector<GridSpan> GridTable::MergedSpans(int firstRow, int lastRow, int firs
     return spans;
 }
 
-const CellStyle& GridTable::Style(int row, int col) const
-{
+const CellStyle& GridTable::Style(int row, int col) const {
     if (row < 0 || row >= Rows() || col < 0 || col >= Cols() || d_.rows[row].styles.empty()) {
         return kDefaultStyle;
     }
     return d_.rows[row].styles[col];
 }
 
-CellStyle* GridTable::MutableStyle(int row, int col)
-{
+CellStyle* GridTable::MutableStyle(int row, int col) {
     std::vector<CellStyle>& styles = d_.rows[row].styles;
     if (styles.empty()) {
         styles.resize(Cols());
@@ -902,8 +874,7 @@ CellStyle* GridTable::MutableStyle(int row, int col)
 }
 
 template <typename Change>
-void GridTable::ChangeStyles(int row1, int col1, int row2, int col2, Change change)
-{
+void GridTable::ChangeStyles(int row1, int col1, int row2, int col2, Change change) {
     const int firstRow = std::max(std::min(row1, row2), 0);
     const int lastRow = std::min(std::max(row1, row2), Rows() - 1);
     const int firstCol = std::max(std::min(col1, col2), 0);
@@ -916,24 +887,20 @@ void GridTable::ChangeStyles(int row1, int col1, int row2, int col2, Change chan
     NotifyLayoutChanged();
 }
 
-void GridTable::SetFontSize(int row1, int col1, int row2, int col2, double points)
-{
+void GridTable::SetFontSize(int row1, int col1, int row2, int col2, double points) {
     const int tenths = points > 0 ? static_cast<int>(std::lround(points * 10)) : 0;
     ChangeStyles(row1, col1, row2, col2, [tenths](CellStyle& style) { style.fontSizeTenths = tenths; });
 }
 
-void GridTable::SetBold(int row1, int col1, int row2, int col2, bool bold)
-{
+void GridTable::SetBold(int row1, int col1, int row2, int col2, bool bold) {
     ChangeStyles(row1, col1, row2, col2, [bold](CellStyle& style) { style.bold = bold; });
 }
 
-void GridTable::SetSelectionAlignment(CellAlign align)
-{
+void GridTable::SetSelectionAlignment(CellAlign align) {
     ChangeStyles(d_.row, d_.col, d_.rowSel, d_.colSel, [align](CellStyle& style) { style.align = align; });
 }
 
-void GridTable::SetColAlignment(int col, CellAlign align)
-{
+void GridTable::SetColAlignment(int col, CellAlign align) {
     if (col < 0 || col >= Cols()) {
         return;
     }
@@ -941,15 +908,14 @@ void GridTable::SetColAlignment(int col, CellAlign align)
     NotifyLayoutChanged();
 }
 
-CellAlign GridTable::ColAlignment(int col) const
-{
+CellAlign GridTable::ColAlignment(int col) const {
     return col >= 0 && col < Cols() ? d_.cols[col].align : CellAlign::Default;
 }
 
-void GridTable::Subtotal(const SubtotalRequest& request)
-{
+void GridTable::Subtotal(const SubtotalRequest& request) {
     const int cols = Cols();
-    if (request.totalCol < 0 || request.totalCol >= cols || request.groupCol < -1 || request.groupCol >= cols) {
+    if (request.totalCol < 0 || request.totalCol >= cols || request.groupCol < -1 ||
+        request.groupCol >= cols) {
         return;
     }
     const std::string& format = request.format.empty() ? d_.cols[request.totalCol].format : request.format;
@@ -1036,15 +1002,15 @@ void GridTable::Subtotal(const SubtotalRequest& request)
     NotifyReset();
 }
 
-bool GridTable::IsTotalRow(int row) const
-{
+bool GridTable::IsTotalRow(int row) const {
     return row >= 0 && row < Rows() && d_.rows[row].totalGroupCol != kDataRowMark;
 }
 
-void GridTable::BeginUpdate() { ++updateDepth_; }
+void GridTable::BeginUpdate() {
+    ++updateDepth_;
+}
 
-void GridTable::EndUpdate()
-{
+void GridTable::EndUpdate() {
     if (updateDepth_ == 0) {
         return;
     }
@@ -1055,21 +1021,19 @@ void GridTable::EndUpdate()
     }
 }
 
-void GridTable::AddObserver(GridObserver* observer)
-{
-    if (observer != nullptr && std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
+void GridTable::AddObserver(GridObserver* observer) {
+    if (observer != nullptr &&
+        std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
         observers_.push_back(observer);
     }
 }
 
-void GridTable::RemoveObserver(GridObserver* observer)
-{
+void GridTable::RemoveObserver(GridObserver* observer) {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
 }
 
 // Observers are called over a copy of the list, so one may remove itself while it is told.
-void GridTable::NotifyAboutToReset()
-{
+void GridTable::NotifyAboutToReset() {
     if (updateDepth_ > 0) {
         changedInUpdate_ = true;
         return;
@@ -1079,8 +1043,7 @@ void GridTable::NotifyAboutToReset()
     }
 }
 
-void GridTable::NotifyReset()
-{
+void GridTable::NotifyReset() {
     if (updateDepth_ > 0) {
         return;
     }
@@ -1089,8 +1052,7 @@ void GridTable::NotifyReset()
     }
 }
 
-void GridTable::NotifyCellsChanged(int row1, int col1, int row2, int col2)
-{
+void GridTable::NotifyCellsChanged(int row1, int col1, int row2, int col2) {
     if (updateDepth_ > 0) {
         changedInUpdate_ = true;
         return;
@@ -1100,8 +1062,7 @@ void GridTable::NotifyCellsChanged(int row1, int col1, int row2, int col2)
     }
 }
 
-void GridTable::NotifyLayoutChanged()
-{
+void GridTable::NotifyLayoutChanged() {
     if (updateDepth_ > 0) {
         changedInUpdate_ = true;
         return;
@@ -1111,8 +1072,7 @@ void GridTable::NotifyLayoutChanged()
     }
 }
 
-std::string GridTable::Save() const
-{
+std::string GridTable::Save() const {
     // Written directly rather than through a JSON tree: a long schedule is saved before every
     // export and print, and a tree of its cells would cost seconds.
     std::string out;
@@ -1237,11 +1197,11 @@ std::string GridTable::Save() const
             }
             if (style != kDefaultStyle) {
                 out += out.back() == '[' ? "[" : ",[";
-                for (long long value : {static_cast<long long>(r), static_cast<long long>(c),
-                                        static_cast<long long>(last), static_cast<long long>(style.fontSizeTenths),
-                                        static_cast<long long>(style.bold ? 1 : 0),
-                                        static_cast<long long>(style.align), static_cast<long long>(style.backColour),
-                                        static_cast<long long>(style.foreColour)}) {
+                for (long long value :
+                     {static_cast<long long>(r), static_cast<long long>(c), static_cast<long long>(last),
+                      static_cast<long long>(style.fontSizeTenths),
+                      static_cast<long long>(style.bold ? 1 : 0), static_cast<long long>(style.align),
+                      static_cast<long long>(style.backColour), static_cast<long long>(style.foreColour)}) {
                     if (out.back() != '[') {
                         out += ',';
                     }
@@ -1256,8 +1216,7 @@ std::string GridTable::Save() const
     return out;
 }
 
-Result GridTable::Load(std::string_view json, const LoadLimits& limits)
-{
+Result GridTable::Load(std::string_view json, const LoadLimits& limits) {
     const auto damaged = [](const std::string& problem) {
         return Result::Failure("The table is damaged: " + problem + ".");
     };
@@ -1276,8 +1235,10 @@ Result GridTable::Load(std::string_view json, const LoadLimits& limits)
         IntegerIn(Member(root, "version"), kSaveVersion, kSaveVersion, "its version");
 
         TableData data;
-        const auto rows = static_cast<std::size_t>(IntegerIn(Member(root, "rows"), 0, limits.maxRows, "rows"));
-        const auto cols = static_cast<std::size_t>(IntegerIn(Member(root, "cols"), 0, limits.maxCols, "cols"));
+        const auto rows =
+            static_cast<std::size_t>(IntegerIn(Member(root, "rows"), 0, limits.maxRows, "rows"));
+        const auto cols =
+            static_cast<std::size_t>(IntegerIn(Member(root, "cols"), 0, limits.maxCols, "cols"));
         const long long lastRow = std::max<long long>(static_cast<long long>(rows) - 1, 0);
         const long long lastCol = std::max<long long>(static_cast<long long>(cols) - 1, 0);
         data.fixedRows = static_cast<int>(IntegerIn(Member(root, "fixedRows"), 0, rows, "fixedRows"));
@@ -1306,10 +1267,12 @@ Result GridTable::Load(std::string_view json, const LoadLimits& limits)
         for (std::size_t c = 0; c < cols; ++c) {
             const Json& column = reader.columns[c];
             ColData& col = data.cols[c];
-            col.width = static_cast<int>(IntegerIn(Member(column, "width"), 0, kMaxTwips, At("width of column", c)));
+            col.width =
+                static_cast<int>(IntegerIn(Member(column, "width"), 0, kMaxTwips, At("width of column", c)));
             col.hidden = Boolean(Member(column, "hidden"), At("hidden of column", c));
             col.format = Text(Member(column, "format"), limits.maxCellChars, At("format of column", c));
-            col.align = static_cast<CellAlign>(IntegerIn(Member(column, "align"), 0, 3, At("align of column", c)));
+            col.align =
+                static_cast<CellAlign>(IntegerIn(Member(column, "align"), 0, 3, At("align of column", c)));
             col.merge = Boolean(Member(column, "merge"), At("merge of column", c));
         }
 
@@ -1334,7 +1297,8 @@ Result GridTable::Load(std::string_view json, const LoadLimits& limits)
         const std::vector<long long>& marks = reader.totalRows;
         for (std::size_t i = 0; i < marks.size(); i += TableReader::kTotalRowWidth) {
             RowData& row = data.rows[InRange(marks[i], 0, lastRow, "a total row")];
-            row.totalGroupCol = static_cast<int>(InRange(marks[i + 1], -1, lastCol, "a total row's group column"));
+            row.totalGroupCol =
+                static_cast<int>(InRange(marks[i + 1], -1, lastCol, "a total row's group column"));
         }
         const std::vector<long long>& styles = reader.styles;
         for (std::size_t i = 0; i < styles.size(); i += TableReader::kStyleWidth) {
@@ -1367,8 +1331,7 @@ Result GridTable::Load(std::string_view json, const LoadLimits& limits)
     }
 }
 
-std::string GridTable::TextExport() const
-{
+std::string GridTable::TextExport() const {
     std::string out;
     for (const RowData& row : d_.rows) {
         for (std::size_t col = 0; col < row.cells.size(); ++col) {

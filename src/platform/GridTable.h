@@ -173,7 +173,7 @@ public:
     struct LoadLimits {
         int maxRows = 200000;
         int maxCols = 64;
-        std::size_t maxCellChars = 4096;  // bytes of one cell or column format
+        std::size_t maxCellChars = 4096;                   // bytes of one cell or column format
         std::size_t maxTextBytes = std::size_t{64} << 20;  // the whole text; reading takes about ten times it
     };
     // Replaces the whole table; a damaged or oversized text leaves the table as it was.

@@ -1,7 +1,7 @@
 #include "NumberFormat.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -10,12 +10,17 @@ namespace paylode {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSign(char c) { return c == '+' || c == '-'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsSign(char c) {
+    return c == '+' || c == '-';
+}
 
-std::size_t SkipBlanks(std::string_view text, std::size_t i)
-{
+std::size_t SkipBlanks(std::string_view text, std::size_t i) {
     while (i < text.size() && IsBlank(text[i])) {
         ++i;
     }
@@ -24,16 +29,16 @@ std::size_t SkipBlanks(std::string_view text, std::size_t i)
 
 // The unsigned number found at a position of a text, ready for std::from_chars.
 struct NumberScan {
-    std::string plain;     // digits, point and exponent, without thousands commas
-    std::size_t end = 0;   // one past the last character that belongs to the number
-    bool found = false;    // at least one digit of integer part or decimals
-    long long magnitude = 0;  // roughly the decimal exponent of the leading digit, to tell overflow from underflow
+    std::string plain;    // digits, point and exponent, without thousands commas
+    std::size_t end = 0;  // one past the last character that belongs to the number
+    bool found = false;   // at least one digit of integer part or decimals
+    long long magnitude =
+        0;  // roughly the decimal exponent of the leading digit, to tell overflow from underflow
 };
 
 // Reads digits, at most one point, decimals and an exponent that has digits ("5e" reads as 5).
 // Thousands commas are taken only between two digits of the integer part.
-NumberScan ScanUnsigned(std::string_view text, std::size_t i, bool allowCommas)
-{
+NumberScan ScanUnsigned(std::string_view text, std::size_t i, bool allowCommas) {
     NumberScan scan;
     scan.end = i;
     const std::size_t n = text.size();
@@ -116,8 +121,7 @@ NumberScan ScanUnsigned(std::string_view text, std::size_t i, bool allowCommas)
 }
 
 // Nothing when the number lies beyond the range of a double; a number too small for it reads as 0.
-std::optional<double> ToDouble(const NumberScan& scan, bool negative)
-{
+std::optional<double> ToDouble(const NumberScan& scan, bool negative) {
     double value = 0.0;
     const char* first = scan.plain.data();
     const char* last = first + scan.plain.size();
@@ -136,8 +140,7 @@ std::optional<double> ToDouble(const NumberScan& scan, bool negative)
 
 // A cell amount: an optional accounting parenthesis, sign, currency sign, a second sign, the
 // totals format's literal parenthesis, then the number. `whole` asks the whole text to be it.
-std::optional<double> ReadCellAmount(std::string_view text, bool whole)
-{
+std::optional<double> ReadCellAmount(std::string_view text, bool whole) {
     std::size_t i = SkipBlanks(text, 0);
     const std::size_t n = text.size();
     bool negative = false;
@@ -195,8 +198,7 @@ struct PatternSection {
     int maxDecimals = 0;
 };
 
-PatternSection ParseSection(std::string_view section)
-{
+PatternSection ParseSection(std::string_view section) {
     PatternSection p;
     const std::size_t first = section.find_first_of("#0.");
     if (first == std::string_view::npos) {
@@ -240,11 +242,10 @@ constexpr int kMaxPatternDecimals = 40;
 // that the many cells a table fills need no allocation for them.
 class RoundedDigits {
 public:
-    RoundedDigits(double absValue, int decimals)
-    {
+    RoundedDigits(double absValue, int decimals) {
         decimals = std::min(decimals, kMaxPatternDecimals);
-        const auto result = std::to_chars(buffer_, buffer_ + sizeof buffer_, absValue, std::chars_format::fixed,
-                                          decimals);
+        const auto result =
+            std::to_chars(buffer_, buffer_ + sizeof buffer_, absValue, std::chars_format::fixed, decimals);
         const std::string_view text(buffer_, result.ptr - buffer_);
         const std::size_t point = text.find('.');
         integer_ = text.substr(0, point);
@@ -253,8 +254,7 @@ public:
 
     std::string_view Integer() const { return integer_; }
     std::string_view Fraction() const { return fraction_; }
-    bool IsZero() const
-    {
+    bool IsZero() const {
         return integer_.find_first_not_of('0') == std::string_view::npos &&
                fraction_.find_first_not_of('0') == std::string_view::npos;
     }
@@ -265,8 +265,7 @@ private:
     std::string_view fraction_;
 };
 
-void AppendSection(std::string& out, const RoundedDigits& digits, const PatternSection& p)
-{
+void AppendSection(std::string& out, const RoundedDigits& digits, const PatternSection& p) {
     out += p.prefix;
     if (!p.hasNumber) {
         return;
@@ -292,8 +291,7 @@ void AppendSection(std::string& out, const RoundedDigits& digits, const PatternS
     out += p.suffix;
 }
 
-std::string NonFiniteText(double value)
-{
+std::string NonFiniteText(double value) {
     if (std::isnan(value)) {
         return "nan";
     }
@@ -302,8 +300,7 @@ std::string NonFiniteText(double value)
 
 }  // namespace
 
-double LeadingNumber(std::string_view text)
-{
+double LeadingNumber(std::string_view text) {
     std::size_t i = SkipBlanks(text, 0);
     bool negative = false;
     if (i < text.size() && IsSign(text[i])) {
@@ -317,8 +314,7 @@ double LeadingNumber(std::string_view text)
     return ToDouble(scan, negative).value_or(0.0);
 }
 
-std::optional<double> NumericValue(std::string_view text)
-{
+std::optional<double> NumericValue(std::string_view text) {
     std::size_t i = SkipBlanks(text, 0);
     const std::size_t n = text.size();
     bool negative = false;
@@ -342,12 +338,15 @@ std::optional<double> NumericValue(std::string_view text)
     return ToDouble(scan, negative);
 }
 
-double CellAmount(std::string_view cell) { return ReadCellAmount(cell, false).value_or(0.0); }
+double CellAmount(std::string_view cell) {
+    return ReadCellAmount(cell, false).value_or(0.0);
+}
 
-std::optional<double> CellNumber(std::string_view cell) { return ReadCellAmount(cell, true); }
+std::optional<double> CellNumber(std::string_view cell) {
+    return ReadCellAmount(cell, true);
+}
 
-std::string FormatNumber(double value, std::string_view pattern)
-{
+std::string FormatNumber(double value, std::string_view pattern) {
     if (!std::isfinite(value)) {
         return NonFiniteText(value);
     }
@@ -383,8 +382,7 @@ std::string FormatNumber(double value, std::string_view pattern)
     return out;
 }
 
-std::string PlainNumberText(double value)
-{
+std::string PlainNumberText(double value) {
     if (!std::isfinite(value)) {
         return NonFiniteText(value);
     }
@@ -433,8 +431,7 @@ std::string PlainNumberText(double value)
     return out;
 }
 
-std::string PayoffPeriodText(long long payments, long long years, long long months)
-{
+std::string PayoffPeriodText(long long payments, long long years, long long months) {
     std::string text = std::to_string(payments) + " payments ";
     const std::string y = std::to_string(years);
     const std::string m = std::to_string(months);

@@ -10,8 +10,7 @@ namespace {
 using Spans = std::vector<GridSpan>;
 
 // The results table's band row: fixed cells only merge, and only in row 0.
-GridTable BandTable()
-{
+GridTable BandTable() {
     GridTable grid;
     grid.SetCols(6);
     grid.SetRows(4);
@@ -30,24 +29,20 @@ GridTable BandTable()
     return grid;
 }
 
-TEST(GridTableMergeTest, FixedOnlyMergesTheBandRow)
-{
+TEST(GridTableMergeTest, FixedOnlyMergesTheBandRow) {
     const GridTable grid = BandTable();
     // Row 2 asks for merging too, but only its fixed cell could merge and it has no equal fixed neighbour.
-    EXPECT_EQ(grid.MergedSpans(0, grid.Rows() - 1, 0, grid.Cols() - 1),
-              (Spans{{0, 0, 0, 1}, {0, 2, 0, 4}}));
+    EXPECT_EQ(grid.MergedSpans(0, grid.Rows() - 1, 0, grid.Cols() - 1), (Spans{{0, 0, 0, 1}, {0, 2, 0, 4}}));
     EXPECT_EQ(grid.MergedSpanAt(0, 3), (GridSpan{0, 2, 0, 4}));
     EXPECT_EQ(grid.MergedSpanAt(0, 5), (GridSpan{0, 5, 0, 5}));
 }
 
-TEST(GridTableMergeTest, BlocksReachOutsideTheAskedRange)
-{
+TEST(GridTableMergeTest, BlocksReachOutsideTheAskedRange) {
     const GridTable grid = BandTable();
     EXPECT_EQ(grid.MergedSpans(0, 0, 3, 3), (Spans{{0, 2, 0, 4}}));
 }
 
-TEST(GridTableMergeTest, NeverMergesWhenMergingIsOff)
-{
+TEST(GridTableMergeTest, NeverMergesWhenMergingIsOff) {
     GridTable grid = BandTable();
     grid.SetMergeCells(MergeSetting::Never);
     EXPECT_EQ(grid.MergedSpans(0, grid.Rows() - 1, 0, grid.Cols() - 1), Spans{});
@@ -56,8 +51,7 @@ TEST(GridTableMergeTest, NeverMergesWhenMergingIsOff)
 // The schedule: a title row merged across, payment numbers and creditors merged down.
 class GridTableFreeMergeTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         grid.SetRows(2);
         grid.SetFixedCols(0);
         grid.SetFixedRows(2);
@@ -80,14 +74,12 @@ protected:
     GridTable grid;
 };
 
-TEST_F(GridTableFreeMergeTest, MergesRowsAcrossAndColumnsDown)
-{
+TEST_F(GridTableFreeMergeTest, MergesRowsAcrossAndColumnsDown) {
     EXPECT_EQ(grid.MergedSpans(0, grid.Rows() - 1, 0, grid.Cols() - 1),
               (Spans{{0, 0, 0, 2}, {2, 0, 3, 0}, {3, 1, 4, 1}, {4, 0, 6, 0}}));
 }
 
-TEST_F(GridTableFreeMergeTest, VisibleRangeFindsTheWholeBlock)
-{
+TEST_F(GridTableFreeMergeTest, VisibleRangeFindsTheWholeBlock) {
     EXPECT_EQ(grid.MergedSpans(5, 6, 0, 2), (Spans{{4, 0, 6, 0}}));
     EXPECT_EQ(grid.MergedSpanAt(5, 0), (GridSpan{4, 0, 6, 0}));
     EXPECT_EQ(grid.MergedSpanAt(5, 1), (GridSpan{5, 1, 5, 1}));  // empty cells never merge

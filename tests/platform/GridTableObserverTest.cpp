@@ -16,10 +16,9 @@ public:
 
     void GridAboutToReset() override { events.push_back("about " + std::to_string(grid_.Rows())); }
     void GridReset() override { events.push_back("reset " + std::to_string(grid_.Rows())); }
-    void GridCellsChanged(int row1, int col1, int row2, int col2) override
-    {
-        events.push_back("cells " + std::to_string(row1) + "," + std::to_string(col1) + "-" + std::to_string(row2) +
-                         "," + std::to_string(col2));
+    void GridCellsChanged(int row1, int col1, int row2, int col2) override {
+        events.push_back("cells " + std::to_string(row1) + "," + std::to_string(col1) + "-" +
+                         std::to_string(row2) + "," + std::to_string(col2));
     }
     void GridLayoutChanged() override { events.push_back("layout"); }
 
@@ -37,8 +36,7 @@ struct NotifyCase {
 
 class GridTableNotifyTest : public testing::TestWithParam<NotifyCase> {};
 
-TEST_P(GridTableNotifyTest, TellsTheObserver)
-{
+TEST_P(GridTableNotifyTest, TellsTheObserver) {
     GridTable grid;
     grid.SetCols(3);
     grid.SetRows(3);
@@ -98,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {}}),
     [](const testing::TestParamInfo<NotifyCase>& info) { return std::string(info.param.name); });
 
-TEST(GridTableObserverTest, RemovedObserverHearsNothing)
-{
+TEST(GridTableObserverTest, RemovedObserverHearsNothing) {
     GridTable grid;
     RecordingObserver observer(grid);
     grid.AddObserver(&observer);
@@ -108,8 +105,7 @@ TEST(GridTableObserverTest, RemovedObserverHearsNothing)
     EXPECT_TRUE(observer.events.empty());
 }
 
-TEST(GridTableObserverTest, CopyTakesTheCellsButNotTheObservers)
-{
+TEST(GridTableObserverTest, CopyTakesTheCellsButNotTheObservers) {
     GridTable grid;
     grid.SetTextMatrix(1, 1, "kept");
     RecordingObserver observer(grid);

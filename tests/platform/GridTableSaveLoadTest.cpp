@@ -11,8 +11,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-GridTable::SubtotalRequest SumRequest(int groupCol, int totalCol, Colour back = kNoColour)
-{
+GridTable::SubtotalRequest SumRequest(int groupCol, int totalCol, Colour back = kNoColour) {
     GridTable::SubtotalRequest request;
     request.groupCol = groupCol;
     request.totalCol = totalCol;
@@ -21,8 +20,7 @@ GridTable::SubtotalRequest SumRequest(int groupCol, int totalCol, Colour back = 
 }
 
 // A table that uses every piece of layout a saved table carries.
-GridTable FullTable()
-{
+GridTable FullTable() {
     GridTable grid;
     grid.SetCols(4);
     grid.SetRows(2);
@@ -53,8 +51,7 @@ GridTable FullTable()
     return grid;
 }
 
-void ExpectSameTable(const GridTable& a, const GridTable& b)
-{
+void ExpectSameTable(const GridTable& a, const GridTable& b) {
     ASSERT_EQ(a.Rows(), b.Rows());
     ASSERT_EQ(a.Cols(), b.Cols());
     EXPECT_EQ(a.FixedRows(), b.FixedRows());
@@ -83,8 +80,7 @@ void ExpectSameTable(const GridTable& a, const GridTable& b)
     }
 }
 
-TEST(GridTableSaveLoadTest, RoundTripKeepsCellsAndLayout)
-{
+TEST(GridTableSaveLoadTest, RoundTripKeepsCellsAndLayout) {
     const GridTable original = FullTable();
     GridTable loaded;
     ASSERT_TRUE(loaded.Load(original.Save()).IsOk());
@@ -92,8 +88,7 @@ TEST(GridTableSaveLoadTest, RoundTripKeepsCellsAndLayout)
     EXPECT_EQ(loaded.Save(), original.Save());
 }
 
-TEST(GridTableSaveLoadTest, LoadedTotalRowsAreFilledAgainNotAdded)
-{
+TEST(GridTableSaveLoadTest, LoadedTotalRowsAreFilledAgainNotAdded) {
     GridTable grid;
     ASSERT_TRUE(grid.Load(FullTable().Save()).IsOk());
     const int rows = grid.Rows();
@@ -107,10 +102,11 @@ struct DamageCase {
     std::string json;
 };
 
-Json Saved() { return Json::parse(FullTable().Save()); }
+Json Saved() {
+    return Json::parse(FullTable().Save());
+}
 
-std::string Edited(const std::function<void(Json&)>& edit)
-{
+std::string Edited(const std::function<void(Json&)>& edit) {
     Json json = Saved();
     edit(json);
     return json.dump();
@@ -118,8 +114,7 @@ std::string Edited(const std::function<void(Json&)>& edit)
 
 class GridTableDamagedLoadTest : public testing::TestWithParam<DamageCase> {};
 
-TEST_P(GridTableDamagedLoadTest, FailsAndLeavesTheTableAsItWas)
-{
+TEST_P(GridTableDamagedLoadTest, FailsAndLeavesTheTableAsItWas) {
     GridTable grid;
     grid.SetCols(2);
     grid.SetRows(2);
@@ -137,10 +132,8 @@ TEST_P(GridTableDamagedLoadTest, FailsAndLeavesTheTableAsItWas)
 INSTANTIATE_TEST_SUITE_P(
     Texts, GridTableDamagedLoadTest,
     testing::Values(
-        DamageCase{"Empty", ""},
-        DamageCase{"NotJson", "rows=3"},
-        DamageCase{"Truncated", FullTable().Save().substr(0, 200)},
-        DamageCase{"NotAnObject", "[1,2,3]"},
+        DamageCase{"Empty", ""}, DamageCase{"NotJson", "rows=3"},
+        DamageCase{"Truncated", FullTable().Save().substr(0, 200)}, DamageCase{"NotAnObject", "[1,2,3]"},
         DamageCase{"OtherFormat", Edited([](Json& j) { j["format"] = "spreadsheet"; })},
         DamageCase{"LaterVersion", Edited([](Json& j) { j["version"] = 2; })},
         DamageCase{"MissingCells", Edited([](Json& j) { j.erase("cells"); })},
@@ -164,24 +157,36 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"FractionalHeight", Edited([](Json& j) { j["heights"][0] = 2.5; })},
         DamageCase{"UnknownMerge", Edited([](Json& j) { j["mergeCells"] = 3; })},
         DamageCase{"MergeRowBeyondRows", Edited([](Json& j) { j["mergeRows"] = {99}; })},
-        DamageCase{"TotalRowBeyondRows", Edited([](Json& j) { j["totalRows"] = {{99, 0}}; })},
-        DamageCase{"TotalGroupBeyondCols", Edited([](Json& j) { j["totalRows"] = {{2, 9}}; })},
-        DamageCase{"StyleBeyondCols", Edited([](Json& j) { j["styles"] = {{0, 9, 0, 0, 0, 0, 0}}; })},
-        DamageCase{"StyleTooShort", Edited([](Json& j) { j["styles"] = {{0, 0, 0}}; })},
-        DamageCase{"StyleAlignUnknown", Edited([](Json& j) { j["styles"] = {{0, 0, 0, 0, 9, 0, 0}}; })},
+        DamageCase{"TotalRowBeyondRows", Edited([](Json& j) {
+                       j["totalRows"] = {{99, 0}};
+                   })},
+        DamageCase{"TotalGroupBeyondCols", Edited([](Json& j) {
+                       j["totalRows"] = {{2, 9}};
+                   })},
+        DamageCase{"StyleBeyondCols", Edited([](Json& j) {
+                       j["styles"] = {{0, 9, 0, 0, 0, 0, 0}};
+                   })},
+        DamageCase{"StyleTooShort", Edited([](Json& j) {
+                       j["styles"] = {{0, 0, 0}};
+                   })},
+        DamageCase{"StyleAlignUnknown", Edited([](Json& j) {
+                       j["styles"] = {{0, 0, 0, 0, 9, 0, 0}};
+                   })},
         DamageCase{"DeepNesting", std::string(100000, '[') + std::string(100000, ']')},
-        DamageCase{"DeepInsideCells", Edited([](Json& j) { j["cells"][2][1] = Json::array({Json::array()}); })},
-        DamageCase{"FloodOfValues", "[" + [] {
-            std::string s;
-            for (int i = 0; i < 200000; ++i) {
-                s += "0,";
-            }
-            return s + "0";
-        }() + "]"}),
+        DamageCase{"DeepInsideCells",
+                   Edited([](Json& j) { j["cells"][2][1] = Json::array({Json::array()}); })},
+        DamageCase{"FloodOfValues", "[" +
+                                        [] {
+                                            std::string s;
+                                            for (int i = 0; i < 200000; ++i) {
+                                                s += "0,";
+                                            }
+                                            return s + "0";
+                                        }() +
+                                        "]"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
-TEST(GridTableSaveLoadTest, TextLargerThanTheLimitIsRefusedUnread)
-{
+TEST(GridTableSaveLoadTest, TextLargerThanTheLimitIsRefusedUnread) {
     GridTable grid;
     const std::string saved = FullTable().Save();
     const Result result = grid.Load(saved, {.maxTextBytes = saved.size() - 1});

@@ -9,8 +9,7 @@
 namespace paylode {
 namespace {
 
-GridTable::SubtotalRequest SumRequest(int groupCol, int totalCol)
-{
+GridTable::SubtotalRequest SumRequest(int groupCol, int totalCol) {
     GridTable::SubtotalRequest request;
     request.groupCol = groupCol;
     request.totalCol = totalCol;
@@ -20,8 +19,7 @@ GridTable::SubtotalRequest SumRequest(int groupCol, int totalCol)
 // Two fixed rows, then "Option" rows with amounts in columns 1 and 2, as the comparison fills them.
 class GridTableSubtotalTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         grid.SetCols(3);
         grid.SetRows(2);
         grid.SetFixedRows(2);
@@ -35,8 +33,7 @@ protected:
         grid.AddItem("Option 3\t$4.00\t2");
     }
 
-    std::vector<std::string> Column(int col) const
-    {
+    std::vector<std::string> Column(int col) const {
         std::vector<std::string> texts;
         for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
             texts.push_back(grid.TextMatrix(row, col));
@@ -47,17 +44,17 @@ protected:
     GridTable grid;
 };
 
-TEST_F(GridTableSubtotalTest, TotalsEachRunBelowIt)
-{
+TEST_F(GridTableSubtotalTest, TotalsEachRunBelowIt) {
     grid.SetColFormat(1, std::string(kTotalsFormat));
     GridTable::SubtotalRequest request = SumRequest(0, 1);
     request.backColour = kYellow;
     grid.Subtotal(request);
 
-    EXPECT_EQ(Column(0), (std::vector<std::string>{"Option 1", "Option 1", "Total Option 1", "Option 2",
-                                                   "Total Option 2", "Option 3", "Option 3", "Total Option 3"}));
-    EXPECT_EQ(Column(1), (std::vector<std::string>{"$1,000.00", "-$12.50", "$(987.50)", "$0.25", "$(.25)", "$3.00",
-                                                   "$4.00", "$(7.00)"}));
+    EXPECT_EQ(Column(0),
+              (std::vector<std::string>{"Option 1", "Option 1", "Total Option 1", "Option 2",
+                                        "Total Option 2", "Option 3", "Option 3", "Total Option 3"}));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"$1,000.00", "-$12.50", "$(987.50)", "$0.25", "$(.25)",
+                                                   "$3.00", "$4.00", "$(7.00)"}));
     for (int row = 0; row < grid.Rows(); ++row) {
         const bool total = row == 4 || row == 6 || row == 9;
         EXPECT_EQ(grid.IsTotalRow(row), total) << row;
@@ -65,8 +62,7 @@ TEST_F(GridTableSubtotalTest, TotalsEachRunBelowIt)
     }
 }
 
-TEST_F(GridTableSubtotalTest, LaterCallForTheSameGroupFillsTheSameRows)
-{
+TEST_F(GridTableSubtotalTest, LaterCallForTheSameGroupFillsTheSameRows) {
     grid.Subtotal(SumRequest(0, 1));
     const int rows = grid.Rows();
     GridTable::SubtotalRequest second = SumRequest(0, 2);
@@ -79,8 +75,7 @@ TEST_F(GridTableSubtotalTest, LaterCallForTheSameGroupFillsTheSameRows)
     EXPECT_EQ(grid.TextMatrix(4, 1), "987.5");
 }
 
-TEST_F(GridTableSubtotalTest, WithoutGroupOneTotalRowAtTheEndWithItsCaption)
-{
+TEST_F(GridTableSubtotalTest, WithoutGroupOneTotalRowAtTheEndWithItsCaption) {
     GridTable::SubtotalRequest request = SumRequest(-1, 1);
     request.caption = "Totals for Option 1";
     request.format = std::string(kTotalsFormat);
@@ -96,14 +91,12 @@ TEST_F(GridTableSubtotalTest, WithoutGroupOneTotalRowAtTheEndWithItsCaption)
     EXPECT_EQ(grid.TextMatrix(7, 2), "$(33.50)");
 }
 
-TEST_F(GridTableSubtotalTest, WithoutGroupOrCaptionTheRowSaysTotal)
-{
+TEST_F(GridTableSubtotalTest, WithoutGroupOrCaptionTheRowSaysTotal) {
     grid.Subtotal(SumRequest(-1, 1));
     EXPECT_EQ(grid.TextMatrix(grid.Rows() - 1, 0), "Total");
 }
 
-TEST_F(GridTableSubtotalTest, TotalRowsAreNeverSummedAgain)
-{
+TEST_F(GridTableSubtotalTest, TotalRowsAreNeverSummedAgain) {
     grid.Subtotal(SumRequest(0, 1));
     grid.Subtotal(SumRequest(-1, 1));
     EXPECT_EQ(grid.TextMatrix(grid.Rows() - 1, 1), "994.75");
@@ -112,8 +105,7 @@ TEST_F(GridTableSubtotalTest, TotalRowsAreNeverSummedAgain)
     EXPECT_EQ(grid.Rows(), 11);
 }
 
-TEST_F(GridTableSubtotalTest, BoldAndForeColourGoOnTheWholeTotalRow)
-{
+TEST_F(GridTableSubtotalTest, BoldAndForeColourGoOnTheWholeTotalRow) {
     GridTable::SubtotalRequest request = SumRequest(-1, 1);
     request.bold = true;
     request.foreColour = 0x0000FF;
@@ -124,16 +116,14 @@ TEST_F(GridTableSubtotalTest, BoldAndForeColourGoOnTheWholeTotalRow)
     EXPECT_FALSE(grid.Style(total - 1, 0).bold);
 }
 
-TEST_F(GridTableSubtotalTest, ClearForgetsTotalRows)
-{
+TEST_F(GridTableSubtotalTest, ClearForgetsTotalRows) {
     grid.Subtotal(SumRequest(-1, 1));
     grid.Clear();
     EXPECT_FALSE(grid.IsTotalRow(grid.Rows() - 1));
     EXPECT_EQ(grid.Style(grid.Rows() - 1, 0), CellStyle{});
 }
 
-TEST_F(GridTableSubtotalTest, ColumnsOutsideTheTableChangeNothing)
-{
+TEST_F(GridTableSubtotalTest, ColumnsOutsideTheTableChangeNothing) {
     const std::string before = grid.Save();
     grid.Subtotal(SumRequest(0, 3));
     grid.Subtotal(SumRequest(3, 1));

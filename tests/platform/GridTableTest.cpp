@@ -8,8 +8,7 @@
 namespace paylode {
 namespace {
 
-std::vector<std::string> Column(const GridTable& grid, int col)
-{
+std::vector<std::string> Column(const GridTable& grid, int col) {
     std::vector<std::string> texts;
     for (int row = 0; row < grid.Rows(); ++row) {
         texts.push_back(grid.TextMatrix(row, col));
@@ -19,8 +18,7 @@ std::vector<std::string> Column(const GridTable& grid, int col)
 
 // A header row and the given texts as the one data column, a second column holding the row's
 // original position, so that moves of whole rows show.
-GridTable TableOf(const std::vector<std::string>& keys)
-{
+GridTable TableOf(const std::vector<std::string>& keys) {
     GridTable grid;
     grid.SetCols(2);
     grid.SetRows(1);
@@ -34,8 +32,7 @@ GridTable TableOf(const std::vector<std::string>& keys)
     return grid;
 }
 
-TEST(GridTableTest, OutOfRangeCellsReadEmptyAndIgnoreWrites)
-{
+TEST(GridTableTest, OutOfRangeCellsReadEmptyAndIgnoreWrites) {
     GridTable grid;
     grid.SetRows(2);
     grid.SetCols(2);
@@ -49,8 +46,7 @@ TEST(GridTableTest, OutOfRangeCellsReadEmptyAndIgnoreWrites)
     EXPECT_EQ(grid.Rows(), 2);
 }
 
-TEST(GridTableTest, ResizingKeepsTheCells)
-{
+TEST(GridTableTest, ResizingKeepsTheCells) {
     GridTable grid;
     grid.SetRows(3);
     grid.SetCols(3);
@@ -65,8 +61,7 @@ TEST(GridTableTest, ResizingKeepsTheCells)
     EXPECT_EQ(grid.TextMatrix(3, 2), "");
 }
 
-TEST(GridTableTest, FormatStringFillsRowZeroAndKeepsTheColumnCount)
-{
+TEST(GridTableTest, FormatStringFillsRowZeroAndKeepsTheColumnCount) {
     GridTable grid;
     grid.SetRows(1);
     grid.SetCols(10);
@@ -78,8 +73,7 @@ TEST(GridTableTest, FormatStringFillsRowZeroAndKeepsTheColumnCount)
     EXPECT_EQ(grid.TextMatrix(0, 5), "");
 }
 
-TEST(GridTableTest, AddItemAppendsOrInsertsAndFitsThePieces)
-{
+TEST(GridTableTest, AddItemAppendsOrInsertsAndFitsThePieces) {
     GridTable grid;
     grid.SetRows(1);
     grid.SetCols(3);
@@ -95,15 +89,13 @@ TEST(GridTableTest, AddItemAppendsOrInsertsAndFitsThePieces)
     EXPECT_EQ(grid.TextMatrix(3, 1), "");
 }
 
-TEST(GridTableTest, RemoveItemLeavesTheOtherRows)
-{
+TEST(GridTableTest, RemoveItemLeavesTheOtherRows) {
     GridTable grid = TableOf({"1", "2", "3"});
     grid.RemoveItem(2);
     EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"Key", "1", "3"}));
 }
 
-TEST(GridTableTest, ClearEmptiesCellsAndKeepsTheLayout)
-{
+TEST(GridTableTest, ClearEmptiesCellsAndKeepsTheLayout) {
     GridTable grid = TableOf({"1", "2"});
     grid.SetColWidth(0, 400);
     grid.SetRowHeight(0, 800);
@@ -119,8 +111,7 @@ TEST(GridTableTest, ClearEmptiesCellsAndKeepsTheLayout)
     EXPECT_FALSE(grid.Style(1, 0).bold);
 }
 
-TEST(GridTableTest, LayoutDefaultsAndSetters)
-{
+TEST(GridTableTest, LayoutDefaultsAndSetters) {
     GridTable grid;
     grid.SetRows(2);
     grid.SetCols(2);
@@ -145,8 +136,7 @@ struct SortCase {
 
 class GridSortTest : public testing::TestWithParam<SortCase> {};
 
-TEST_P(GridSortTest, SortsTheDataRowsOnTheSelectedColumn)
-{
+TEST_P(GridSortTest, SortsTheDataRowsOnTheSelectedColumn) {
     const SortCase& c = GetParam();
     GridTable grid = TableOf(c.keys);
     grid.Select(1, 0, 1, 0);
@@ -158,29 +148,47 @@ TEST_P(GridSortTest, SortsTheDataRowsOnTheSelectedColumn)
     EXPECT_EQ(std::vector<std::string>(was.begin() + 1, was.end()), c.sortedWas);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, GridSortTest,
-    testing::Values(
-        SortCase{"GenericNumbersAsNumbers", SortSetting::GenericAscending, {"10", "9", "100"},
-                 {"9", "10", "100"}, {"2", "1", "3"}},
-        SortCase{"GenericTextsIgnoreCase", SortSetting::GenericAscending, {"beta", "Alpha", "alpha", "Gamma"},
-                 {"Alpha", "alpha", "beta", "Gamma"}, {"2", "3", "1", "4"}},
-        SortCase{"GenericNumbersBeforeTexts", SortSetting::GenericAscending, {"b", "2", "a", "1"},
-                 {"1", "2", "a", "b"}, {"4", "2", "3", "1"}},
-        SortCase{"GenericMoneyAsAmounts", SortSetting::GenericAscending, {"$1,000.00", "$25.00", "-$3.00"},
-                 {"-$3.00", "$25.00", "$1,000.00"}, {"3", "2", "1"}},
-        SortCase{"NumericAscendingMoney", SortSetting::NumericAscending,
-                 {"$9,000.00", "$12.50", "$1,234.50", "$12.50"}, {"$12.50", "$12.50", "$1,234.50", "$9,000.00"},
-                 {"2", "4", "3", "1"}},
-        SortCase{"NumericDescendingRates", SortSetting::NumericDescending,
-                 {"9.9000", "18.9000", "9.9000", "24.0000"}, {"24.0000", "18.9000", "9.9000", "9.9000"},
-                 {"4", "2", "1", "3"}},
-        SortCase{"NumericTextsReadAsZero", SortSetting::NumericAscending, {"5", "none", "-1"},
-                 {"-1", "none", "5"}, {"3", "2", "1"}}),
-    [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, GridSortTest,
+                         testing::Values(SortCase{"GenericNumbersAsNumbers",
+                                                  SortSetting::GenericAscending,
+                                                  {"10", "9", "100"},
+                                                  {"9", "10", "100"},
+                                                  {"2", "1", "3"}},
+                                         SortCase{"GenericTextsIgnoreCase",
+                                                  SortSetting::GenericAscending,
+                                                  {"beta", "Alpha", "alpha", "Gamma"},
+                                                  {"Alpha", "alpha", "beta", "Gamma"},
+                                                  {"2", "3", "1", "4"}},
+                                         SortCase{"GenericNumbersBeforeTexts",
+                                                  SortSetting::GenericAscending,
+                                                  {"b", "2", "a", "1"},
+                                                  {"1", "2", "a", "b"},
+                                                  {"4", "2", "3", "1"}},
+                                         SortCase{"GenericMoneyAsAmounts",
+                                                  SortSetting::GenericAscending,
+                                                  {"$1,000.00", "$25.00", "-$3.00"},
+                                                  {"-$3.00", "$25.00", "$1,000.00"},
+                                                  {"3", "2", "1"}},
+                                         SortCase{"NumericAscendingMoney",
+                                                  SortSetting::NumericAscending,
+                                                  {"$9,000.00", "$12.50", "$1,234.50", "$12.50"},
+                                                  {"$12.50", "$12.50", "$1,234.50", "$9,000.00"},
+                                                  {"2", "4", "3", "1"}},
+                                         SortCase{"NumericDescendingRates",
+                                                  SortSetting::NumericDescending,
+                                                  {"9.9000", "18.9000", "9.9000", "24.0000"},
+                                                  {"24.0000", "18.9000", "9.9000", "9.9000"},
+                                                  {"4", "2", "1", "3"}},
+                                         SortCase{"NumericTextsReadAsZero",
+                                                  SortSetting::NumericAscending,
+                                                  {"5", "none", "-1"},
+                                                  {"-1", "none", "5"},
+                                                  {"3", "2", "1"}}),
+                         [](const testing::TestParamInfo<SortCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST(GridTableTest, SortMovesStylesAndHeightsWithTheirRows)
-{
+TEST(GridTableTest, SortMovesStylesAndHeightsWithTheirRows) {
     GridTable grid = TableOf({"2", "1"});
     grid.SetRowHeight(1, 600);
     grid.SetBold(1, 0, 1, 1, true);
@@ -192,8 +200,7 @@ TEST(GridTableTest, SortMovesStylesAndHeightsWithTheirRows)
     EXPECT_FALSE(grid.Style(1, 1).bold);
 }
 
-TEST(GridTableTest, SelectionAlignmentAppliesToTheSelectedCells)
-{
+TEST(GridTableTest, SelectionAlignmentAppliesToTheSelectedCells) {
     GridTable grid;
     grid.SetRows(3);
     grid.SetCols(3);
@@ -205,8 +212,7 @@ TEST(GridTableTest, SelectionAlignmentAppliesToTheSelectedCells)
     EXPECT_EQ(grid.Style(0, 1).fontSizeTenths, 120);
 }
 
-TEST(GridTableTest, TextExportQuotesCellsThatWouldBreakTheLine)
-{
+TEST(GridTableTest, TextExportQuotesCellsThatWouldBreakTheLine) {
     GridTable grid;
     grid.SetRows(2);
     grid.SetCols(3);

@@ -20,47 +20,46 @@ struct FormatCase {
 
 class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatNumberTest, WritesThePattern)
-{
+TEST_P(FormatNumberTest, WritesThePattern) {
     const FormatCase& c = GetParam();
     EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, FormatNumberTest,
-    testing::Values(
-        FormatCase{"ListMoneyThousands", 1234.5, "$##,###,##0.00", "$1,234.50"},
-        FormatCase{"ListMoneyZero", 0.0, "$##,###,##0.00", "$0.00"},
-        FormatCase{"ListMoneyNegative", -12.5, "$##,###,##0.00", "-$12.50"},
-        FormatCase{"ListMoneyBelowOne", 0.25, "$##,###,##0.00", "$0.25"},
-        FormatCase{"MoneyThousands", 1234.5, "$###,###,##0.00", "$1,234.50"},
-        FormatCase{"MoneyZero", 0.0, "$###,###,##0.00", "$0.00"},
-        FormatCase{"MoneyNegative", -12.5, "$###,###,##0.00", "-$12.50"},
-        FormatCase{"MoneyMillions", 1234567.891, "$###,###,##0.00", "$1,234,567.89"},
-        FormatCase{"MoneyBeyondThePatternDigits", 12345678901.0, "$###,###,##0.00", "$12,345,678,901.00"},
-        FormatCase{"MoneyRoundsHalfCentUp", 2.675000001, "$###,###,##0.00", "$2.68"},
-        // 2.675 is stored just below 2.675, so its correctly rounded cents are 67.
-        FormatCase{"MoneyRoundsTheStoredValue", 2.675, "$###,###,##0.00", "$2.67"},
-        FormatCase{"MoneyTinyNegativeShowsNoMinus", -0.004, "$###,###,##0.00", "$0.00"},
-        FormatCase{"AdviceBelowOne", 0.5, "$#,###,###.00", "$.50"},
-        FormatCase{"AdviceMillions", 1234567.891, "$#,###,###.00", "$1,234,567.89"},
-        FormatCase{"AdviceZero", 0.0, "$#,###,###.00", "$.00"},
-        FormatCase{"TotalsThousands", 1234.5, "$(#,###.00)", "$(1,234.50)"},
-        FormatCase{"TotalsBelowOne", 0.5, "$(#,###.00)", "$(.50)"},
-        FormatCase{"TotalsNegative", -1234.5, "$(#,###.00)", "-$(1,234.50)"},
-        FormatCase{"Rate", 14.1, "##0.0000", "14.1000"},
-        FormatCase{"RateBelowOne", 0.5, "##0.0000", "0.5000"},
-        FormatCase{"RateRounds", 18.99999, "##0.0000", "19.0000"},
-        FormatCase{"PlainMoneyNoSeparators", 1234.5, "########0.00", "1234.50"},
-        FormatCase{"PlainRateNoSeparators", 1234.5, "########0.0000", "1234.5000"},
-        FormatCase{"WholeNumber", 36.0, "##0", "36"},
-        FormatCase{"WholeNumberRounds", 35.6, "#0", "36"},
-        FormatCase{"WholeNumberZero", 0.0, "#0", "0"},
-        FormatCase{"AmountFieldPositive", 1234.5, "$#,##0.00;($#,##0.00)", "$1,234.50"},
-        FormatCase{"AmountFieldNegative", -12.5, "$#,##0.00;($#,##0.00)", "($12.50)"},
-        FormatCase{"AmountFieldZero", 0.0, "$#,##0.00;($#,##0.00)", "$0.00"},
-        FormatCase{"OptionalDecimalsTrimmed", 2.5, "0.##", "2.5"},
-        FormatCase{"Huge", 1e20, "$###,###,##0.00", "$100,000,000,000,000,000,000.00"}),
+    testing::Values(FormatCase{"ListMoneyThousands", 1234.5, "$##,###,##0.00", "$1,234.50"},
+                    FormatCase{"ListMoneyZero", 0.0, "$##,###,##0.00", "$0.00"},
+                    FormatCase{"ListMoneyNegative", -12.5, "$##,###,##0.00", "-$12.50"},
+                    FormatCase{"ListMoneyBelowOne", 0.25, "$##,###,##0.00", "$0.25"},
+                    FormatCase{"MoneyThousands", 1234.5, "$###,###,##0.00", "$1,234.50"},
+                    FormatCase{"MoneyZero", 0.0, "$###,###,##0.00", "$0.00"},
+                    FormatCase{"MoneyNegative", -12.5, "$###,###,##0.00", "-$12.50"},
+                    FormatCase{"MoneyMillions", 1234567.891, "$###,###,##0.00", "$1,234,567.89"},
+                    FormatCase{"MoneyBeyondThePatternDigits", 12345678901.0, "$###,###,##0.00",
+                               "$12,345,678,901.00"},
+                    FormatCase{"MoneyRoundsHalfCentUp", 2.675000001, "$###,###,##0.00", "$2.68"},
+                    // 2.675 is stored just below 2.675, so its correctly rounded cents are 67.
+                    FormatCase{"MoneyRoundsTheStoredValue", 2.675, "$###,###,##0.00", "$2.67"},
+                    FormatCase{"MoneyTinyNegativeShowsNoMinus", -0.004, "$###,###,##0.00", "$0.00"},
+                    FormatCase{"AdviceBelowOne", 0.5, "$#,###,###.00", "$.50"},
+                    FormatCase{"AdviceMillions", 1234567.891, "$#,###,###.00", "$1,234,567.89"},
+                    FormatCase{"AdviceZero", 0.0, "$#,###,###.00", "$.00"},
+                    FormatCase{"TotalsThousands", 1234.5, "$(#,###.00)", "$(1,234.50)"},
+                    FormatCase{"TotalsBelowOne", 0.5, "$(#,###.00)", "$(.50)"},
+                    FormatCase{"TotalsNegative", -1234.5, "$(#,###.00)", "-$(1,234.50)"},
+                    FormatCase{"Rate", 14.1, "##0.0000", "14.1000"},
+                    FormatCase{"RateBelowOne", 0.5, "##0.0000", "0.5000"},
+                    FormatCase{"RateRounds", 18.99999, "##0.0000", "19.0000"},
+                    FormatCase{"PlainMoneyNoSeparators", 1234.5, "########0.00", "1234.50"},
+                    FormatCase{"PlainRateNoSeparators", 1234.5, "########0.0000", "1234.5000"},
+                    FormatCase{"WholeNumber", 36.0, "##0", "36"},
+                    FormatCase{"WholeNumberRounds", 35.6, "#0", "36"},
+                    FormatCase{"WholeNumberZero", 0.0, "#0", "0"},
+                    FormatCase{"AmountFieldPositive", 1234.5, "$#,##0.00;($#,##0.00)", "$1,234.50"},
+                    FormatCase{"AmountFieldNegative", -12.5, "$#,##0.00;($#,##0.00)", "($12.50)"},
+                    FormatCase{"AmountFieldZero", 0.0, "$#,##0.00;($#,##0.00)", "$0.00"},
+                    FormatCase{"OptionalDecimalsTrimmed", 2.5, "0.##", "2.5"},
+                    FormatCase{"Huge", 1e20, "$###,###,##0.00", "$100,000,000,000,000,000,000.00"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 struct ReadCase {
@@ -73,8 +72,7 @@ struct ReadCase {
 
 class NumberReadingTest : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(NumberReadingTest, ReadsTheText)
-{
+TEST_P(NumberReadingTest, ReadsTheText) {
     const ReadCase& c = GetParam();
     EXPECT_EQ(LeadingNumber(c.text), c.leadingNumber);
     EXPECT_EQ(NumericValue(c.text), c.numericValue);
@@ -83,38 +81,32 @@ TEST_P(NumberReadingTest, ReadsTheText)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, NumberReadingTest,
-    testing::Values(ReadCase{"Empty", "", 0.0, std::nullopt, 0.0},
-                    ReadCase{"Blanks", "   ", 0.0, std::nullopt, 0.0},
-                    ReadCase{"Whole", "50", 50.0, 50.0, 50.0},
-                    ReadCase{"BlanksAround", "  12.5  ", 12.5, 12.5, 12.5},
-                    ReadCase{"TrailingLetters", "50abc", 50.0, std::nullopt, 50.0},
-                    ReadCase{"Money", "$50", 0.0, 50.0, 50.0},
-                    ReadCase{"Thousands", "1,500", 1.0, 1500.0, 1500.0},
-                    ReadCase{"MoneyThousands", "$1,234.50", 0.0, 1234.5, 1234.5},
-                    ReadCase{"NegativeMoney", "-$12.50", 0.0, -12.5, -12.5},
-                    ReadCase{"SignAfterCurrency", "$-12.50", 0.0, -12.5, -12.5},
-                    ReadCase{"AccountingNegative", "($12.50)", 0.0, std::nullopt, -12.5},
-                    ReadCase{"TotalsParenthesesArePositive", "$(1,234.50)", 0.0, std::nullopt, 1234.5},
-                    ReadCase{"Rate", "14.1000", 14.1, 14.1, 14.1},
-                    ReadCase{"LeadingPoint", ".5", 0.5, 0.5, 0.5},
-                    ReadCase{"TrailingPoint", "5.", 5.0, 5.0, 5.0},
-                    ReadCase{"PointAlone", ".", 0.0, std::nullopt, 0.0},
-                    ReadCase{"Sign", "-3", -3.0, -3.0, -3.0},
-                    ReadCase{"PlusSign", "+3", 3.0, 3.0, 3.0},
-                    ReadCase{"Exponent", "1e3", 1000.0, 1000.0, 1000.0},
-                    ReadCase{"NegativeExponent", "25E-1", 2.5, 2.5, 2.5},
-                    ReadCase{"ExponentWithoutDigits", "5e", 5.0, std::nullopt, 5.0},
-                    ReadCase{"TwoPoints", "1.2.3", 1.2, std::nullopt, 1.2},
-                    ReadCase{"CommaNotBetweenDigits", "1,", 1.0, std::nullopt, 1.0},
-                    ReadCase{"SignThenBlank", "- 5", 0.0, std::nullopt, 0.0},
-                    ReadCase{"PeriodText", "13 payments \n( 1 year 1 month)", 13.0, std::nullopt, 13.0},
-                    ReadCase{"Word", "Daily", 0.0, std::nullopt, 0.0},
-                    ReadCase{"Overflow", "1e999", 0.0, std::nullopt, 0.0},
-                    ReadCase{"Underflow", "1e-999", 0.0, 0.0, 0.0}),
+    testing::Values(
+        ReadCase{"Empty", "", 0.0, std::nullopt, 0.0}, ReadCase{"Blanks", "   ", 0.0, std::nullopt, 0.0},
+        ReadCase{"Whole", "50", 50.0, 50.0, 50.0}, ReadCase{"BlanksAround", "  12.5  ", 12.5, 12.5, 12.5},
+        ReadCase{"TrailingLetters", "50abc", 50.0, std::nullopt, 50.0},
+        ReadCase{"Money", "$50", 0.0, 50.0, 50.0}, ReadCase{"Thousands", "1,500", 1.0, 1500.0, 1500.0},
+        ReadCase{"MoneyThousands", "$1,234.50", 0.0, 1234.5, 1234.5},
+        ReadCase{"NegativeMoney", "-$12.50", 0.0, -12.5, -12.5},
+        ReadCase{"SignAfterCurrency", "$-12.50", 0.0, -12.5, -12.5},
+        ReadCase{"AccountingNegative", "($12.50)", 0.0, std::nullopt, -12.5},
+        ReadCase{"TotalsParenthesesArePositive", "$(1,234.50)", 0.0, std::nullopt, 1234.5},
+        ReadCase{"Rate", "14.1000", 14.1, 14.1, 14.1}, ReadCase{"LeadingPoint", ".5", 0.5, 0.5, 0.5},
+        ReadCase{"TrailingPoint", "5.", 5.0, 5.0, 5.0}, ReadCase{"PointAlone", ".", 0.0, std::nullopt, 0.0},
+        ReadCase{"Sign", "-3", -3.0, -3.0, -3.0}, ReadCase{"PlusSign", "+3", 3.0, 3.0, 3.0},
+        ReadCase{"Exponent", "1e3", 1000.0, 1000.0, 1000.0},
+        ReadCase{"NegativeExponent", "25E-1", 2.5, 2.5, 2.5},
+        ReadCase{"ExponentWithoutDigits", "5e", 5.0, std::nullopt, 5.0},
+        ReadCase{"TwoPoints", "1.2.3", 1.2, std::nullopt, 1.2},
+        ReadCase{"CommaNotBetweenDigits", "1,", 1.0, std::nullopt, 1.0},
+        ReadCase{"SignThenBlank", "- 5", 0.0, std::nullopt, 0.0},
+        ReadCase{"PeriodText", "13 payments \n( 1 year 1 month)", 13.0, std::nullopt, 13.0},
+        ReadCase{"Word", "Daily", 0.0, std::nullopt, 0.0},
+        ReadCase{"Overflow", "1e999", 0.0, std::nullopt, 0.0},
+        ReadCase{"Underflow", "1e-999", 0.0, 0.0, 0.0}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
-TEST(CellNumberTest, TakesOnlyWholeAmounts)
-{
+TEST(CellNumberTest, TakesOnlyWholeAmounts) {
     EXPECT_EQ(CellNumber(" ($12.50) "), -12.5);
     EXPECT_EQ(CellNumber("-$(1,234.50)"), -1234.5);
     EXPECT_EQ(CellNumber("$(1,234.50"), std::nullopt);
@@ -130,8 +122,7 @@ struct PlainCase {
 
 class PlainNumberTextTest : public testing::TestWithParam<PlainCase> {};
 
-TEST_P(PlainNumberTextTest, WritesOnlyTheDigitsNeeded)
-{
+TEST_P(PlainNumberTextTest, WritesOnlyTheDigitsNeeded) {
     EXPECT_EQ(PlainNumberText(GetParam().value), GetParam().expected);
 }
 
@@ -157,8 +148,7 @@ struct PeriodCase {
 
 class PayoffPeriodTextTest : public testing::TestWithParam<PeriodCase> {};
 
-TEST_P(PayoffPeriodTextTest, BuildsTheText)
-{
+TEST_P(PayoffPeriodTextTest, BuildsTheText) {
     const PeriodCase& c = GetParam();
     EXPECT_EQ(PayoffPeriodText(c.payments, c.years, c.months), c.expected);
 }
@@ -178,8 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PeriodCase>& info) { return std::string(info.param.name); });
 
 // A program with a German number locale must still write and read points and commas the same.
-TEST(NumberFormatLocaleTest, IgnoresTheNumericLocale)
-{
+TEST(NumberFormatLocaleTest, IgnoresTheNumericLocale) {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
     const char* german = nullptr;
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
@@ -202,8 +191,7 @@ TEST(NumberFormatLocaleTest, IgnoresTheNumericLocale)
     EXPECT_EQ(leading, 14.1);
 }
 
-TEST(NumberFormatTest, NonFiniteValuesDoNotBreakFormatting)
-{
+TEST(NumberFormatTest, NonFiniteValuesDoNotBreakFormatting) {
     EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity(), kMoneyFormat), "inf");
     EXPECT_EQ(PlainNumberText(-std::numeric_limits<double>::infinity()), "-inf");
     EXPECT_EQ(FormatNumber(std::nan(""), kMoneyFormat), "nan");
