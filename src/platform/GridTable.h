@@ -88,7 +88,9 @@ public:
     int Row() const;
     void SetRow(int row);
 
+    // An empty text outside the table. The reference lasts until the table next changes.
     const std::string& TextMatrix(int row, int col) const;
+    // Ignored outside the table.
     void SetTextMatrix(int row, int col, std::string text);
 
     // Header texts separated by "|", written into row 0; the column count stays.
@@ -96,8 +98,10 @@ public:
 
     // Inserts a row of the tab-separated pieces of text before `beforeRow`, or at the end when -1.
     void AddItem(std::string_view tabSeparated, int beforeRow = -1);
+    // Ignored outside the table.
     void RemoveItem(int row);
-    // Empties every cell; rows, columns and layout stay.
+    // Empties every cell and forgets cell styles and total rows; rows, columns, sizes, formats and
+    // merge settings stay.
     void Clear();
 
     // Sets the current row and column too, as a click does.
@@ -105,8 +109,10 @@ public:
     int Col() const;
     int RowSel() const;
     int ColSel() const;
-    // Sorts every non-fixed row on the selected column; whole rows move and equal keys keep
-    // their order. Money and rate texts compare by their amounts.
+    // Sorts every non-fixed row (when Row equals RowSel; else the selected rows) on column Col;
+    // whole rows move with their heights, styles and total marks, and equal keys keep their
+    // order. Money and rate texts compare by their amounts (CellAmount); the generic setting
+    // puts numbers, in order, before texts, compared without regard to case.
     void Sort(SortSetting setting);
 
     int ColWidth(int col) const;  // twips
@@ -115,7 +121,7 @@ public:
     void SetRowHeight(int row, int twips);
     bool ColHidden(int col) const;
     void SetColHidden(int col, bool hidden);
-    // Display format for the numbers the table writes itself (totals).
+    // Display format for the numbers the table writes itself (totals); cells keep their texts.
     const std::string& ColFormat(int col) const;
     void SetColFormat(int col, std::string format);
     bool WordWrap() const;
@@ -154,13 +160,20 @@ public:
         bool bold = false;
         std::string caption;  // empty: the table's own caption
     };
-    // Sums the total column over each run of equal group-column texts into a total row below
-    // the run. A later call for the same group fills the same total rows; total rows are
-    // never summed again.
+    // Sums the total column (CellAmount of each data row) over each run of equal group-column
+    // texts into a total row below the run, or over all data rows into one total row at the end.
+    // A later call for the same group fills the same total rows; total rows are never summed
+    // again. A new total row is captioned "Total " + the group's text in the group column, or
+    // "Total" in column 0; a request's caption goes into column 0 and stays through later calls
+    // without one. The colours and bold apply to the whole total row.
     void Subtotal(const SubtotalRequest& request);
     bool IsTotalRow(int row) const;
 
-    // Defers change notifications until the matching EndUpdate (one reset is sent then).
+    // Changes of rows and columns, AddItem, RemoveItem, Sort, Clear, Load and Subtotal come as
+    // GridAboutToReset before and GridReset after; SetTextMatrix as GridCellsChanged; layout
+    // setters as GridLayoutChanged. Between BeginUpdate and the matching EndUpdate (pairs may
+    // nest) nothing is sent; the outermost EndUpdate then sends GridAboutToReset and GridReset
+    // once, if anything changed.
     void BeginUpdate();
     void EndUpdate();
 
