@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
@@ -53,12 +54,22 @@ Result WithTitleRow(GridTable& table, const QStringList& titleRow, Work work) {
     return result;
 }
 
-QString FailureText(const QPrinter& printer, const Result& result) {
-    QString description = QString::fromStdString(result.Description());
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        description = QStringLiteral("The file %1 could not be written").arg(printer.outputFileName());
+// A file chosen in the dialog ("Print to File") that cannot be written is found before any page
+// is drawn.
+Result CheckOutputFile(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        return Result::Ok();
     }
-    return QStringLiteral("The table could not be printed.\n\n%1.").arg(description);
+    QFile file(printer.outputFileName());
+    if (!file.open(QIODevice::WriteOnly)) {
+        return Result::Failure("The file " + printer.outputFileName().toStdString() +
+                               " could not be written: " + file.errorString().toStdString());
+    }
+    return Result::Ok();
+}
+
+QString FailureText(const Result& result) {
+    return QStringLiteral("The table could not be printed.\n\n%1.").arg(QString::fromStdString(result.Description()));
 }
 
 }  // namespace
@@ -105,10 +116,14 @@ PrintOutcome PrintCommand::Print(GridTable& table, const PrintJob& job) {
     }
     // The dialog may bring the printer's own margins; ours are part of every print.
     PreparePrinter(printer, job.documentName);
+    if (const Result writable = CheckOutputFile(printer); writable.Failed()) {
+        dialogs_.Message(parent_, FailureText(writable), MessageIcon::Critical);
+        return PrintOutcome::Failed;
+    }
     const Result result = WithTitleRow(table, job.titleRow,
                                        [&] { return GridPrinter(table, job.documentName).Print(printer); });
     if (result.Failed()) {
-        dialogs_.Message(parent_, FailureText(printer, result), MessageIcon::Critical);
+        dialogs_.Message(parent_, FailureText(result), MessageIcon::Critical);
         return PrintOutcome::Failed;
     }
     return PrintOutcome::Printed;
@@ -124,7 +139,7 @@ void PrintCommand::Preview(GridTable& table, const PrintJob& job) {
         const Result result = WithTitleRow(
             table, job.titleRow, [&] { return GridPrinter(table, job.documentName).Print(*target); });
         if (result.Failed()) {
-            dialogs_.Message(parent_, FailureText(*target, result), MessageIcon::Critical);
+            dialogs_.Message(parent_, FailureText(result), MessageIcon::Critical);
         }
     });
     preview.exec();

@@ -16,6 +16,9 @@
 #include <string>
 
 #include "EditCommands.h"
+#include "HelpCommand.h"
+#include "PrintCommand.h"
+#include "frmAbout.h"
 #include "engine/DebtRowText.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/AmountEdit.h"
@@ -260,6 +263,11 @@ void frmDebReduction::BuildMenus() {
     connect(mnuPaste_, &QAction::triggered, this, [this] { EditPaste(focusWidget()); });
     connect(mnuEditDel_, &QAction::triggered, this, [this] { DeleteSelectedDebt(); });
     connect(mnuDelete_, &QAction::triggered, this, [this] { DeleteSelectedDebt(); });
+    connect(mnuPrint_, &QAction::triggered, this,
+            [this] { PrintCommand(this, services_.dialogs).PrintDebtList(vsDebtList_, Text5_->text()); });
+    connect(mnuAbout_, &QAction::triggered, this, [this] { frmAbout(this).exec(); });
+    connect(mnuHelpContents_, &QAction::triggered, this,
+            [this] { HelpCommand::ShowHelp(this, services_.dialogs); });
 }
 
 void frmDebReduction::SetTabOrder() {
