@@ -188,6 +188,23 @@ INSTANTIATE_TEST_SUITE_P(Settings, GridSortTest,
                              return std::string(info.param.name);
                          });
 
+TEST(GridTableTest, SortWithSeveralRowsSelectedSortsOnlyThose) {
+    GridTable grid = TableOf({"4", "3", "2", "1"});
+    grid.Select(2, 0, 3, 0);
+    grid.Sort(SortSetting::NumericAscending);
+    EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"Key", "4", "2", "3", "1"}));
+}
+
+TEST(GridTableTest, RemoveItemKeepsTheCurrentRowOnItsRow) {
+    GridTable grid = TableOf({"a", "b", "c"});
+    grid.SetRow(3);
+    grid.RemoveItem(1);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.TextMatrix(grid.Row(), 0), "c");
+    grid.RemoveItem(2);
+    EXPECT_EQ(grid.Row(), 1);  // its row is gone: the current row stays inside the table
+}
+
 TEST(GridTableTest, SortMovesStylesAndHeightsWithTheirRows) {
     GridTable grid = TableOf({"2", "1"});
     grid.SetRowHeight(1, 600);
