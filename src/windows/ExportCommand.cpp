@@ -1,0 +1,42 @@
+#include "ExportCommand.h"
+
+#include "files/Export.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+
+namespace paylode {
+
+std::optional<QString> ExportTable(Dialogs& dialogs, QWidget* parent, const ExportRequest& request) {
+    FileDialogRequest dialog;
+    dialog.fileName = request.presetName;
+    dialog.filterName = QStringLiteral("(*.xls)");
+    const std::optional<QString> chosen = dialogs.SaveFileName(parent, dialog);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    const QString& name = *chosen;
+    if (name.isEmpty()) {
+        dialogs.Message(parent, QStringLiteral("Enter a file name!"), MessageIcon::Critical);
+        return name;
+    }
+    const std::string path = name.toStdString();
+    if (CheckFileExists(path) &&
+        dialogs.Message(parent,
+                        QStringLiteral("File already exists - contents will be over written.  Do you want to "
+                                       "continue? "),
+                        MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
+        return name;
+    }
+    const Result written = Export::WriteExportFile(path, request.table, request.firstLine);
+    if (written.Failed()) {
+        dialogs.Message(parent,
+                        QStringLiteral("File not exported - ") +
+                            QString::fromStdString(written.Description()) + QStringLiteral(" : ") + name,
+                        MessageIcon::Critical);
+        return name;
+    }
+    dialogs.Message(parent, QStringLiteral("File exported - File name : ") + name, MessageIcon::Information);
+    return name;
+}
+
+}  // namespace paylode

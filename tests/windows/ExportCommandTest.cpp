@@ -1,0 +1,100 @@
+#include "windows/ExportCommand.h"
+
+#include <gtest/gtest.h>
+
+#include "../platform/TempFolder.h"
+#include "files/Export.h"
+#include "platform/GridTable.h"
+#include "support/ScriptedDialogs.h"
+
+namespace paylode {
+namespace {
+
+using test::ReadText;
+using test::TempFolder;
+using test::WriteText;
+
+const QString kOverwrite =
+    QStringLiteral("File already exists - contents will be over written.  Do you want to continue? ");
+
+class ExportCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        table_.SetRows(2);
+        table_.SetCols(2);
+        table_.SetTextMatrix(0, 0, "Creditor");
+        table_.SetTextMatrix(1, 0, "Visa");
+        table_.SetTextMatrix(1, 1, "$1,000.00");
+    }
+    QString Path(const std::string& name) const { return QString::fromStdString(folder_ / name); }
+    std::optional<QString> Run(const QString& preset = {}) {
+        return ExportTable(dialogs_, nullptr, ExportRequest{table_, std::string(" Results"), preset});
+    }
+
+    TempFolder folder_;
+    GridTable table_;
+    ScriptedDialogs dialogs_;
+};
+
+TEST_F(ExportCommandTest, WritesTheTableAndConfirmsWithThePath) {
+    dialogs_.ExpectSaveFileName(Path("budget"));
+    dialogs_.ExpectMessage(QStringLiteral("File exported - File name : ") + Path("budget"),
+                           MessageIcon::Information, MessageButtons::Ok);
+
+    EXPECT_EQ(Run(QStringLiteral("budget")), Path("budget"));
+
+    EXPECT_EQ(ReadText(folder_ / "budget"), " Results\t\r\nCreditor\t\r\nVisa\t$1,000.00\r\n");
+    ASSERT_EQ(dialogs_.FileRequests().size(), 1u);
+    EXPECT_EQ(dialogs_.FileRequests()[0].filterName, QStringLiteral("(*.xls)"));
+    EXPECT_EQ(dialogs_.FileRequests()[0].fileName, QStringLiteral("budget"));
+    EXPECT_EQ(dialogs_.FileRequests()[0].initialFolder, QString());
+}
+
+TEST_F(ExportCommandTest, CancelEndsQuietly) {
+    dialogs_.ExpectSaveFileName(std::nullopt);
+    EXPECT_EQ(Run(), std::nullopt);
+    EXPECT_TRUE(dialogs_.Messages().empty());
+}
+
+TEST_F(ExportCommandTest, EmptyNameIsRefused) {
+    dialogs_.ExpectSaveFileName(QString());
+    dialogs_.ExpectMessage(QStringLiteral("Enter a file name!"), MessageIcon::Critical, MessageButtons::Ok);
+    Run();
+}
+
+TEST_F(ExportCommandTest, OverwriteNoLeavesTheFile) {
+    WriteText(folder_ / "old.xls", "keep me");
+    dialogs_.ExpectSaveFileName(Path("old.xls"));
+    dialogs_.ExpectMessage(kOverwrite, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
+
+    Run();
+
+    EXPECT_EQ(ReadText(folder_ / "old.xls"), "keep me");
+}
+
+TEST_F(ExportCommandTest, OverwriteYesReplacesTheFile) {
+    WriteText(folder_ / "old.xls", "replace me, a longer text than the export");
+    dialogs_.ExpectSaveFileName(Path("old.xls"));
+    dialogs_.ExpectMessage(kOverwrite, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    dialogs_.ExpectMessage(QStringLiteral("File exported - File name : ") + Path("old.xls"),
+                           MessageIcon::Information, MessageButtons::Ok);
+
+    Run();
+
+    EXPECT_EQ(ReadText(folder_ / "old.xls").substr(0, 8), " Results");
+}
+
+TEST_F(ExportCommandTest, AFailedWriteIsReportedNotConfirmed) {
+    WriteText(folder_ / "plain", "a file");
+    dialogs_.ExpectSaveFileName(Path("plain/out.xls"));
+    dialogs_.ExpectAnyMessage();
+
+    Run();
+
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    EXPECT_EQ(dialogs_.Messages()[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(QStringLiteral("File not exported - ")));
+}
+
+}  // namespace
+}  // namespace paylode
