@@ -1,0 +1,451 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "MainWindowFixture.h"
+#include "engine/DebtRowText.h"
+#include "platform/qt/GridView.h"
+
+namespace paylode {
+namespace {
+
+using Cells = std::vector<std::string>;
+
+const QString kClearQuestion = QStringLiteral(" This will clear all payment info, do you want to continue? ");
+const QString kSelectFirst = QStringLiteral("Select a row first by clicking on it");
+const QString kUpdated = QStringLiteral("Display Update successful! - Click Save to Save Changes");
+
+class MainWindowTest : public MainWindowFixture {
+protected:
+    bool DebtCommandsEnabled() const {
+        return window.cmdView()->isEnabled() && window.cmdDelete()->isEnabled() &&
+               window.sysmenu()->isEnabled() && window.mnuEditDel()->isEnabled();
+    }
+    bool DebtCommandsDisabled() const {
+        return !window.cmdView()->isEnabled() && !window.cmdDelete()->isEnabled() &&
+               !window.sysmenu()->isEnabled() && !window.mnuEditDel()->isEnabled();
+    }
+    QPoint RowCentre(int row) const {
+        GridView* view = window.vsDebtListView();
+        return view->visualRect(view->model()->index(row, 1)).center();
+    }
+};
+
+TEST_F(MainWindowTest, StartsWithAnEmptyLaidOutTableAndItsLists) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Paylode"));
+    const GridTable& table = window.vsDebtList();
+    EXPECT_EQ(table.Rows(), 1);
+    EXPECT_EQ(table.Cols(), 10);
+    EXPECT_EQ(table.Row(), 0);
+    EXPECT_EQ(Row(0), (Cells{" # ", " Creditor ", " Principal Balance  ", "Interest Rate ", " Payment Amt ",
+                             "", ""}));
+    EXPECT_EQ(table.ColWidth(1), 3200);
+    EXPECT_EQ(table.RowHeight(0), 800);
+    for (int col = 0; col < 10; ++col) {
+        EXPECT_EQ(table.ColHidden(col), col >= 5) << "column " << col;
+    }
+    ASSERT_EQ(window.comboComp()->count(), 2);
+    EXPECT_EQ(window.comboComp()->currentText(), QStringLiteral("Daily"));
+    EXPECT_EQ(window.comboComp()->itemText(1), QStringLiteral("Monthly"));
+    ASSERT_EQ(window.comboPctPmt()->count(), 100);
+    EXPECT_EQ(window.comboPctPmt()->itemText(99), QStringLiteral("99"));
+    EXPECT_EQ(window.comboPctPmt()->currentIndex(), -1);
+    EXPECT_EQ(window.txtAddPmt()->text(), QStringLiteral("0"));
+    EXPECT_FALSE(window.DataChanged());
+    EXPECT_TRUE(DebtCommandsDisabled());
+    EXPECT_EQ(window.cmdEnter()->text(), QStringLiteral("Add"));
+    EXPECT_EQ(window.cmdClear()->text(), QStringLiteral("Clear"));
+}
+
+TEST_F(MainWindowTest, MenusHoldEveryEntryInOrder) {
+    const auto entries = [](QMenu* menu) {
+        QStringList texts;
+        for (QAction* action : menu->actions()) {
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        return texts;
+    };
+    const QList<QAction*> bar = window.menuBar()->actions();
+    ASSERT_EQ(bar.size(), 3);
+    EXPECT_EQ(entries(bar[0]->menu()),
+              (QStringList{"Open", "-", "Save", "Save As", "-", "Export", "-", "Print", "-", "Exit"}));
+    EXPECT_EQ(entries(bar[1]->menu()), (QStringList{"Copy", "-", "Cut", "-", "Delete", "-", "Paste"}));
+    EXPECT_EQ(entries(bar[2]->menu()), (QStringList{"About", "-", "Contents"}));
+    EXPECT_EQ(entries(window.sysmenu()), (QStringList{"", "Delete Row", ""}));
+    EXPECT_EQ(window.mnuExit()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    EXPECT_TRUE(window.mnuCut()->shortcut().isEmpty());
+}
+
+TEST_F(MainWindowTest, TheFirstDebtsAreStoredInTheTablesFormats) {
+    Add({"Visa", "1000", "25", "14.1", "Daily"});
+    Add({"Bank", "1,234.50", "$30", "7", "Monthly"});
+    EXPECT_EQ(Row(1), (Cells{"1", "Visa", "$1,000.00", "14.1000", "$25.00", "$0.00", "Daily"}));
+    EXPECT_EQ(Row(2), (Cells{"2", "Bank", "$1,234.50", "7.0000", "$30.00", "$0.00", "Monthly"}));
+    EXPECT_TRUE(window.DataChanged());
+    EXPECT_TRUE(DebtCommandsEnabled());
+    // The debt fields are emptied for the next debt; the list's own fields stay.
+    EXPECT_TRUE(window.Text2()->text().isEmpty());
+    EXPECT_TRUE(window.Text3()->text().isEmpty());
+    EXPECT_TRUE(window.text4()->text().isEmpty());
+    EXPECT_TRUE(window.Text7()->text().isEmpty());
+    EXPECT_EQ(window.comboComp()->currentText(), QStringLiteral("Monthly"));
+    EXPECT_EQ(window.focusWidget(), window.Text2());
+}
+
+struct RefusedCase {
+    const char* name;
+    const char* income;
+    const char* creditor;
+    const char* principal;
+    const char* payment;
+    const char* rate;
+    const char* message;
+    const char* focus;
+};
+
+const char kIncomeMessage[] = "Monthly Income must be numeric and greater than 0!";
+const char kRateHigh[] = "APR must be less than 100 ( for example 14.1)";
+const char kRateLow[] = "APR must be enter as a decimal number, greater than 1 (for example, 14.1)";
+
+class RefusedFieldTest : public MainWindowTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedFieldTest, ShowsItsMessageFocusesTheFieldAndChangesNothing) {
+    const RefusedCase& c = GetParam();
+    window.text1()->setText(QString::fromUtf8(c.income));
+    Type({c.creditor, c.principal, c.payment, c.rate, "Monthly"});
+    dialogs.ExpectMessage(QString::fromUtf8(c.message), MessageIcon::Critical, MessageButtons::Ok);
+    window.cmdEnter()->click();
+
+    EXPECT_EQ(window.vsDebtList().Rows(), 1);
+    EXPECT_FALSE(window.DataChanged());
+    EXPECT_TRUE(DebtCommandsDisabled());
+    ASSERT_NE(window.focusWidget(), nullptr);
+    EXPECT_EQ(window.focusWidget()->objectName(), QString::fromUtf8(c.focus));
+    EXPECT_EQ(window.Text2()->text(), QString::fromUtf8(c.creditor));
+    EXPECT_EQ(window.Text7()->text(), QString::fromUtf8(c.rate));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryForm, RefusedFieldTest,
+    ::testing::Values(
+        // The income is checked first, even before a missing creditor.
+        RefusedCase{"IncomeZero", "0", "", "", "", "", kIncomeMessage, "text1"},
+        RefusedCase{"IncomeNegative", "-5", "Visa", "1000", "25", "14.1", kIncomeMessage, "text1"},
+        RefusedCase{"IncomeText", "lots", "Visa", "1000", "25", "14.1", kIncomeMessage, "text1"},
+        RefusedCase{"CreditorEmpty", "", "", "1000", "25", "14.1", "Please enter Creditor Name", "Text2"},
+        RefusedCase{"CreditorOneBlank", "", " ", "1000", "25", "14.1", "Please enter Creditor Name", "Text2"},
+        RefusedCase{"PrincipalZero", "", "Visa", "0", "25", "14.1",
+                    "Principal Balance must be numeric and greater than 0!", "Text3"},
+        RefusedCase{"PrincipalText", "", "Visa", "12abc", "25", "14.1",
+                    "Principal Balance must be numeric and greater than 0!", "Text3"},
+        RefusedCase{"PaymentEmpty", "", "Visa", "1000", "", "14.1",
+                    "Monthly Payment must be numeric and greater than 0!", "text4"},
+        RefusedCase{"PaymentNegative", "", "Visa", "1000", "-25", "14.1",
+                    "Monthly Payment must be numeric and greater than 0!", "text4"},
+        RefusedCase{"RateHundred", "", "Visa", "1000", "25", "100", kRateHigh, "Text7"},
+        RefusedCase{"RateRoundsToHundred", "", "Visa", "1000", "25", "99.99996", kRateHigh, "Text7"},
+        RefusedCase{"RateHalf", "", "Visa", "1000", "25", "0.5", kRateLow, "Text7"},
+        RefusedCase{"RateOne", "", "Visa", "1000", "25", "1", kRateLow, "Text7"},
+        RefusedCase{"RateText", "", "Visa", "1000", "25", "abc", kRateLow, "Text7"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+struct AcceptedCase {
+    const char* name;
+    const char* income;
+    const char* creditor;
+    const char* principal;
+    const char* rate;
+    Cells stored;  // columns 1 to 3
+};
+
+class AcceptedFieldTest : public MainWindowTest, public ::testing::WithParamInterface<AcceptedCase> {};
+
+TEST_P(AcceptedFieldTest, IsStoredInTheTablesFormat) {
+    const AcceptedCase& c = GetParam();
+    window.text1()->setText(QString::fromUtf8(c.income));
+    Add({c.creditor, c.principal, "25", c.rate});
+    ASSERT_EQ(window.vsDebtList().Rows(), 2);
+    const Cells row = Row(1);
+    EXPECT_EQ((Cells{row[1], row[2], row[3]}), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryForm, AcceptedFieldTest,
+    ::testing::Values(
+        AcceptedCase{"TwoBlankCreditor", "", "  ", "1000", "14.1", {"  ", "$1,000.00", "14.1000"}},
+        AcceptedCase{
+            "PrincipalWithSeparator", "", "Visa", "1,234.50", "14.1", {"Visa", "$1,234.50", "14.1000"}},
+        AcceptedCase{"RateJustAboveOne", "", "Visa", "1000", "1.0001", {"Visa", "$1,000.00", "1.0001"}},
+        AcceptedCase{"RateJustBelowHundred", "", "Visa", "1000", "99.9999", {"Visa", "$1,000.00", "99.9999"}},
+        AcceptedCase{"RateWithPercentSign", "", "Visa", "1000", "14.1%", {"Visa", "$1,000.00", "14.1000"}},
+        AcceptedCase{"IncomeGiven", "$2,500", "Visa", "1000", "14.1", {"Visa", "$1,000.00", "14.1000"}}),
+    [](const ::testing::TestParamInfo<AcceptedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, AHundredDebtsAreTheLimitButUpdatesStillWork) {
+    AddDebts(100);
+    window.SetDataChanged(false);
+    Type({"One Too Many", "500", "20", "9"});
+    dialogs.ExpectMessage(QStringLiteral("Limit of 100 entries"), MessageIcon::Information,
+                          MessageButtons::Ok);
+    window.cmdEnter()->click();
+    EXPECT_EQ(window.vsDebtList().Rows(), 101);
+    EXPECT_TRUE(window.Text2()->text().isEmpty());
+    EXPECT_TRUE(window.DataChanged());
+
+    SelectRow(50);
+    window.vsDebtList_DblClick();
+    window.Text2()->setText(QStringLiteral("Renamed"));
+    dialogs.ExpectMessage(kUpdated, MessageIcon::Information, MessageButtons::Ok);
+    window.cmdEnter()->click();
+    EXPECT_EQ(window.vsDebtList().TextMatrix(50, 1), "Renamed");
+}
+
+TEST_F(MainWindowTest, ADoubleClickedRowComesBackForEditingAndUpdateWritesItBack) {
+    Add({"Visa", "1000", "25", "14.1"});
+    Add({"Bank", "1234.5", "25", "14.1", "Monthly"});
+    // The results window may have left a plain additional amount in column 5.
+    window.vsDebtList().SetTextMatrix(2, 5, "12");
+    window.SetDataChanged(false);
+
+    QTest::mouseDClick(window.vsDebtListView()->viewport(), Qt::LeftButton, {}, RowCentre(2));
+    EXPECT_EQ(window.cmdEnter()->text(), QStringLiteral("Update"));
+    EXPECT_EQ(window.cmdClear()->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(window.Text2()->text(), QStringLiteral("Bank"));
+    EXPECT_EQ(window.Text3()->text(), QStringLiteral("1234.50"));
+    EXPECT_EQ(window.text4()->text(), QStringLiteral("25.00"));
+    EXPECT_EQ(window.Text7()->text(), QStringLiteral("14.1000"));
+    EXPECT_EQ(window.txtAddPmt()->text(), QStringLiteral("12.00"));
+    EXPECT_EQ(window.comboComp()->currentText(), QStringLiteral("Monthly"));
+
+    window.text4()->setText(QStringLiteral("40"));
+    window.comboComp()->setCurrentIndex(0);
+    dialogs.ExpectMessage(kUpdated, MessageIcon::Information, MessageButtons::Ok);
+    window.cmdEnter()->click();
+    EXPECT_EQ(Row(2), (Cells{"2", "Bank", "$1,234.50", "14.1000", "$40.00", "$12.00", "Daily"}));
+    EXPECT_EQ(Row(1)[1], "Visa");
+    EXPECT_EQ(window.cmdEnter()->text(), QStringLiteral("Add"));
+    EXPECT_EQ(window.cmdClear()->text(), QStringLiteral("Clear"));
+    EXPECT_TRUE(window.DataChanged());
+
+    // The amount of the row loaded last goes with the next debt added.
+    Add({"Store", "300", "10", "20"});
+    EXPECT_EQ(Row(3)[5], "$12.00");
+}
+
+TEST_F(MainWindowTest, ADoubleClickWithoutASelectedRowDoesNothing) {
+    Add({"Visa", "1000", "25", "14.1"});
+    window.vsDebtList_DblClick();
+    EXPECT_EQ(window.cmdEnter()->text(), QStringLiteral("Add"));
+    EXPECT_TRUE(window.Text2()->text().isEmpty());
+}
+
+TEST_F(MainWindowTest, UpdateModeEndsWhenTheTableChangesUnderIt) {
+    AddDebts(3);
+    SelectRow(3);
+    window.vsDebtList_DblClick();
+    ASSERT_TRUE(window.InUpdateMode());
+    SelectRow(1);
+    dialogs.ExpectMessage(QStringLiteral(" Are you sure you want to delete Creditor 1?"),
+                          MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    window.cmdDelete()->click();
+    EXPECT_FALSE(window.InUpdateMode());
+    // The loaded fields stay; pressing the button now adds rather than writing into a moved row.
+    EXPECT_EQ(window.Text2()->text(), QStringLiteral("Creditor 3"));
+    window.cmdEnter()->click();
+    EXPECT_EQ(window.vsDebtList().Rows(), 4);
+    EXPECT_EQ(Row(2)[1], "Creditor 3");
+    EXPECT_EQ(Row(3)[1], "Creditor 3");
+
+    // A calculation's sort rebuilds the table too.
+    SelectRow(2);
+    window.vsDebtList_DblClick();
+    window.vsDebtList().Select(1, 2, 1, 2);
+    window.vsDebtList().Sort(SortSetting::NumericDescending);
+    EXPECT_FALSE(window.InUpdateMode());
+}
+
+TEST_F(MainWindowTest, CancelEmptiesTheFieldsWithoutAsking) {
+    AddDebts(1);
+    SelectRow(1);
+    window.vsDebtList_DblClick();
+    window.SetDataChanged(false);
+    window.cmdClear()->click();
+    EXPECT_TRUE(window.Text2()->text().isEmpty());
+    EXPECT_TRUE(window.Text3()->text().isEmpty());
+    EXPECT_EQ(window.vsDebtList().Rows(), 2);
+    EXPECT_FALSE(window.InUpdateMode());
+    EXPECT_FALSE(window.DataChanged());
+}
+
+TEST_F(MainWindowTest, ClearAnsweredNoChangesNothing) {
+    AddDebts(2);
+    window.SetDataChanged(false);
+    window.Text2()->setText(QStringLiteral("typed"));
+    dialogs.ExpectMessage(kClearQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
+    window.cmdClear()->click();
+    EXPECT_EQ(window.vsDebtList().Rows(), 3);
+    EXPECT_EQ(window.Text2()->text(), QStringLiteral("typed"));
+    EXPECT_FALSE(window.DataChanged());
+}
+
+TEST_F(MainWindowTest, ClearAnsweredYesEmptiesTheListAndKeepsTheNameIncomeAndCommands) {
+    AddDebts(2);
+    window.Text5()->setText(QStringLiteral("Smith"));
+    window.text1()->setText(QStringLiteral("3000"));
+    window.Text2()->setText(QStringLiteral("typed"));
+    window.SetDataChanged(false);
+    dialogs.ExpectMessage(kClearQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    window.cmdClear()->click();
+    EXPECT_EQ(window.vsDebtList().Rows(), 1);
+    EXPECT_EQ(Row(0)[1], " Creditor ");
+    EXPECT_TRUE(window.Text2()->text().isEmpty());
+    EXPECT_EQ(window.Text5()->text(), QStringLiteral("Smith"));
+    EXPECT_EQ(window.text1()->text(), QStringLiteral("3000"));
+    EXPECT_TRUE(window.cmdView()->isEnabled());
+    EXPECT_TRUE(window.DataChanged());
+    // Numbering starts again.
+    AddDebts(1);
+    EXPECT_EQ(Row(1)[0], "1");
+}
+
+TEST_F(MainWindowTest, DeletingTheOnlyDebtDisablesTheDebtCommands) {
+    AddDebts(1);
+    window.SetDataChanged(false);
+    QTest::mouseClick(window.vsDebtListView()->viewport(), Qt::LeftButton, {}, RowCentre(1));
+    ASSERT_EQ(window.vsDebtList().Row(), 1);
+    ASSERT_TRUE(window.mnuEditDel()->isEnabled());
+    dialogs.ExpectMessage(QStringLiteral(" Are you sure you want to delete Creditor 1?"),
+                          MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    window.mnuEditDel()->trigger();
+    EXPECT_EQ(window.vsDebtList().Rows(), 1);
+    EXPECT_TRUE(DebtCommandsDisabled());
+    EXPECT_TRUE(window.DataChanged());
+}
+
+TEST_F(MainWindowTest, DeleteAnsweredNoKeepsTheRow) {
+    AddDebts(2);
+    window.SetDataChanged(false);
+    SelectRow(2);
+    dialogs.ExpectMessage(QStringLiteral(" Are you sure you want to delete Creditor 2?"),
+                          MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
+    window.cmdDelete()->click();
+    EXPECT_EQ(window.vsDebtList().Rows(), 3);
+    EXPECT_FALSE(window.DataChanged());
+}
+
+TEST_F(MainWindowTest, DeleteWithoutASelectedRowAsksForOne) {
+    AddDebts(2);
+    dialogs.ExpectMessage(kSelectFirst, MessageIcon::Information, MessageButtons::Ok);
+    window.cmdDelete()->click();
+    EXPECT_EQ(window.vsDebtList().Rows(), 3);
+}
+
+TEST_F(MainWindowTest, NumbersStayUniqueAfterADeletion) {
+    AddDebts(3);
+    SelectRow(2);
+    dialogs.ExpectAnyMessage(MessageAnswer::Yes);
+    window.DeleteSelectedDebt();
+    EXPECT_EQ(Row(1)[0], "1");
+    EXPECT_EQ(Row(2)[0], "3");
+    AddDebts(1);
+    EXPECT_EQ(Row(3)[0], "4");
+}
+
+TEST_F(MainWindowTest, RightClickOnATableWithoutDebtsDoesNothing) {
+    QTest::mousePress(window.vsDebtListView()->viewport(), Qt::RightButton, {}, QPoint(100, 100));
+    EXPECT_FALSE(window.sysmenu()->isVisible());
+}
+
+TEST_F(MainWindowTest, RightClickWithoutASelectedRowAsksForOne) {
+    AddDebts(2);
+    dialogs.ExpectMessage(kSelectFirst, MessageIcon::Information, MessageButtons::Ok);
+    QTest::mousePress(window.vsDebtListView()->viewport(), Qt::RightButton, {}, RowCentre(1));
+    EXPECT_FALSE(window.sysmenu()->isVisible());
+    EXPECT_EQ(window.vsDebtList().Row(), 0);
+}
+
+TEST_F(MainWindowTest, RightClickOnASelectedRowOffersDeleteRow) {
+    AddDebts(2);
+    SelectRow(2);
+    QTest::mousePress(window.vsDebtListView()->viewport(), Qt::RightButton, {}, RowCentre(1));
+    EXPECT_TRUE(window.sysmenu()->isVisible());
+    dialogs.ExpectMessage(QStringLiteral(" Are you sure you want to delete Creditor 2?"),
+                          MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    window.mnuDelete()->trigger();
+    window.sysmenu()->close();
+    EXPECT_EQ(window.vsDebtList().Rows(), 2);
+    EXPECT_EQ(Row(1)[1], "Creditor 1");
+}
+
+TEST_F(MainWindowTest, AClickOnATableWithDebtsEnablesTheDebtCommands) {
+    QTest::mouseClick(window.vsDebtListView()->viewport(), Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(DebtCommandsDisabled());
+    // Rows that came in without the enabling that follows an add (as a list file's do).
+    window.vsDebtList().AddItem("1\tVisa\t$1.00\t2.0000\t$1.00\t$0.00\tDaily");
+    ASSERT_TRUE(DebtCommandsDisabled());
+    QTest::mouseClick(window.vsDebtListView()->viewport(), Qt::LeftButton, {}, RowCentre(1));
+    EXPECT_TRUE(DebtCommandsEnabled());
+}
+
+struct HelpCase {
+    const char* name;
+    const char* label;
+    QString text;
+};
+
+class HelpTextTest : public MainWindowTest, public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(HelpTextTest, AClickOnTheLabelShowsItsHelpText) {
+    auto* label = window.findChild<QLabel*>(QString::fromUtf8(GetParam().label));
+    ASSERT_NE(label, nullptr);
+    dialogs.ExpectMessage(GetParam().text, MessageIcon::None, MessageButtons::Ok);
+    QTest::mouseClick(label, Qt::LeftButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, HelpTextTest,
+    ::testing::Values(
+        HelpCase{"NameAndIncome", "Label9",
+                 QStringLiteral(
+                     "Name is optional.  It can be your name, the name of a client or any name that "
+                     "identifies the list of creditors and debts\r\n\r\nMonthly Income is only required "
+                     "if you want to add a percentage of income to the payment amounts on the next "
+                     "screen.")},
+        HelpCase{"Rollover", "Label10",
+                 QStringLiteral(
+                     "With the rollover option, you apply the montlhy payment of the previously paid "
+                     "debts to subsequent debt.\r\n\r\nIf the monthly payment was $10.00 for a previous "
+                     "debt, you would then add $10.00 to the payment of the next debt to be paid.  "
+                     "\r\n\r\nAlso known as the 'Snowball' method. ")}),
+    [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, EnterInAFieldPressesAdd) {
+    Type({"Visa", "1000", "25", "14.1"});
+    window.Text7()->setFocus();
+    QTest::keyClick(window.Text7(), Qt::Key_Return);
+    EXPECT_EQ(window.vsDebtList().Rows(), 2);
+}
+
+TEST_F(MainWindowTest, CtrlXIsExitEvenInATextBox) {
+    int exits = 0;
+    window.SetExitProgram([&exits] { ++exits; });
+    window.Text2()->setText(QStringLiteral("Visa"));
+    window.Text2()->selectAll();
+    window.Text2()->setFocus();
+    QTest::keyClick(window.Text2(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(window.Text2()->text(), QStringLiteral("Visa"));
+}
+
+TEST_F(MainWindowTest, TheNameAndIncomeDoNotMarkTheListChanged) {
+    window.Text5()->setText(QStringLiteral("Smith"));
+    window.text1()->setText(QStringLiteral("3000"));
+    EXPECT_FALSE(window.DataChanged());
+}
+
+}  // namespace
+}  // namespace paylode
