@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FileSystem.h"
+
 namespace paylode {
 
 namespace {
@@ -40,11 +42,21 @@ GridTable::LoadLimits ListFile::TableLimits() {
     return limits;
 }
 
-Result ListFile::Save(const std::string& path, const GridTable& debtList, const GridTable& names) {
-    std::vector<std::pair<std::string, std::string>> members;
-    members.emplace_back(kDebtListMember, debtList.Save());
-    members.emplace_back(kNamesMember, names.Save());
-    return Archive::AddMembers(path, members, ArchiveLimits());
+Result ListFile::Save(const std::string& path, const GridTable& debtList, const GridTable& names,
+                      Unreadable unreadable) {
+    Archive archive;
+    if (FileSystem::FileExists(path)) {
+        const Result read = Archive::ReadFile(path, ArchiveLimits(), archive);
+        if (read.Failed() && unreadable == Unreadable::Refuse) {
+            return Result::Failure("The file " + path + " is not a list file (" + read.Description() + ").");
+        }
+        if (read.Failed()) {
+            archive = Archive();
+        }
+    }
+    archive.SetMember(std::string(kDebtListMember), debtList.Save());
+    archive.SetMember(std::string(kNamesMember), names.Save());
+    return archive.WriteFile(path);
 }
 
 Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names) {

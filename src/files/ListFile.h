@@ -24,10 +24,13 @@ public:
     static Archive::Limits ArchiveLimits();
     static GridTable::LoadLimits TableLimits();
 
+    // What a save does with an existing file that cannot be read as a list file.
+    enum class Unreadable { Refuse, Replace };
+
     // Writes both tables into the file at `path`, replacing their members and keeping any other
     // (the saved options). The file is replaced whole and atomically: a failed save leaves it.
     [[nodiscard]] static Result Save(const std::string& path, const GridTable& debtList,
-                                     const GridTable& names);
+                                     const GridTable& names, Unreadable unreadable = Unreadable::Refuse);
 
     // Reads and checks the whole file first; only then are both tables replaced. On a failure
     // neither table changes and the description names the file.

@@ -93,6 +93,18 @@ TEST_F(ListFileTest, SaveAndOpenLeaveTheFolderAsItWas) {
     EXPECT_EQ(FileSystem::FolderFileNames(folder_.Path()).size(), 3u);
 }
 
+TEST_F(ListFileTest, AFileThatIsNoListFileIsReplacedOnlyWhenAllowed) {
+    WriteText(Path("notes.pyl"), "not a list");
+
+    EXPECT_TRUE(ListFile::Save(Path("notes.pyl"), debts_, names_).Failed());
+    EXPECT_EQ(ReadText(Path("notes.pyl")), "not a list");
+
+    ASSERT_TRUE(ListFile::Save(Path("notes.pyl"), debts_, names_, ListFile::Unreadable::Replace).IsOk());
+    GridTable debts;
+    GridTable names;
+    EXPECT_TRUE(ListFile::Open(Path("notes.pyl"), debts, names).IsOk());
+}
+
 TEST_F(ListFileTest, FailedSaveLeavesTheOldFileByteForByte) {
     ASSERT_TRUE(ListFile::Save(Path("l.pyl"), debts_, names_).IsOk());
     const std::string old = ReadText(Path("l.pyl"));
