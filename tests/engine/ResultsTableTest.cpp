@@ -216,6 +216,19 @@ TEST(CompareOptions, MonthsSavedComeFromTheLastDebtOfTheOrderAlone) {
         "rate first.  You will save $30.00 and reduce payoff period by 7 payments \n( 7 months)");
 }
 
+TEST(CompareOptions, OneDebtGetsATotalRowUnderEachOption) {
+    Calculation calc({{"Visa", "$300.00", "12.0000", "$100.00"}});
+    calc.inputs.additional = "50";
+    calc.Run(kFindBestOption);
+    ASSERT_EQ(calc.results.Rows(), 8);
+    EXPECT_EQ(ColumnTexts(calc.results, 2), (Row{"Old", "Creditor", "Visa", "", "Visa", "", "Visa", ""}));
+    for (const int row : {3, 5, 7}) {
+        EXPECT_TRUE(calc.results.IsTotalRow(row)) << row;
+        EXPECT_EQ(calc.results.TextMatrix(row, 16), "$(1.57)") << row;
+    }
+    EXPECT_EQ(calc.results.TextMatrix(6, 0), "Option 3");
+}
+
 TEST(CompareOptions, FillsAllThreeOptionsWithATotalRowEach) {
     Calculation calc({{"Auto", "$5,000.00", "6.5000", "$150.00"},
                       {"Visa", "$2,000.00", "19.9000", "$60.00", "Daily"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "EngineTestSupport.h"
@@ -95,23 +96,27 @@ TEST_F(WorkedExample, LaterDebtsStartTheirRolloverAfterTheBasePayoffTimesBeforeT
     EXPECT_EQ(calc.engine.Schedule.At(3, 9).Payment, 30);
 }
 
-TEST_F(WorkedExample, EveryRecordKeepsTheInvariantsOfACompletedRun) {
-    for (int i = 1; i <= 3; ++i) {
+// What every completed run leaves: each pass ends paying exactly what is owed, the savings are the
+// differences, and the schedule adds up to the accelerated pass.
+void ExpectInvariants(const PayoffEngine& engine) {
+    for (int i = 1; i <= engine.DebtCount; ++i) {
         SCOPED_TRACE(i);
-        const DebtEntry& debt = calc.engine.Debts[i];
-        EXPECT_NEAR(debt.OldTotalPaid, debt.Principal + debt.OldInterest, 1e-9);
-        EXPECT_NEAR(debt.NewTotalPaid, debt.Principal + debt.NewInterest, 1e-9);
+        const DebtEntry& debt = engine.Debts[i];
+        const double tolerance = 1e-9 * std::max(1.0, debt.Principal);
+        EXPECT_NEAR(debt.OldTotalPaid, debt.Principal + debt.OldInterest, tolerance);
+        EXPECT_NEAR(debt.NewTotalPaid, debt.Principal + debt.NewInterest, tolerance);
         EXPECT_EQ(debt.SavedTotal, debt.OldTotalPaid - debt.NewTotalPaid);
         EXPECT_EQ(debt.SavedInterest, debt.OldInterest - debt.NewInterest);
         EXPECT_EQ(debt.SavedPayments, debt.OldPayments - debt.NewPayments);
 
-        const PaymentSchedule& schedule = calc.engine.Schedule;
+        const PaymentSchedule& schedule = engine.Schedule;
         ASSERT_EQ(schedule.PaymentCount(i), debt.NewPayments);
         double paid = 0;
         double interest = 0;
         for (int n = 1; n <= debt.NewPayments; ++n) {
             const ScheduleEntry& entry = schedule.At(i, n);
             EXPECT_EQ(entry.PaymentNo, n);
+            EXPECT_EQ(entry.Creditor, debt.Creditor);
             if (n > 1) {
                 EXPECT_EQ(entry.BeginBalance, schedule.At(i, n - 1).EndBalance);
             }
@@ -119,12 +124,28 @@ TEST_F(WorkedExample, EveryRecordKeepsTheInvariantsOfACompletedRun) {
             interest += entry.Interest;
         }
         EXPECT_EQ(schedule.At(i, debt.NewPayments).EndBalance, 0);
-        EXPECT_NEAR(paid, debt.NewTotalPaid, 1e-9);
-        EXPECT_NEAR(interest, debt.NewInterest, 1e-9);
+        EXPECT_NEAR(paid, debt.NewTotalPaid, tolerance);
+        EXPECT_NEAR(interest, debt.NewInterest, tolerance);
     }
-    EXPECT_EQ(calc.engine.Debts[0], DebtEntry{});
-    EXPECT_EQ(calc.engine.Debts[4], DebtEntry{});
-    EXPECT_FALSE(calc.engine.CalcStopped);
+    EXPECT_EQ(engine.Debts[0], DebtEntry{});
+    EXPECT_EQ(engine.Debts[engine.DebtCount + 1], DebtEntry{});
+    EXPECT_EQ(engine.Schedule.PaymentCount(engine.DebtCount + 1), 0);
+    EXPECT_FALSE(engine.CalcStopped);
+}
+
+TEST_F(WorkedExample, EveryRecordKeepsTheInvariantsOfACompletedRun) {
+    ExpectInvariants(calc.engine);
+}
+
+TEST(SimulatePayoff, DailyAndMonthlyDebtsKeepTheInvariants) {
+    Calculation calc({{"Visa", "$4,250.00", "19.9900", "$95.00", "Daily"},
+                      {"Store", "$640.00", "26.5000", "$25.00"},
+                      {"Friend", "$900.00", "0.0000", "$50.00"},
+                      {"Car", "$14,300.00", "6.2500", "$389.50"},
+                      {"Furniture", "$1,899.99", "24.9900", "$60.00", "Daily"}});
+    calc.inputs.additional = "37.5";
+    calc.Simulate();
+    ExpectInvariants(calc.engine);
 }
 
 TEST(ResetCalculation, ClearsTheWorkingSetAndKeepsTheSavedSets) {
