@@ -526,9 +526,9 @@ void frmDebReduction::mnuExit_Click() {
 }
 
 void frmDebReduction::closeEvent(QCloseEvent* event) {
-    // The close is never cancelled.
-    if (queryUnload_) {
-        queryUnload_();
+    if (queryUnload_ && !queryUnload_()) {
+        event->ignore();
+        return;
     }
     event->accept();
 }

@@ -57,9 +57,9 @@ public:
     // The number of debt rows (the header row aside).
     int DebtCount() const;
 
-    // Run when the window is about to close (the close box, or the system); the window closes
-    // whatever it does.
-    void SetQueryUnload(std::function<void()> handler) { queryUnload_ = std::move(handler); }
+    // Run when the window is about to close (the close box, or the system); the window stays open
+    // only when it answers false (a save the user asked for did not happen).
+    void SetQueryUnload(std::function<bool()> handler) { queryUnload_ = std::move(handler); }
     // Run by File, "Exit" instead of closing the window.
     void SetExitProgram(std::function<void()> handler) { exitProgram_ = std::move(handler); }
 
@@ -125,7 +125,7 @@ private:
     std::unique_ptr<TableWatch> tableWatch_;
     bool dataChanged_ = false;
     std::int16_t UpdateRow = 0;
-    std::function<void()> queryUnload_;
+    std::function<bool()> queryUnload_;
     std::function<void()> exitProgram_;
 
     QGroupBox* Frame1_ = nullptr;

@@ -1,0 +1,230 @@
+#include "ListFileCommands.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+#include "ExportCommand.h"
+#include "files/ListFile.h"
+#include "frmDebReduction.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSystem.h"
+#include "platform/qt/AmountEdit.h"
+
+namespace paylode {
+
+namespace {
+
+const QString kListFilter = QStringLiteral("paylode Files (*.pyl)");
+
+std::string ToPath(const QString& text) {
+    return text.toStdString();
+}
+
+QString FromPath(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+ListFileCommands& ListFileCommands::Attach(frmDebReduction& window, const DataFolderSetup& folders) {
+    auto* commands = new ListFileCommands(window, folders);
+    QObject::connect(window.mnuOpen(), &QAction::triggered, commands, [commands] { commands->OpenList(); });
+    QObject::connect(window.mnuSave(), &QAction::triggered, commands, [commands] { commands->SaveList(); });
+    QObject::connect(window.mnuSaveAs(), &QAction::triggered, commands,
+                     [commands] { commands->SaveListAs(); });
+    QObject::connect(window.mnuExport(), &QAction::triggered, commands,
+                     [commands] { commands->ExportList(); });
+    window.SetQueryUnload([commands] { return commands->QueryUnload(); });
+    window.SetExitProgram([commands] { commands->ExitProgram(); });
+    return *commands;
+}
+
+ListFileCommands* ListFileCommands::Of(const frmDebReduction& window) {
+    return window.findChild<ListFileCommands*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+ListFileCommands::ListFileCommands(frmDebReduction& window, const DataFolderSetup& folders)
+    : QObject(&window),
+      window_(window),
+      listFolder_(FromPath(folders.listFolder)),
+      dataFolder_(FromPath(folders.dataFolder)) {
+    setObjectName(QStringLiteral("ListFileCommands"));
+}
+
+void ListFileCommands::OpenList() {
+    Dialogs& dialogs = window_.Services().dialogs;
+    if (window_.DebtCount() >= 1 &&
+        dialogs.Message(
+            &window_,
+            QStringLiteral(" Opening a new file will overwrite existing data.  Do you want to continue? "),
+            MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
+        dialogs.Message(&window_, QStringLiteral("Open file cancelled"), MessageIcon::Information);
+        return;
+    }
+    const std::optional<QString> chosen =
+        dialogs.OpenFileName(&window_, FileDialogRequest{listFolder_, QString(), kListFilter});
+    if (!chosen || chosen->isEmpty()) {
+        dialogs.Message(&window_, QStringLiteral("No file selected"), MessageIcon::Information);
+        return;
+    }
+    const QString path = *chosen;
+    lastDialogFile_ = path;
+    if (path == currentListFile_) {
+        dialogs.Message(&window_, QStringLiteral("File already open "), MessageIcon::Critical);
+        return;
+    }
+    if (!CheckFileExists(ToPath(path))) {
+        dialogs.Message(&window_,
+                        QStringLiteral("Filename : ") + path +
+                            QStringLiteral("\n doesn't exist.  Check specified path and name."),
+                        MessageIcon::Information);
+        return;
+    }
+    // The whole file is read and checked before anything of the window changes.
+    const Result opened = ListFile::Open(ToPath(path), window_.vsDebtList(), window_.vsName());
+    if (opened.Failed()) {
+        dialogs.Message(&window_, FromPath(opened.Description()), MessageIcon::Critical);
+        return;
+    }
+    window_.text1()->setText(FromPath(ListFile::Income(window_.vsName())));
+    window_.Text5()->setText(FromPath(ListFile::ListName(window_.vsName())));
+    SetCaption(FromPath(FileSystem::FileTitle(ToPath(path))));
+    currentListFile_ = path;
+    window_.EnableDebtCommands();
+    window_.SetDataChanged(false);
+}
+
+bool ListFileCommands::SaveList() {
+    if (currentListFile_.isEmpty()) {
+        return SaveListAs();
+    }
+    if (!WriteList(currentListFile_, SaveTarget::CurrentFile)) {
+        return false;
+    }
+    window_.Services().dialogs.Message(
+        &window_, QStringLiteral(" File ") + currentListFile_ + QStringLiteral(" saved "),
+        MessageIcon::Information);
+    window_.SetDataChanged(false);
+    return true;
+}
+
+bool ListFileCommands::SaveListAs() {
+    Dialogs& dialogs = window_.Services().dialogs;
+    const std::optional<QString> chosen =
+        dialogs.SaveFileName(&window_, FileDialogRequest{listFolder_, QString(), kListFilter});
+    if (!chosen) {
+        // A cancelled Save As is reported like a failure; no file has been touched.
+        ShowSaveFailure(QStringLiteral("Cancel was selected. "));
+        return false;
+    }
+    const QString path = *chosen;
+    if (path.isEmpty()) {
+        dialogs.Message(&window_, QStringLiteral("Enter a file name!"), MessageIcon::Critical);
+        return false;
+    }
+    lastDialogFile_ = path;
+    if (CheckFileExists(ToPath(path)) &&
+        dialogs.Message(&window_,
+                        QStringLiteral("File already exists, contents will be over written.  Do you want to "
+                                       "continue? "),
+                        MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
+        return false;
+    }
+    listFolder_ = FromPath(FileSystem::FolderOf(ToPath(path)));
+    if (!WriteList(path, SaveTarget::ChosenFile)) {
+        return false;
+    }
+    SetCaption(FromPath(FileSystem::FileTitle(ToPath(path))));
+    dialogs.Message(&window_, QStringLiteral(" File ") + path + QStringLiteral(" saved "),
+                    MessageIcon::Information);
+    currentListFile_ = path;
+    window_.SetDataChanged(false);
+    return true;
+}
+
+bool ListFileCommands::WriteList(const QString& path, SaveTarget target) {
+    ListFile::WriteNames(window_.vsName(), window_.text1()->text().toStdString(),
+                         window_.Text5()->text().toStdString());
+    // The user agreed to replace a chosen file; the current file is never replaced by surprise.
+    const Result saved = ListFile::Save(
+        ToPath(path), window_.vsDebtList(), window_.vsName(),
+        target == SaveTarget::ChosenFile ? ListFile::Unreadable::Replace : ListFile::Unreadable::Refuse);
+    if (saved.Failed()) {
+        ShowSaveFailure(FromPath(saved.Description()) + QStringLiteral(" ") + path);
+        return false;
+    }
+    return true;
+}
+
+void ListFileCommands::ShowSaveFailure(const QString& description) {
+    window_.Services().dialogs.Message(&window_, description, MessageIcon::None);
+}
+
+void ListFileCommands::SetCaption(const QString& fileTitle) {
+    window_.setWindowTitle(QStringLiteral("Paylode -  Debt Reduction Calculator and Analyzer ( ") +
+                           fileTitle + QStringLiteral(")"));
+}
+
+void ListFileCommands::ExportList() {
+    Dialogs& dialogs = window_.Services().dialogs;
+    if (currentListFile_.isEmpty()) {
+        dialogs.Message(&window_, QStringLiteral("No Data To Export!"), MessageIcon::Critical);
+        return;
+    }
+    // The name of the file last chosen in this window's dialog, without its extension.
+    const QString title = FromPath(FileSystem::FileTitle(ToPath(lastDialogFile_)));
+    if (title.size() < 4) {
+        return;
+    }
+    const std::optional<QString> chosen =
+        ExportTable(dialogs, &window_,
+                    ExportRequest{window_.vsDebtList(), " " + window_.Text5()->text().toStdString(),
+                                  title.left(title.size() - 4)});
+    if (chosen && !chosen->isEmpty()) {
+        lastDialogFile_ = *chosen;
+    }
+}
+
+bool ListFileCommands::OfferToSave(const QString& question) {
+    const MessageAnswer answer =
+        window_.Services().dialogs.Message(&window_, question, MessageIcon::Question, MessageButtons::YesNo);
+    return answer != MessageAnswer::Yes || SaveList();
+}
+
+bool ListFileCommands::QueryUnload() {
+    if (exiting_ || !window_.DataChanged()) {
+        return true;
+    }
+    return OfferToSave(QStringLiteral(" Data has changed.  Do you want to save your changes? "));
+}
+
+void ListFileCommands::ExitProgram() {
+    if (window_.DataChanged() &&
+        !OfferToSave(QStringLiteral(" Data has changed.  Do you want save your changes? "))) {
+        return;
+    }
+    // The window closes without asking again; with it the program ends.
+    exiting_ = true;
+    window_.close();
+}
+
+bool ListFileCommands::SaveOptions(const SavedOptions& options) {
+    if (currentListFile_.isEmpty() && (!SaveListAs() || currentListFile_.isEmpty())) {
+        return false;
+    }
+    const Result saved = OptionsFile::Save(ToPath(currentListFile_), options);
+    if (saved.Failed()) {
+        ShowSaveFailure(FromPath(saved.Description()) + QStringLiteral(" ") + currentListFile_);
+        return false;
+    }
+    return true;
+}
+
+std::optional<SavedOptions> ListFileCommands::ReadOptions() const {
+    if (currentListFile_.isEmpty()) {
+        return std::nullopt;
+    }
+    return OptionsFile::Read(ToPath(currentListFile_));
+}
+
+}  // namespace paylode

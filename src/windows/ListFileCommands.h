@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "files/DataFolder.h"
+#include "files/OptionsFile.h"
+
+namespace paylode {
+
+class frmDebReduction;
+
+// The list file commands of the main window ("Open", "Save", "Save As", "Export", "Exit"), its
+// closing prompt, and the program-wide state they keep: the current list file, the folder of the
+// list dialogs and the data folder. It belongs to the window and lives as long as it.
+class ListFileCommands : public QObject {
+    Q_OBJECT
+public:
+    // Gives the window its File menu commands and its closing prompt.
+    static ListFileCommands& Attach(frmDebReduction& window, const DataFolderSetup& folders);
+    // The commands attached to a window; nullptr when none are.
+    static ListFileCommands* Of(const frmDebReduction& window);
+
+    void OpenList();
+    // Both return whether the list was saved.
+    bool SaveList();
+    bool SaveListAs();
+    void ExportList();
+
+    // The closing prompt: whether the window may close. A "Yes" whose save fails or is cancelled
+    // keeps the window open with its list.
+    bool QueryUnload();
+    // File, "Exit": the same offer to save with its own wording, then the end of the program.
+    void ExitProgram();
+
+    // "Save Options" of the results window: asks for a list file first when none is current (a
+    // cancel saves nothing). Returns whether the options were stored.
+    bool SaveOptions(const SavedOptions& options);
+    // The options saved in the current list file; nothing when there is none or no usable member.
+    std::optional<SavedOptions> ReadOptions() const;
+
+    const QString& CurrentListFile() const { return currentListFile_; }
+    const QString& ListFolder() const { return listFolder_; }
+    const QString& DataFolder() const { return dataFolder_; }
+
+private:
+    ListFileCommands(frmDebReduction& window, const DataFolderSetup& folders);
+
+    enum class SaveTarget { CurrentFile, ChosenFile };
+    bool WriteList(const QString& path, SaveTarget target);
+    bool OfferToSave(const QString& question);
+    void ShowSaveFailure(const QString& description);
+    void SetCaption(const QString& fileTitle);
+
+    frmDebReduction& window_;
+    QString currentListFile_;
+    QString listFolder_;
+    QString dataFolder_;
+    // The file last chosen in the window's file dialog: the export offers its name.
+    QString lastDialogFile_;
+    bool exiting_ = false;
+};
+
+}  // namespace paylode
