@@ -1,0 +1,335 @@
+#include "windows/ListFileCommands.h"
+
+#include <sys/stat.h>
+#include <QAction>
+
+#include "../platform/FileSizeLimit.h"
+#include "../platform/TempFolder.h"
+#include "MainWindowFixture.h"
+#include "files/ListFile.h"
+#include "files/OptionsFile.h"
+#include "platform/FileSystem.h"
+
+namespace paylode {
+namespace {
+
+using test::ReadText;
+using test::TempFolder;
+using test::WriteText;
+
+const QString kCaption = QStringLiteral("Paylode -  Debt Reduction Calculator and Analyzer ( ");
+const QString kOverwriteList =
+    QStringLiteral("File already exists, contents will be over written.  Do you want to continue? ");
+const QString kOpenOverwrite =
+    QStringLiteral(" Opening a new file will overwrite existing data.  Do you want to continue? ");
+const QString kCloseQuestion = QStringLiteral(" Data has changed.  Do you want to save your changes? ");
+const QString kExitQuestion = QStringLiteral(" Data has changed.  Do you want save your changes? ");
+
+class ListFileCommandsTest : public MainWindowFixture {
+protected:
+    ListFileCommandsTest()
+        : commands(ListFileCommands::Attach(window, DataFolderSetup{folder_.Path(), folder_.Path(), {}})) {}
+
+    QString Path(const std::string& name) const { return QString::fromStdString(folder_ / name); }
+
+    void ExpectSaved(const QString& path) {
+        dialogs.ExpectMessage(QStringLiteral(" File ") + path + QStringLiteral(" saved "),
+                              MessageIcon::Information, MessageButtons::Ok);
+    }
+
+    // A list of two debts with its name and income, saved as `name` through "Save As".
+    QString SaveTwoDebtsAs(const std::string& name) {
+        AddDebts(2);
+        window.Text5()->setText(QStringLiteral("Household"));
+        window.text1()->setText(QStringLiteral("3200"));
+        dialogs.ExpectSaveFileName(Path(name));
+        ExpectSaved(Path(name));
+        window.mnuSaveAs()->trigger();
+        return Path(name);
+    }
+
+    void Trigger(QAction* action) {
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+    }
+
+    TempFolder folder_;
+    ListFileCommands& commands;
+};
+
+TEST_F(ListFileCommandsTest, SaveAsThenOpenBringsTheListBack) {
+    const QString first = SaveTwoDebtsAs("first.pyl");
+    EXPECT_EQ(window.windowTitle(), kCaption + QStringLiteral("first.pyl)"));
+    EXPECT_EQ(commands.CurrentListFile(), first);
+    EXPECT_FALSE(window.DataChanged());
+    const std::vector<std::string> row2 = Row(2);
+
+    Add({"Third", "300", "30", "3", "Monthly"});
+    window.Text5()->setText(QStringLiteral("Changed"));
+    dialogs.ExpectSaveFileName(Path("second.pyl"));
+    ExpectSaved(Path("second.pyl"));
+    Trigger(window.mnuSaveAs());
+
+    dialogs.ExpectMessage(kOpenOverwrite, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    dialogs.ExpectOpenFileName(first);
+    Trigger(window.mnuOpen());
+
+    EXPECT_EQ(window.DebtCount(), 2);
+    EXPECT_EQ(Row(2), row2);
+    EXPECT_EQ(window.Text5()->text(), QStringLiteral("Household"));
+    EXPECT_EQ(window.text1()->text(), QStringLiteral("3200"));
+    EXPECT_EQ(window.windowTitle(), kCaption + QStringLiteral("first.pyl)"));
+    EXPECT_EQ(commands.CurrentListFile(), first);
+    EXPECT_FALSE(window.DataChanged());
+    EXPECT_TRUE(window.cmdView()->isEnabled());
+    EXPECT_EQ(dialogs.FileRequests().back().filterName, QStringLiteral("paylode Files (*.pyl)"));
+}
+
+TEST_F(ListFileCommandsTest, OpenAnswersAndRefusals) {
+    const QString saved = SaveTwoDebtsAs("list.pyl");
+
+    dialogs.ExpectMessage(kOpenOverwrite, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
+    dialogs.ExpectMessage(QStringLiteral("Open file cancelled"), MessageIcon::Information,
+                          MessageButtons::Ok);
+    window.mnuOpen()->trigger();
+
+    dialogs.ExpectMessage(kOpenOverwrite, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    dialogs.ExpectOpenFileName(std::nullopt);
+    dialogs.ExpectMessage(QStringLiteral("No file selected"), MessageIcon::Information, MessageButtons::Ok);
+    window.mnuOpen()->trigger();
+
+    dialogs.ExpectMessage(kOpenOverwrite, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    dialogs.ExpectOpenFileName(saved);
+    dialogs.ExpectMessage(QStringLiteral("File already open "), MessageIcon::Critical, MessageButtons::Ok);
+    window.mnuOpen()->trigger();
+
+    dialogs.ExpectMessage(kOpenOverwrite, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    dialogs.ExpectOpenFileName(Path("gone.pyl"));
+    dialogs.ExpectMessage(QStringLiteral("Filename : ") + Path("gone.pyl") +
+                              QStringLiteral("\n doesn't exist.  Check specified path and name."),
+                          MessageIcon::Information, MessageButtons::Ok);
+    window.mnuOpen()->trigger();
+
+    EXPECT_EQ(window.DebtCount(), 2);
+}
+
+TEST_F(ListFileCommandsTest, OpenWithAnEmptyTableAsksNothingFirst) {
+    dialogs.ExpectOpenFileName(std::nullopt);
+    dialogs.ExpectMessage(QStringLiteral("No file selected"), MessageIcon::Information, MessageButtons::Ok);
+    window.mnuOpen()->trigger();
+}
+
+// A damaged file changes nothing: a later Save must not write this list into another file.
+TEST_F(ListFileCommandsTest, DamagedFileIsRefusedAndTheListStays) {
+    const QString saved = SaveTwoDebtsAs("list.pyl");
+    window.SetDataChanged(true);
+    const std::string tableBefore = window.vsDebtList().Save();
+    WriteText(folder_ / "damaged.pyl", "PK\x03\x04 not really");
+
+    dialogs.ExpectMessage(kOpenOverwrite, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    dialogs.ExpectOpenFileName(Path("damaged.pyl"));
+    dialogs.ExpectAnyMessage();
+    window.mnuOpen()->trigger();
+
+    ASSERT_EQ(dialogs.Messages().size(), 3u);
+    EXPECT_EQ(dialogs.Messages().back().icon, MessageIcon::Critical);
+    EXPECT_TRUE(dialogs.Messages().back().text.contains(Path("damaged.pyl")));
+    EXPECT_EQ(window.vsDebtList().Save(), tableBefore);
+    EXPECT_EQ(commands.CurrentListFile(), saved);
+    EXPECT_EQ(window.windowTitle(), kCaption + QStringLiteral("list.pyl)"));
+    EXPECT_TRUE(window.DataChanged());
+}
+
+TEST_F(ListFileCommandsTest, SaveWithoutAFileIsSaveAsThenWritesWithoutADialog) {
+    AddDebts(1);
+    dialogs.ExpectSaveFileName(Path("new.pyl"));
+    ExpectSaved(Path("new.pyl"));
+    window.mnuSave()->trigger();
+
+    Add({"Second", "200", "20", "2"});
+    window.SetDataChanged(true);
+    ExpectSaved(Path("new.pyl"));
+    window.mnuSave()->trigger();
+
+    EXPECT_FALSE(window.DataChanged());
+    EXPECT_EQ(dialogs.FileRequests().size(), 1u);
+    GridTable debts;
+    GridTable names;
+    ASSERT_TRUE(ListFile::Open((folder_ / "new.pyl"), debts, names).IsOk());
+    EXPECT_EQ(debts.Rows(), 3);
+}
+
+TEST_F(ListFileCommandsTest, SaveAsOntoAnExistingListAsksAndKeepsItsOptions) {
+    const QString path = SaveTwoDebtsAs("list.pyl");
+    ASSERT_TRUE(OptionsFile::Save(path.toStdString(), SavedOptions{"3", "1", "5", "120"}).IsOk());
+    const std::string before = ReadText(folder_ / "list.pyl");
+
+    dialogs.ExpectSaveFileName(path);
+    dialogs.ExpectMessage(kOverwriteList, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
+    window.mnuSaveAs()->trigger();
+    EXPECT_EQ(ReadText(folder_ / "list.pyl"), before);
+
+    window.Text5()->setText(QStringLiteral("Renamed"));
+    dialogs.ExpectSaveFileName(path);
+    dialogs.ExpectMessage(kOverwriteList, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    ExpectSaved(path);
+    window.mnuSaveAs()->trigger();
+
+    EXPECT_EQ(OptionsFile::Read(path.toStdString()), (SavedOptions{"3", "1", "5", "120"}));
+    EXPECT_EQ(commands.ReadOptions(), (SavedOptions{"3", "1", "5", "120"}));
+}
+
+TEST_F(ListFileCommandsTest, CancelledSaveAsIsReportedAndChangesNothing) {
+    AddDebts(1);
+    window.SetDataChanged(true);
+    dialogs.ExpectSaveFileName(std::nullopt);
+    dialogs.ExpectMessage(QStringLiteral("Cancel was selected. "), MessageIcon::None, MessageButtons::Ok);
+
+    window.mnuSaveAs()->trigger();
+
+    EXPECT_EQ(commands.CurrentListFile(), QString());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Paylode"));
+    EXPECT_TRUE(window.DataChanged());
+}
+
+TEST_F(ListFileCommandsTest, NextDialogStartsInTheFolderOfTheLastSaveAs) {
+    ::mkdir((folder_ / "other").c_str(), 0777);
+    AddDebts(1);
+    dialogs.ExpectSaveFileName(Path("other/list.pyl"));
+    ExpectSaved(Path("other/list.pyl"));
+    window.mnuSaveAs()->trigger();
+
+    dialogs.ExpectMessage(kOpenOverwrite, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
+    dialogs.ExpectMessage(QStringLiteral("Open file cancelled"), MessageIcon::Information,
+                          MessageButtons::Ok);
+    window.mnuOpen()->trigger();
+    window.vsDebtList().SetRows(1);
+    dialogs.ExpectOpenFileName(std::nullopt);
+    dialogs.ExpectAnyMessage();
+    window.mnuOpen()->trigger();
+
+    EXPECT_EQ(commands.ListFolder(), Path("other/"));
+    EXPECT_EQ(dialogs.FileRequests().back().initialFolder, Path("other/"));
+}
+
+TEST_F(ListFileCommandsTest, FailedSaveKeepsTheOldFileAndTheChangedFlag) {
+    const QString path = SaveTwoDebtsAs("list.pyl");
+    const std::string before = ReadText(folder_ / "list.pyl");
+    AddDebts(20);
+    window.SetDataChanged(true);
+
+    dialogs.ExpectAnyMessage();
+    {
+        const test::FileSizeLimit limit(before.size());
+        window.mnuSave()->trigger();
+    }
+
+    EXPECT_EQ(dialogs.Messages().back().icon, MessageIcon::None);
+    EXPECT_TRUE(dialogs.Messages().back().text.endsWith(QStringLiteral(" ") + path));
+    EXPECT_EQ(ReadText(folder_ / "list.pyl"), before);
+    EXPECT_TRUE(window.DataChanged());
+}
+
+TEST_F(ListFileCommandsTest, ClosingWithChangesAndASaveThatFailsStaysOpen) {
+    AddDebts(1);
+    window.SetDataChanged(true);
+    dialogs.ExpectMessage(kCloseQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    dialogs.ExpectSaveFileName(std::nullopt);
+    dialogs.ExpectMessage(QStringLiteral("Cancel was selected. "), MessageIcon::None, MessageButtons::Ok);
+
+    EXPECT_FALSE(window.close());
+
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.DebtCount(), 1);
+    EXPECT_TRUE(window.DataChanged());
+}
+
+TEST_F(ListFileCommandsTest, ClosingWithChangesAndNoEndsWithoutSaving) {
+    AddDebts(1);
+    window.SetDataChanged(true);
+    dialogs.ExpectMessage(kCloseQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
+
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(FileSystem::FolderFileNames(folder_.Path()).empty());
+}
+
+TEST_F(ListFileCommandsTest, ClosingWithoutChangesAsksNothing) {
+    window.Text5()->setText(QStringLiteral("Only the name changed"));
+    window.SetDataChanged(false);
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(ListFileCommandsTest, ExitAsksOnceWithItsOwnWording) {
+    AddDebts(1);
+    window.SetDataChanged(true);
+    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
+
+    Trigger(window.mnuExit());
+
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(ListFileCommandsTest, ExitWithYesSavesThenEnds) {
+    const QString path = SaveTwoDebtsAs("list.pyl");
+    Add({"Third", "300", "30", "3"});
+    window.SetDataChanged(true);
+    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    ExpectSaved(path);
+
+    Trigger(window.mnuExit());
+
+    EXPECT_FALSE(window.isVisible());
+    GridTable debts;
+    GridTable names;
+    ASSERT_TRUE(ListFile::Open(path.toStdString(), debts, names).IsOk());
+    EXPECT_EQ(debts.Rows(), 4);
+}
+
+TEST_F(ListFileCommandsTest, ExitWithAFailedSaveStaysOpen) {
+    AddDebts(1);
+    window.SetDataChanged(true);
+    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    dialogs.ExpectSaveFileName(std::nullopt);
+    dialogs.ExpectMessage(QStringLiteral("Cancel was selected. "), MessageIcon::None, MessageButtons::Ok);
+
+    Trigger(window.mnuExit());
+
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(ListFileCommandsTest, ExportNeedsAListFile) {
+    AddDebts(1);
+    dialogs.ExpectMessage(QStringLiteral("No Data To Export!"), MessageIcon::Critical, MessageButtons::Ok);
+    window.mnuExport()->trigger();
+}
+
+TEST_F(ListFileCommandsTest, ExportOffersTheListNameAndWritesTheListNameFirst) {
+    SaveTwoDebtsAs("budget.pyl");
+    dialogs.ExpectSaveFileName(Path("budget"));
+    dialogs.ExpectMessage(QStringLiteral("File exported - File name : ") + Path("budget"),
+                          MessageIcon::Information, MessageButtons::Ok);
+
+    window.mnuExport()->trigger();
+
+    EXPECT_EQ(dialogs.FileRequests().back().fileName, QStringLiteral("budget"));
+    const std::string text = ReadText(folder_ / "budget");
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), " Household\t\t\t\t\t\t\t\t\t");
+    EXPECT_EQ(window.DebtCount(), 2);
+}
+
+TEST_F(ListFileCommandsTest, SaveOptionsWithoutAListAsksForOneAndCancelSavesNothing) {
+    AddDebts(1);
+    dialogs.ExpectSaveFileName(std::nullopt);
+    dialogs.ExpectMessage(QStringLiteral("Cancel was selected. "), MessageIcon::None, MessageButtons::Ok);
+    EXPECT_FALSE(commands.SaveOptions(SavedOptions{"1", "0", "", "10"}));
+    EXPECT_TRUE(FileSystem::FolderFileNames(folder_.Path()).empty());
+
+    dialogs.ExpectSaveFileName(Path("opts.pyl"));
+    ExpectSaved(Path("opts.pyl"));
+    EXPECT_TRUE(commands.SaveOptions(SavedOptions{"1", "0", "", "10"}));
+    EXPECT_EQ(commands.ReadOptions(), (SavedOptions{"1", "0", "", "10"}));
+    EXPECT_EQ(ListFileCommands::Of(window), &commands);
+}
+
+}  // namespace
+}  // namespace paylode
