@@ -17,8 +17,10 @@
 
 #include "EditCommands.h"
 #include "HelpCommand.h"
+#include "ListFileCommands.h"
 #include "PrintCommand.h"
 #include "frmAbout.h"
+#include "frmDebtCalc.h"
 #include "engine/DebtRowText.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/AmountEdit.h"
@@ -495,7 +497,17 @@ void frmDebReduction::vsDebtList_MouseDown(Qt::MouseButton button, Qt::KeyboardM
     }
 }
 
-void frmDebReduction::cmdView_Click() {}
+void frmDebReduction::cmdView_Click() {
+    DebtCalcSetup setup{vsDebtList_, services_.engine, services_.dialogs, Text5_->text(), text1_->text(),
+                        comboPctPmt_->currentIndex()};
+    if (ListFileCommands* files = ListFileCommands::Of(*this)) {
+        setup.listFileCurrent = !files->CurrentListFile().isEmpty();
+        setup.readSavedOptions = [files] { return files->ReadOptions(); };
+        setup.saveOptions = [files](const SavedOptions& options) { files->SaveOptions(options); };
+    }
+    frmDebtCalc results(std::move(setup), this);
+    results.exec();
+}
 
 void frmDebReduction::Label9_Click() {
     Show(HelpText(

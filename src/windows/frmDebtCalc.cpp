@@ -10,6 +10,8 @@
 #include <QRadioButton>
 
 #include "DebtCalcInputs.h"
+#include "ExportCommand.h"
+#include "HelpCommand.h"
 #include "MessageBoxReporter.h"
 #include "PrintCommand.h"
 #include "engine/PayoffEngine.h"
@@ -153,9 +155,11 @@ void frmDebtCalc::BuildControls() {
     cmdCalc_ = MakeButton(Frame2_, "cmdCalc", QStringLiteral("Re Calculate Results"), 13920, 1080, 1695);
     connect(cmdCalc_, &QPushButton::clicked, this, &frmDebtCalc::cmdCalc_Click);
     cndExport_ = MakeButton(Frame2_, "cndExport", QStringLiteral("Export results"), 13920, 1560, 1695);
+    connect(cndExport_, &QPushButton::clicked, this, &frmDebtCalc::cndExport_Click);
     cmdPrint_ = MakeButton(Frame2_, "cmdPrint", QStringLiteral("Print Results"), 15960, 1560, 1335);
     connect(cmdPrint_, &QPushButton::clicked, this, &frmDebtCalc::cmdPrint_Click);
     cmdSaveOpt_ = MakeButton(Frame2_, "cmdSaveOpt", QStringLiteral("Save Options"), 13920, 2040, 1695);
+    connect(cmdSaveOpt_, &QPushButton::clicked, this, &frmDebtCalc::cmdSaveOpt_Click);
     cmdHelp_ = MakeButton(Frame2_, "cmdHelp", QStringLiteral("Help"), 15960, 2040, 1335);
     connect(cmdHelp_, &QPushButton::clicked, this, &frmDebtCalc::cmdHelp_Click);
     cmdViewDtls_ = MakeButton(Frame2_, "cmdViewDtls", kViewSummary, 13920, 2400, 3375);
@@ -190,7 +194,12 @@ void frmDebtCalc::Load() {
 
     SetResultsTitle();
 
-    if (setup_.mainPercentIndex >= 0 && setup_.mainPercentIndex < kPercentItems) {
+    if (setup_.listFileCurrent) {
+        if (const std::optional<SavedOptions> saved =
+                setup_.readSavedOptions ? setup_.readSavedOptions() : std::nullopt) {
+            ApplySavedOptions(*saved);
+        }
+    } else if (setup_.mainPercentIndex >= 0 && setup_.mainPercentIndex < kPercentItems) {
         comboPctPmt2_->setCurrentIndex(setup_.mainPercentIndex);
         comboPctPmt2_Click(setup_.mainPercentIndex);
     }
@@ -207,6 +216,22 @@ void frmDebtCalc::SetResultsTitle() {
         Frame6_->setTitle(QStringLiteral("Debt Reduction Results for ") + name);
     } else {
         Frame6_->setTitle(QStringLiteral("Debt Reduction Results:"));
+    }
+}
+
+// A saved value that names no button or item is passed over; the others still apply.
+void frmDebtCalc::ApplySavedOptions(const SavedOptions& saved) {
+    const OptionChoices choices = OptionsFile::Interpret(saved);
+    txtAddPmt2_->setText(QString::fromStdString(choices.amountText));
+    if (QAbstractButton* payoff = optDebt_->button(choices.payoffIndex)) {
+        payoff->setChecked(true);
+    }
+    if (QAbstractButton* acceleration = optaccel_->button(choices.accelerationIndex)) {
+        acceleration->setChecked(true);
+    }
+    if (choices.percent > 0 && choices.percent < kPercentItems) {
+        comboPctPmt2_->setCurrentIndex(choices.percent);
+        comboPctPmt2_Click(choices.percent);
     }
 }
 
@@ -321,14 +346,31 @@ void frmDebtCalc::Label12_Click() {
         MessageIcon::None, MessageButtons::Ok);
 }
 
+void frmDebtCalc::cmdSaveOpt_Click() {
+    const int percent = comboPctPmt2_->currentIndex();
+    const SavedOptions options =
+        OptionsFile::FromChoices(optDebt_->checkedId(), rollover_->isChecked(),
+                                 percent < 0 ? std::string() : comboPctPmt2_->itemText(percent).toStdString(),
+                                 txtAddPmt2_->text().toStdString());
+    if (setup_.saveOptions) {
+        setup_.saveOptions(options);
+    }
+}
+
+void frmDebtCalc::cndExport_Click() {
+    const std::string firstLine = " " + Frame6_->title().toStdString();
+    if (std::optional<QString> chosen =
+            ExportTable(setup_.dialogs, this, ExportRequest{vsRecalcDebt_, firstLine, exportName_})) {
+        exportName_ = *chosen;
+    }
+}
+
 void frmDebtCalc::cmdPrint_Click() {
     PrintCommand(this, setup_.dialogs).PrintResults(vsRecalcDebt_, Frame6_->title());
 }
 
 void frmDebtCalc::cmdHelp_Click() {
-    if (setup_.showHelp) {
-        setup_.showHelp();
-    }
+    HelpCommand::ShowHelp(this, setup_.dialogs);
 }
 
 bool frmDebtCalc::eventFilter(QObject* watched, QEvent* event) {

@@ -4,8 +4,10 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/AdviceLabel.h"
+#include "files/OptionsFile.h"
 #include "platform/GridTable.h"
 
 class QButtonGroup;
@@ -32,8 +34,11 @@ struct DebtCalcSetup {
     QString listName;           // the name field Text5
     QString incomeText;         // the income field text1, as typed
     int mainPercentIndex = -1;  // the selected item of the main window's comboPctPmt; -1 for none
-    // The main window's help procedure, run by "Help".
-    std::function<void()> showHelp;
+    // Whether the main window has a current list file, the options saved in it (nothing when it
+    // holds none), and "Save Options", which asks for a list file first when none is current.
+    bool listFileCurrent = false;
+    std::function<std::optional<SavedOptions>()> readSavedOptions;
+    std::function<void(const SavedOptions&)> saveOptions;
 };
 
 // The results window: the payoff and acceleration choices, the additional amount, the results
@@ -59,12 +64,15 @@ private:
     void Command1_Click();
     void Label10_Click();
     void Label12_Click();
+    void cmdSaveOpt_Click();
+    void cndExport_Click();
     void cmdPrint_Click();
     void cmdHelp_Click();
 
     void BuildControls();
     void Load();
     void SetResultsTitle();
+    void ApplySavedOptions(const SavedOptions& saved);
     void Calculate();
     void ShowAdvice();
     void ToggleDetails();
@@ -72,6 +80,8 @@ private:
     DebtCalcSetup setup_;
     GridTable vsRecalcDebt_;
     AdviceLabel advice_;
+    // The export dialog offers the name chosen last while the window is open.
+    QString exportName_;
 
     QGroupBox* Frame2_ = nullptr;
     QGroupBox* Frame3_ = nullptr;

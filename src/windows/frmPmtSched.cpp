@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "ExportCommand.h"
 #include "PrintCommand.h"
 #include "engine/PayoffEngine.h"
 #include "platform/Dialogs.h"
@@ -58,17 +59,28 @@ void frmPmtSched::BuildControls() {
     cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint_->setAutoDefault(false);
     Place(cmdPrint_, 13920, 240, 975, 255);
-    connect(cmdPrint_, &QPushButton::clicked, this,
-            [this] { PrintCommand(this, dialogs_).PrintSchedule(vsPmtSched_); });
+    connect(cmdPrint_, &QPushButton::clicked, this, &frmPmtSched::cmdPrint_Click);
     cmdExport_ = new QPushButton(QStringLiteral("Export"), this);
     cmdExport_->setObjectName(QStringLiteral("cmdExport"));
     cmdExport_->setAutoDefault(false);
     Place(cmdExport_, 15120, 240, 1215, 255);
+    connect(cmdExport_, &QPushButton::clicked, this, &frmPmtSched::cmdExport_Click);
 
     // The view comes last, over the finished table, so the fill sends it nothing.
     vsPmtSchedView_ = new GridView(vsPmtSched_, this);
     vsPmtSchedView_->setObjectName(QStringLiteral("vsPmtSched"));
     Place(vsPmtSchedView_, 360, 600, kTableWidth, 10815);
+}
+
+void frmPmtSched::cmdPrint_Click() {
+    PrintCommand(this, dialogs_).PrintSchedule(vsPmtSched_);
+}
+
+void frmPmtSched::cmdExport_Click() {
+    if (std::optional<QString> chosen =
+            ExportTable(dialogs_, this, ExportRequest{vsPmtSched_, std::nullopt, exportName_})) {
+        exportName_ = *chosen;
+    }
 }
 
 void frmPmtSched::Load(const QString& listName, int debtCount) {
@@ -103,7 +115,8 @@ void frmPmtSched::Load(const QString& listName, int debtCount) {
 
     table.SetMergeCol(0, true);
     table.SetMergeCol(1, true);
-    if (debtCount > 1) {
+    // A total under no payment at all would say nothing.
+    if (debtCount > 1 && table.Rows() > table.FixedRows()) {
         GridTable::SubtotalRequest total;
         total.totalCol = kPaymentCol;
         total.format = std::string(kMoneyFormat);

@@ -26,6 +26,9 @@ public:
     ~frmPmtSched() override;
 
 private:
+    void cmdPrint_Click();
+    void cmdExport_Click();
+
     void BuildControls();
     void Load(const QString& listName, int debtCount);
     void FillPaymentSchedule();
@@ -35,6 +38,8 @@ private:
     PayoffEngine& engine_;
     Dialogs& dialogs_;
     GridTable vsPmtSched_;
+    // The export dialog offers the name chosen last while the window is open.
+    QString exportName_;
     GridView* vsPmtSchedView_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdExport_ = nullptr;
