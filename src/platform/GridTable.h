@@ -187,7 +187,7 @@ public:
         int maxRows = 200000;
         int maxCols = 64;
         std::size_t maxCellChars = 4096;                   // bytes of one cell or column format
-        std::size_t maxTextBytes = std::size_t{64} << 20;  // the whole text; reading takes about ten times it
+        std::size_t maxTextBytes = std::size_t{64} << 20;  // the whole text
     };
     // Replaces the whole table; a damaged or oversized text leaves the table as it was.
     [[nodiscard]] Result Load(std::string_view json, const LoadLimits& limits);

@@ -17,7 +17,8 @@ inline constexpr std::string_view kAmountFieldFormat = "$#,##0.00;($#,##0.00)";
 
 // The leading number of a text: blanks skipped, an optional sign, digits, at most one decimal
 // point and an optional exponent; reading stops at the first other character; 0 when the text
-// does not begin with a number ("50abc" gives 50, "$50" gives 0, "1,500" gives 1).
+// does not begin with a number ("50abc" gives 50, "$50" gives 0, "1,500" gives 1), and so
+// does one beyond the range of a double.
 double LeadingNumber(std::string_view text);
 
 // A numeric text of the entry form: blanks around it aside, the whole text reads as one number;
