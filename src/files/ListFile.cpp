@@ -60,8 +60,18 @@ Result ListFile::Save(const std::string& path, const GridTable& debtList, const 
 }
 
 Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names) {
+    std::string bytes;
+    const Result read = FileSystem::ReadFile(path, ArchiveLimits().maxArchiveBytes, bytes);
+    if (read.Failed()) {
+        return CannotOpen(path, "it cannot be read (" + read.Description() + ")");
+    }
+    return OpenBytes(bytes, path, debtList, names);
+}
+
+Result ListFile::OpenBytes(std::string_view bytes, const std::string& path, GridTable& debtList,
+                           GridTable& names) {
     Archive archive;
-    const Result read = Archive::ReadFile(path, ArchiveLimits(), archive);
+    const Result read = Archive::FromBytes(bytes, ArchiveLimits(), archive);
     if (read.Failed()) {
         return CannotOpen(path, "it is not a list file or it is damaged (" + read.Description() + ")");
     }

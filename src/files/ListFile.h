@@ -35,6 +35,9 @@ public:
     // Reads and checks the whole file first; only then are both tables replaced. On a failure
     // neither table changes and the description names the file.
     [[nodiscard]] static Result Open(const std::string& path, GridTable& debtList, GridTable& names);
+    // The same for the bytes of a list file; `path` only names it in a failure.
+    [[nodiscard]] static Result OpenBytes(std::string_view bytes, const std::string& path,
+                                          GridTable& debtList, GridTable& names);
 
     // Writes the income and the list name into their cells of the names table.
     static void WriteNames(GridTable& names, const std::string& income, const std::string& listName);
