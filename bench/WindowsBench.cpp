@@ -1,0 +1,197 @@
+// How fast the results and schedule windows open on the largest lists, offscreen, from the click to
+// a painted window, and how much memory the program holds with the largest schedule on screen.
+//   cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
+//   cmake --build build-release --target paylode_windows_bench
+//   QT_QPA_PLATFORM=offscreen build-release/bench/paylode_windows_bench
+// The peak_rss_MB counter is the peak resident memory of the whole process so far (getrusage).
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cli/DebtListReader.h"
+#include "engine/PayoffEngine.h"
+#include "platform/Dialogs.h"
+#include "platform/GridTable.h"
+#include "platform/qt/GridView.h"
+#include "windows/frmDebtCalc.h"
+#include "windows/frmPmtSched.h"
+
+namespace paylode {
+namespace {
+
+// Nothing in these runs asks anything; a prompt would mean the measured run went wrong.
+class NoDialogs : public Dialogs {
+public:
+    MessageAnswer Message(QWidget*, const QString& text, MessageIcon, MessageButtons) override {
+        std::fprintf(stderr, "unexpected message: %s\n", text.toStdString().c_str());
+        std::abort();
+    }
+    std::optional<QString> OpenFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> SaveFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
+    bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
+};
+
+class FixedInputs : public PayoffInputs {
+public:
+    bool RolloverChosen() const override { return false; }
+    std::string AdditionalAmountText() const override { return "0"; }
+};
+
+class AbortOnStop : public EngineReporter {
+public:
+    void ReportStop(const std::string& message) override {
+        std::fprintf(stderr, "the run stopped: %s\n", message.c_str());
+        std::abort();
+    }
+};
+
+double PeakRssMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+GridTable ReadList(const std::string& text) {
+    GridTable debtList;
+    LayOutDebtList(debtList);
+    if (const auto error = ReadDebtList(text, debtList)) {
+        std::fprintf(stderr, "debt list line %d: %s\n", error->line, error->message.c_str());
+        std::abort();
+    }
+    return debtList;
+}
+
+// 100 debts compounded daily, each taking about 950 payments with the minimum payment alone.
+GridTable WorstCaseList() {
+    std::ifstream file(PAYLODE_SAMPLES "/worst-case.tsv");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ReadList(text.str());
+}
+
+// 100 debts that each take exactly 960 payments: the largest schedule there is.
+GridTable LargestScheduleList() {
+    GridTable debtList;
+    LayOutDebtList(debtList);
+    for (int debt = 1; debt <= PaymentSchedule::MaxDebts; ++debt) {
+        const int row = debtList.Rows();
+        debtList.SetRows(row + 1);
+        debtList.SetTextMatrix(row, 0, std::to_string(row));
+        debtList.SetTextMatrix(row, 1, "Creditor " + std::to_string(debt));
+        debtList.SetTextMatrix(row, 2, "$96,000.00");
+        debtList.SetTextMatrix(row, 3, "0.0000");
+        debtList.SetTextMatrix(row, 4, "$100.00");
+        debtList.SetTextMatrix(row, 5, "$0.00");
+        debtList.SetTextMatrix(row, 6, "Monthly");
+    }
+    return debtList;
+}
+
+void ShowAndPaint(QWidget& window) {
+    window.show();
+    QApplication::processEvents();
+}
+
+// "Calculate  Results" for a list whose saved options select "Find The Best Option": the window
+// opens, calculates all three orders, fills the table and paints.
+void OpenResultsFindBest(benchmark::State& state, const char* acceleration) {
+    const GridTable list = WorstCaseList();
+    NoDialogs dialogs;
+    PayoffEngine engine;
+    for (auto _ : state) {
+        GridTable debtList = list;
+        DebtCalcSetup setup{debtList, engine, dialogs, QStringLiteral("Worst case"), QString(), -1};
+        setup.listFileCurrent = true;
+        setup.readSavedOptions = [acceleration] { return SavedOptions{"3", acceleration, "", ""}; };
+        frmDebtCalc window(std::move(setup));
+        ShowAndPaint(window);
+        state.PauseTiming();
+        window.close();
+        state.ResumeTiming();
+    }
+    state.counters["peak_rss_MB"] = PeakRssMegabytes();
+}
+
+void BM_OpenResultsFindBestRollover(benchmark::State& state) {
+    OpenResultsFindBest(state, "0");
+}
+BENCHMARK(BM_OpenResultsFindBestRollover)->Unit(benchmark::kMillisecond);
+
+void BM_OpenResultsFindBestNoAcceleration(benchmark::State& state) {
+    OpenResultsFindBest(state, "1");
+}
+BENCHMARK(BM_OpenResultsFindBestNoAcceleration)->Unit(benchmark::kMillisecond);
+
+// The program's state with the most records: a find-best run filled the three saved schedules,
+// then a single option filled the working schedule, 96,000 payments each.
+PayoffEngine& LargestScheduleEngine(GridTable& debtList) {
+    static PayoffEngine engine;
+    FixedInputs inputs;
+    AbortOnStop reporter;
+    GridTable results;
+    AdviceLabel advice;
+    for (PayoffOption option : {kFindBestOption, kPayHighInterestFirst}) {
+        engine.ResetCalculation(debtList);
+        engine.SelectedOption = option;
+        engine.RunPayoffOption(PayoffContext{debtList, results, inputs, reporter, advice});
+    }
+    return engine;
+}
+
+void BM_OpenLargestSchedule(benchmark::State& state) {
+    GridTable debtList = LargestScheduleList();
+    PayoffEngine& engine = LargestScheduleEngine(debtList);
+    NoDialogs dialogs;
+    int rows = 0;
+    for (auto _ : state) {
+        frmPmtSched window(engine, QStringLiteral("Largest"), PaymentSchedule::MaxDebts, dialogs);
+        ShowAndPaint(window);
+        state.PauseTiming();
+        rows = window.findChild<GridView*>()->Table().Rows();
+        state.counters["peak_rss_MB"] = PeakRssMegabytes();
+        window.close();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_OpenLargestSchedule)->Unit(benchmark::kMillisecond);
+
+// One step of scrolling through the largest schedule: jump, then repaint what shows.
+void BM_ScrollLargestSchedule(benchmark::State& state) {
+    GridTable debtList = LargestScheduleList();
+    PayoffEngine& engine = LargestScheduleEngine(debtList);
+    NoDialogs dialogs;
+    frmPmtSched window(engine, QStringLiteral("Largest"), PaymentSchedule::MaxDebts, dialogs);
+    ShowAndPaint(window);
+    auto* view = window.findChild<GridView*>();
+    QScrollBar* bar = view->verticalScrollBar();
+    long long step = 0;
+    for (auto _ : state) {
+        bar->setValue(static_cast<int>(step * 7919 % 1000 * bar->maximum() / 1000));
+        view->viewport()->repaint();
+        ++step;
+    }
+}
+BENCHMARK(BM_ScrollLargestSchedule)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace paylode
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
