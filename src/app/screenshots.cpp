@@ -3,14 +3,23 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPrinter>
+#include <QProcess>
 #include <QTextStream>
 #include <memory>
+#include <utility>
 
 #include "engine/PayoffEngine.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/QtDialogs.h"
+#include "windows/HelpCommand.h"
+#include "windows/frmAbout.h"
 #include "windows/frmDebReduction.h"
+#include "windows/frmDebtCalc.h"
+#include "windows/frmPmtSched.h"
+#include "windows/frmHelp.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -54,6 +63,32 @@ bool Save(QWidget& widget, const QDir& folder, const QString& name) {
     return saved;
 }
 
+// Prints to a PDF file instead of asking for a printer, so that a printed page can be looked at.
+class PrintToPdfDialogs : public paylode::QtDialogs {
+public:
+    explicit PrintToPdfDialogs(QString path) : path_(std::move(path)) {}
+    bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path_);
+        return true;
+    }
+
+private:
+    QString path_;
+};
+
+// The first page of a printout as a PNG (pdftoppm, from poppler-utils).
+bool SavePrintedPage(const QString& pdf, const QDir& folder, const QString& name) {
+    const QString prefix = folder.filePath(name);
+    const bool saved =
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix}) == 0;
+    QTextStream(stdout) << (saved ? "wrote " : "could not write ") << prefix << ".png\n";
+    return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,10 +103,41 @@ int main(int argc, char** argv) {
     }
 
     const auto engine = std::make_unique<paylode::PayoffEngine>();
-    paylode::QtDialogs dialogs;
+    const QString printed = folder.filePath(QStringLiteral("printed-debt-list.pdf"));
+    PrintToPdfDialogs dialogs(printed);
     paylode::frmDebReduction main(paylode::AppServices{dialogs, *engine});
     EnterDebts(main);
     main.Text2()->setFocus();
     bool ok = Save(main, folder, QStringLiteral("frmDebReduction"));
+
+    main.mnuPrint()->trigger();
+    ok = SavePrintedPage(printed, folder, QStringLiteral("printed-debt-list")) && ok;
+    // The help document is copied beside the program by the build.
+    if (const std::unique_ptr<paylode::frmHelp> help = paylode::HelpCommand::LoadHelp(&main, dialogs)) {
+        ok = Save(*help, folder, QStringLiteral("frmHelp")) && ok;
+        help->close();
+    } else {
+        ok = false;
+    }
+    paylode::frmAbout about(&main);
+    ok = Save(about, folder, QStringLiteral("frmAbout")) && ok;
+    about.close();
+
+    // The results of one option with 10 % of the income added, its schedule, then the best option
+    // in the detail view.
+    paylode::DebtCalcSetup setup{main.vsDebtList(), *engine,          dialogs, main.Text5()->text(),
+                                 main.text1()->text(), /*mainPercentIndex=*/10};
+    paylode::frmDebtCalc results(std::move(setup), &main);
+    ok = Save(results, folder, QStringLiteral("frmDebtCalc")) && ok;
+    {
+        paylode::frmPmtSched schedule(*engine, main.Text5()->text(), main.DebtCount(), dialogs, &results);
+        ok = Save(schedule, folder, QStringLiteral("frmPmtSched")) && ok;
+        schedule.close();
+    }
+    results.findChild<QAbstractButton*>(QStringLiteral("optDebt(3)"))->click();
+    results.findChild<QAbstractButton*>(QStringLiteral("cmdCalc"))->click();
+    results.findChild<QAbstractButton*>(QStringLiteral("cmdViewDtls"))->click();
+    ok = Save(results, folder, QStringLiteral("frmDebtCalc-best-details")) && ok;
+    results.close();
     return ok ? 0 : 1;
 }

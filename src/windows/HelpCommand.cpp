@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTextBrowser>
+#include <QTextCursor>
 
 #include "frmHelp.h"
 #include "platform/Dialogs.h"
@@ -44,6 +46,8 @@ std::unique_ptr<frmHelp> HelpCommand::LoadHelp(QWidget* parent, Dialogs& dialogs
                         MessageIcon::Information);
         return nullptr;
     }
+    // The reader starts at the top of the document.
+    window->rtfHelp()->moveCursor(QTextCursor::Start);
     return window;
 }
 

@@ -37,7 +37,8 @@ QString PdfText::Text(const QString& pdfPath, int page) {
                   << QString::number(page);
     }
     arguments << pdfPath << QStringLiteral("-");
-    return Run(QStringLiteral("pdftotext"), arguments);
+    // Typesetting joins letters such as "ff" into one ligature glyph; read them as letters.
+    return Run(QStringLiteral("pdftotext"), arguments).normalized(QString::NormalizationForm_KC);
 }
 
 int PdfText::PageCount(const QString& pdfPath) {

@@ -344,8 +344,15 @@ Result GridPrinter::Print(QPagedPaintDevice& device) const {
     const int pageCount = static_cast<int>(layout.pages.size());
     BlockPainter block(painter, table_, layout.cols, layout.x, layout.rowHeight);
 
-    for (int i = 0; i < pageCount; ++i) {
-        if (i > 0 && !device.newPage()) {
+    // The pages chosen in the printer dialog, all of them unless the user gave a range.
+    int first = 0;
+    int last = pageCount - 1;
+    if (auto* printer = dynamic_cast<QPrinter*>(&device); printer && printer->fromPage() > 0) {
+        first = std::min(printer->fromPage() - 1, last);
+        last = std::clamp(printer->toPage() - 1, first, last);
+    }
+    for (int i = first; i <= last; ++i) {
+        if (i > first && !device.newPage()) {
             painter.end();
             return Result::Failure("The printer could not start a new page");
         }

@@ -17,7 +17,7 @@ namespace {
 class GridPrinterTest : public testing::Test {
 protected:
     // Prints the table on letter paper with margins of 750 twips and returns the PDF's path.
-    QString PrintToPdf(const GridTable& table, int* pageCount = nullptr) {
+    QString PrintToPdf(const GridTable& table, int* pageCount = nullptr, int fromPage = 0, int toPage = 0) {
         const QString path = dir_.filePath(QStringLiteral("table%1.pdf").arg(++printed_));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -26,6 +26,9 @@ protected:
         printer.setPageOrientation(QPageLayout::Portrait);
         printer.setPageMargins(QMarginsF(37.5, 37.5, 37.5, 37.5), QPageLayout::Point);
         printer.setDocName(QStringLiteral("Test Table"));
+        if (fromPage > 0) {
+            printer.setFromTo(fromPage, toPage);
+        }
         const GridPrinter gridPrinter(table, QStringLiteral("Test Table"));
         if (pageCount != nullptr) {
             *pageCount = gridPrinter.PageCount(printer);
@@ -88,6 +91,16 @@ TEST_F(GridPrinterTest, LongTableRunsOverPagesWithTheHeaderRowOnEveryPage) {
         const QRegularExpression row(QStringLiteral("Creditor %1\\b").arg(i));
         EXPECT_EQ(all.count(row), 1) << "Creditor " << i;
     }
+}
+
+TEST_F(GridPrinterTest, PrintsOnlyThePagesChosenInTheDialog) {
+    int pageCount = 0;
+    const QString pdf = PrintToPdf(DebtListLike(150), &pageCount, 2, 2);
+    ASSERT_GT(pageCount, 2);
+    EXPECT_EQ(PdfText::PageCount(pdf), 1);
+    const QString text = PdfText::Text(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 2 of %1").arg(pageCount))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Principal Balance")));
 }
 
 TEST_F(GridPrinterTest, WideTableIsScaledToThePageWidthRatherThanCut) {

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "platform/GridTable.h"
+#include "support/PdfText.h"
+#include "support/ScriptedDialogs.h"
+#include "windows/PrintCommand.h"
+
+namespace paylode {
+namespace {
+
+// The debt list as the main window lays it out, with two debts.
+GridTable DebtList() {
+    GridTable table;
+    table.SetCols(10);
+    table.SetRows(1);
+    table.SetFixedRows(1);
+    table.SetFormatString(" # | Creditor | Principal Balance  |Interest Rate | Payment Amt ");
+    const int widths[] = {400, 3200, 1600, 1200, 1600};
+    for (int c = 0; c < 5; ++c) {
+        table.SetColWidth(c, widths[c]);
+    }
+    table.SetRowHeight(0, 800);
+    for (int c = 5; c < 10; ++c) {
+        table.SetColHidden(c, true);
+    }
+    table.AddItem("1\tVisa Card\t$1,000.00\t14.1000\t$25.00\t$0.00\tDaily");
+    table.AddItem("2\tCar Loan\t$8,500.00\t6.9000\t$210.00\t$0.00\tMonthly");
+    table.SetRow(2);
+    return table;
+}
+
+// The results table: a merged band row over the column headers, two-line period texts and a
+// yellow totals row.
+GridTable Results() {
+    GridTable table;
+    table.SetFixedRows(2);
+    table.SetFixedCols(1);
+    table.SetCols(18);
+    table.AddItem(
+        " \t \tOld\tOld\tOld\tOld\tOld\tOld\tOld\t Extra Amounts  \t Extra Amounts  \tNew\tNew\tNew\tNew"
+        "\tSavings\tSavings\tSavings",
+        0);
+    table.AddItem(
+        " \t#\tCreditor\tPrincipal Balance\tInterest Rate\tMinimum Payment\t # Payments\t Total Interest"
+        "\t Total Loan Amt\tRollover Amt\tAdditional Amt\t Payment Amt During Rollover Period"
+        "\t # Payments\t Total Interest\t Total Loan Amt\tInterest\tTotal Amt\tReduced Payoff Time By",
+        1);
+    table.SetRows(4);
+    table.SetMergeCells(MergeSetting::FixedOnly);
+    table.SetMergeRow(0, true);
+    table.SetRowHeight(0, 600);
+    table.SetRowHeight(1, 800);
+    const char* creditors[] = {"Visa Card", "Car Loan"};
+    for (int r = 2; r < 4; ++r) {
+        table.SetTextMatrix(r, 0, "Option 1");
+        table.SetTextMatrix(r, 1, std::to_string(r - 1));
+        table.SetTextMatrix(r, 2, creditors[r - 2]);
+        table.SetTextMatrix(r, 6, "13 payments \n( 1 year 1 month)");
+        table.SetTextMatrix(r, 7, "$123.45");
+        table.SetTextMatrix(r, 17, "4 payments \n( 4 months)");
+        table.SetRowHeight(r, 600);
+    }
+    for (int c = 0; c < 18; ++c) {
+        table.SetColWidth(c, c == 2 ? 2400 : (c == 6 || c == 12 || c == 17) ? 1800 : 1400);
+    }
+    GridTable::SubtotalRequest total;
+    total.totalCol = 7;
+    total.backColour = kYellow;
+    total.caption = "Totals for Option 1";
+    table.Subtotal(total);
+    return table;
+}
+
+// The schedule: its own merged title row, headers, rows and a yellow total.
+GridTable Schedule() {
+    GridTable table;
+    table.SetRows(2);
+    table.SetFixedCols(0);
+    table.SetFixedRows(2);
+    table.SetCols(6);
+    table.SetMergeCells(MergeSetting::Free);
+    for (int c = 0; c < 6; ++c) {
+        table.SetTextMatrix(0, c, " Payment Schedule for : Family Budget");
+    }
+    table.SetMergeRow(0, true);
+    table.SetRowHeight(0, 640);
+    table.SetFontSize(0, 0, 0, 5, 12);
+    table.SetBold(0, 0, 0, 5, true);
+    const char* headers[] = {"Payment #",    "Creditor ",         " Beginning Balance ",
+                             "   Interest ", "  Payment Amount ", "  Ending Balance"};
+    const int widths[] = {1800, 3600, 2400, 2400, 2400, 2400};
+    for (int c = 0; c < 6; ++c) {
+        table.SetTextMatrix(1, c, headers[c]);
+        table.SetColWidth(c, widths[c]);
+    }
+    for (int p = 1; p <= 3; ++p) {
+        table.AddItem(std::to_string(p) + "\tVisa Card\t$100.00\t$1.00\t$50.00\t$51.00");
+        table.AddItem(std::to_string(p) + "\tCar Loan\t$200.00\t$2.00\t$60.00\t$142.00");
+    }
+    table.SetMergeCol(0, true);
+    table.SetMergeCol(1, true);
+    GridTable::SubtotalRequest total;
+    total.totalCol = 4;
+    total.backColour = kYellow;
+    table.Subtotal(total);
+    return table;
+}
+
+struct PrintCase {
+    std::string name;
+    std::function<GridTable()> makeTable;
+    std::function<PrintOutcome(PrintCommand&, GridTable&)> print;
+    QString documentName;
+    QString titleOnPaper;   // the first line of the printout, above the table's own header
+    QString firstHeader;    // a text of the table's own first header row
+    QStringList dataTexts;  // every data row shows
+};
+
+void PrintTo(const PrintCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PrintCommandTest : public testing::TestWithParam<PrintCase> {
+protected:
+    QTemporaryDir dir_;
+    ScriptedDialogs dialogs_;
+    PrintCommand command_{nullptr, dialogs_};
+};
+
+TEST_P(PrintCommandTest, PrintsTheTitleLineAndEveryRowAndLeavesTheTableAsItWas) {
+    GridTable table = GetParam().makeTable();
+    const std::string before = table.Save();
+    const int currentRow = table.Row();
+    const QString pdf = dir_.filePath(QStringLiteral("print.pdf"));
+    dialogs_.ExpectPrinterDialogToPdf(pdf);
+
+    EXPECT_EQ(GetParam().print(command_, table), PrintOutcome::Printed);
+
+    EXPECT_EQ(table.Save(), before);
+    EXPECT_EQ(table.Row(), currentRow);
+    EXPECT_EQ(PdfText::Title(pdf), GetParam().documentName);
+    const QString text = PdfText::Text(pdf);
+    const qsizetype title = text.indexOf(GetParam().titleOnPaper);
+    const qsizetype header = text.indexOf(GetParam().firstHeader);
+    ASSERT_GE(title, 0) << text.toStdString();
+    ASSERT_GE(header, 0) << text.toStdString();
+    EXPECT_LT(title, header) << "the title line stands above the table's own rows";
+    EXPECT_EQ(text.count(GetParam().titleOnPaper), 1) << text.toStdString();
+    for (const QString& data : GetParam().dataTexts) {
+        EXPECT_TRUE(text.contains(data)) << data.toStdString() << " missing from\n" << text.toStdString();
+    }
+}
+
+TEST_P(PrintCommandTest, CancelledDialogPrintsNothingAndLeavesTheTableAlone) {
+    GridTable table = GetParam().makeTable();
+    const std::string before = table.Save();
+    dialogs_.ExpectPrinterDialog(false);
+
+    EXPECT_EQ(GetParam().print(command_, table), PrintOutcome::Cancelled);
+
+    EXPECT_EQ(table.Save(), before);
+    EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+    EXPECT_TRUE(dialogs_.Messages().empty());
+}
+
+TEST_P(PrintCommandTest, FileThatCannotBeWrittenIsReportedAndTheTableStays) {
+    GridTable table = GetParam().makeTable();
+    const std::string before = table.Save();
+    const QString pdf = dir_.filePath(QStringLiteral("no such folder/print.pdf"));
+    dialogs_.ExpectPrinterDialogToPdf(pdf);
+    dialogs_.ExpectAnyMessage();
+
+    EXPECT_EQ(GetParam().print(command_, table), PrintOutcome::Failed);
+
+    EXPECT_EQ(table.Save(), before);
+    ASSERT_EQ(dialogs_.Messages().size(), 1u);
+    EXPECT_EQ(dialogs_.Messages()[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(dialogs_.Messages()[0].text.startsWith(
+        QStringLiteral("The table could not be printed.\n\nThe file %1 could not be written").arg(pdf)))
+        << dialogs_.Messages()[0].text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, PrintCommandTest,
+    testing::Values(
+        PrintCase{
+            "DebtList",
+            DebtList,
+            [](PrintCommand& c, GridTable& t) { return c.PrintDebtList(t, QStringLiteral("Family Budget")); },
+            QStringLiteral("Debt Creditor List"),
+            QStringLiteral("Family Budget"),
+            QStringLiteral("Principal Balance"),
+            {QStringLiteral("Visa Card"), QStringLiteral("$1,000.00"), QStringLiteral("14.1000"),
+             QStringLiteral("Car Loan"), QStringLiteral("$8,500.00"), QStringLiteral("$210.00")}},
+        PrintCase{"Results",
+                  Results,
+                  [](PrintCommand& c, GridTable& t) {
+                      return c.PrintResults(t, QStringLiteral("Debt Reduction Results for Family Budget"));
+                  },
+                  QStringLiteral("Debt Payoff Schedule"),
+                  QStringLiteral("Debt Reduction Results for Family Budget"),
+                  QStringLiteral("Savings"),
+                  {QStringLiteral("Visa Card"), QStringLiteral("Car Loan"), QStringLiteral("$123.45"),
+                   QStringLiteral("( 1 year 1 month)"), QStringLiteral("Totals for Option 1"),
+                   QStringLiteral("Reduced Payoff Time By")}},
+        PrintCase{"Schedule",
+                  Schedule,
+                  [](PrintCommand& c, GridTable& t) { return c.PrintSchedule(t); },
+                  QStringLiteral("Payment Schedule"),
+                  QStringLiteral("Payment Schedule for : Family Budget"),
+                  QStringLiteral("Beginning Balance"),
+                  {QStringLiteral("Visa Card"), QStringLiteral("Car Loan"), QStringLiteral("$142.00"),
+                   QStringLiteral("$51.00")}}),
+    [](const testing::TestParamInfo<PrintCase>& info) { return info.param.name; });
+
+TEST(PrintCommandBandRowTest, MergedBandRowStaysMergedBelowTheTitleLine) {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    GridTable table = Results();
+    const QString pdf = dir.filePath(QStringLiteral("results.pdf"));
+    dialogs.ExpectPrinterDialogToPdf(pdf);
+    PrintCommand(nullptr, dialogs).PrintResults(table, QStringLiteral("Debt Reduction Results:"));
+    const QString text = PdfText::Text(pdf);
+    EXPECT_EQ(text.count(QStringLiteral("Savings")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Extra Amounts")), 1) << text.toStdString();
+}
+
+TEST(PrintPreviewTest, ShowsThePagesAndLeavesTheTableAsItWas) {
+    ScriptedDialogs dialogs;
+    GridTable table = DebtList();
+    for (int i = 3; i <= 120; ++i) {
+        table.AddItem(std::to_string(i) + "\tCreditor " + std::to_string(i) + "\t$10.00\t5.0000\t$1.00");
+    }
+    const std::string before = table.Save();
+    int pages = -1;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->windowTitle(), QStringLiteral("Debt Creditor List"));
+        pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+        EXPECT_EQ(table.Save(), before) << "the title line is in the table only while a page is drawn";
+        preview->close();
+    });
+    PrintCommand(nullptr, dialogs).Preview(table, PrintJob::DebtList(QStringLiteral("Family Budget")));
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(table.Save(), before);
+}
+
+}  // namespace
+}  // namespace paylode
