@@ -12,10 +12,12 @@ ParsedArguments Refused(std::string error) {
 
 std::string CalcUsage() {
     return "Usage: paylode-calc [--option 1|2|3|best] [--no-rollover] [--additional TEXT] [--json] FILE\n"
+           "       paylode-calc --save-list OUT.pyl [--name TEXT] [--income TEXT] FILE\n"
            "\n"
            "Calculates how the debts of FILE are paid off. FILE holds one debt a line, its fields\n"
            "separated by tabs: creditor, principal, minimum payment, APR, compounding (Daily or\n"
-           "Monthly). Blank lines and lines starting with # are skipped.\n"
+           "Monthly). Blank lines and lines starting with # are skipped. A FILE ending in .pyl is a\n"
+           "list file saved by Paylode.\n"
            "\n"
            "  --option 1     Pay High Interest Loans First (the default)\n"
            "  --option 2     Pay Lowest Balances First\n"
@@ -24,6 +26,8 @@ std::string CalcUsage() {
            "  --no-rollover  I don't want to accelerate payments (the Rollover Method is on otherwise)\n"
            "  --additional   Additional amount applied to each payment (its leading number; 0 otherwise)\n"
            "  --json         Results, records and schedules as JSON\n"
+           "  --save-list    Write the debts to a list file, as Paylode's Save As does, with the list\n"
+           "                 name and monthly income of --name and --income\n"
            "\n"
            "Exit status: 0 calculated, 1 stopped at the payment limit, 2 bad input or arguments.\n";
 }
@@ -36,6 +40,16 @@ ParsedArguments ParseCalcArguments(const std::vector<std::string>& args) {
         if (arg == "--help" || arg == "-h") {
             parsed.help = true;
             return ParsedArguments{parsed, ""};
+        }
+        if (arg == "--save-list" || arg == "--name" || arg == "--income") {
+            if (i + 1 >= args.size()) {
+                return Refused(arg + " needs a value");
+            }
+            std::string& field = arg == "--save-list" ? parsed.saveList
+                                 : arg == "--name"    ? parsed.name
+                                                      : parsed.income;
+            field = args[++i];
+            continue;
         }
         if (arg == "--option" || arg == "--additional") {
             if (i + 1 >= args.size()) {

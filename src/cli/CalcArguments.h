@@ -16,6 +16,10 @@ struct CalcArguments {
     bool json = false;
     bool help = false;
     std::string file;
+    // --save-list: write the list to this list file instead of calculating, with its name and income.
+    std::string saveList;
+    std::string name;
+    std::string income;
 };
 
 // The arguments, or why they cannot be used.

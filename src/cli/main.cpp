@@ -9,6 +9,7 @@
 #include "CalcOutput.h"
 #include "DebtListReader.h"
 #include "engine/PayoffEngine.h"
+#include "files/ListFile.h"
 #include "platform/GridTable.h"
 
 namespace paylode {
@@ -58,6 +59,23 @@ std::optional<std::string> ReadFile(const std::string& path, std::string& error)
     return text;
 }
 
+bool IsListFile(const std::string& path) {
+    return path.size() >= 4 && path.compare(path.size() - 4, 4, ".pyl") == 0;
+}
+
+// Writes the list as the main window's "Save As" does: the debt list table and the names table
+// with the income and the list name, into the chosen file, keeping its saved options.
+int SaveList(const CalcArguments& arguments, const GridTable& debtList, GridTable& names) {
+    ListFile::WriteNames(names, arguments.income, arguments.name);
+    const Result saved = ListFile::Save(arguments.saveList, debtList, names, ListFile::Unreadable::Replace);
+    if (saved.Failed()) {
+        std::cerr << "paylode-calc: cannot save " << arguments.saveList << ": " << saved.Description()
+                  << '\n';
+        return kExitBadInput;
+    }
+    return kExitOk;
+}
+
 int Run(const std::vector<std::string>& args) {
     const ParsedArguments parsed = ParseCalcArguments(args);
     if (!parsed.arguments) {
@@ -70,18 +88,31 @@ int Run(const std::vector<std::string>& args) {
         return kExitOk;
     }
 
-    std::string error;
-    const std::optional<std::string> text = ReadFile(arguments.file, error);
-    if (!text) {
-        std::cerr << "paylode-calc: " << error << '\n';
-        return kExitBadInput;
-    }
     GridTable debtList;
-    LayOutDebtList(debtList);
-    if (const std::optional<DebtListError> bad = ReadDebtList(*text, debtList)) {
-        std::cerr << "paylode-calc: " << arguments.file << ": line " << bad->line << ": " << bad->message
-                  << '\n';
-        return kExitBadInput;
+    GridTable names;
+    if (IsListFile(arguments.file)) {
+        // The debts as the list file's table holds them.
+        const Result opened = ListFile::Open(arguments.file, debtList, names);
+        if (opened.Failed()) {
+            std::cerr << "paylode-calc: " << opened.Description() << '\n';
+            return kExitBadInput;
+        }
+    } else {
+        std::string error;
+        const std::optional<std::string> text = ReadFile(arguments.file, error);
+        if (!text) {
+            std::cerr << "paylode-calc: " << error << '\n';
+            return kExitBadInput;
+        }
+        LayOutDebtList(debtList);
+        if (const std::optional<DebtListError> bad = ReadDebtList(*text, debtList)) {
+            std::cerr << "paylode-calc: " << arguments.file << ": line " << bad->line << ": " << bad->message
+                      << '\n';
+            return kExitBadInput;
+        }
+    }
+    if (!arguments.saveList.empty()) {
+        return SaveList(arguments, debtList, names);
     }
 
     const auto engine = std::make_unique<PayoffEngine>();

@@ -79,7 +79,7 @@ Result Archive::FromBytes(std::string_view bytes, const Limits& limits, Archive&
         zip_source_free(source);
         const std::string text = Describe(&error);
         zip_error_fini(&error);
-        return Result::Failure("the file is not a valid archive (" + text + ")");
+        return Result::Failure(text);
     }
     zip_error_fini(&error);
 
