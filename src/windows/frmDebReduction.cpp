@@ -429,7 +429,7 @@ void frmDebReduction::vsDebtList_DblClick() {
         return;
     }
     SetEntryMode(true);
-    UpdateRow = static_cast<std::int16_t>(row);
+    UpdateRow = row;
     Text2_->setText(QString::fromStdString(vsDebtList_.TextMatrix(row, 1)));
     Text3_->setText(EditText(vsDebtList_.TextMatrix(row, 2), "########0.00"));
     text4_->setText(EditText(vsDebtList_.TextMatrix(row, 4), "########0.00"));

@@ -124,7 +124,8 @@ private:
     GridTable vsName_;
     std::unique_ptr<TableWatch> tableWatch_;
     bool dataChanged_ = false;
-    std::int16_t UpdateRow = 0;
+    // The row loaded for update. Wider than 16 bits: an opened list may hold more rows than that.
+    int UpdateRow = 0;
     std::function<bool()> queryUnload_;
     std::function<void()> exitProgram_;
 

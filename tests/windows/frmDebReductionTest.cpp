@@ -236,6 +236,22 @@ TEST_F(MainWindowTest, ADoubleClickedRowComesBackForEditingAndUpdateWritesItBack
     EXPECT_EQ(Row(3)[5], "$12.00");
 }
 
+TEST_F(MainWindowTest, AnUpdateReachesARowBeyondSixteenBitsOfAnOpenedList) {
+    GridTable& table = window.vsDebtList();
+    table.BeginUpdate();
+    for (int i = 1; i <= 33000; ++i) {
+        table.AddItem(std::to_string(i) + "\tDebt " + std::to_string(i) +
+                      "\t$1.00\t2.0000\t$1.00\t$0.00\tDaily");
+    }
+    table.EndUpdate();
+    SelectRow(33000);
+    window.vsDebtList_DblClick();
+    window.Text2()->setText(QStringLiteral("Last"));
+    dialogs.ExpectMessage(kUpdated, MessageIcon::Information, MessageButtons::Ok);
+    window.cmdEnter()->click();
+    EXPECT_EQ(table.TextMatrix(33000, 1), "Last");
+}
+
 TEST_F(MainWindowTest, ADoubleClickWithoutASelectedRowDoesNothing) {
     Add({"Visa", "1000", "25", "14.1"});
     window.vsDebtList_DblClick();
