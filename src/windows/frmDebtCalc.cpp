@@ -24,6 +24,8 @@ namespace paylode {
 
 namespace {
 
+constexpr double kFormFontPoints = 8.25;
+constexpr double kResultsFontPoints = 9.75;
 constexpr int kPercentItems = 100;
 constexpr int kSummaryHiddenCols[] = {3, 4, 6, 7};
 constexpr int kFirstDetailCol = 3;
@@ -112,6 +114,10 @@ frmDebtCalc::~frmDebtCalc() = default;
 void frmDebtCalc::BuildControls() {
     Place(this, 0, 0, 20085, 11475);
     setFixedSize(size());
+    // The window was laid out for a small dialog font; larger ones would not fit the controls.
+    QFont small = font();
+    small.setPointSizeF(kFormFontPoints);
+    setFont(small);
 
     Frame2_ = MakeFrame(this, "Frame2", QStringLiteral("Debt Reduction Options"), 120, 240, 19935, 11175);
 
@@ -144,7 +150,7 @@ void frmDebtCalc::BuildControls() {
     connect(comboPctPmt2_, &QComboBox::activated, this, &frmDebtCalc::comboPctPmt2_Click);
     MakeLabel(frameAccel_, "Label8", QStringLiteral("% of My Income To Each Payment"), 2400, 360, 1575, 555);
     MakeLabel(frameAccel_, "Label11", QStringLiteral("Additional Amount Applied to Payment "), 240, 960, 1560,
-              495);
+              600);
     txtAddPmt2_ = new QLineEdit(frameAccel_);
     txtAddPmt2_->setObjectName(QStringLiteral("txtAddPmt2"));
     Place(txtAddPmt2_, 1800, 960, 1815, 285);
@@ -169,16 +175,17 @@ void frmDebtCalc::BuildControls() {
 
     Frame6_ = MakeFrame(Frame2_, "Frame6", QStringLiteral("Debt Reduction Results:"), 240, 2760, 19575, 8295);
     QFont frameFont = Frame6_->font();
-    frameFont.setPointSizeF(9.75);
+    frameFont.setPointSizeF(kResultsFontPoints);
     Frame6_->setFont(frameFont);
     vsRecalcDebtView_ = new GridView(vsRecalcDebt_, Frame6_);
+    vsRecalcDebtView_->setFont(small);
     vsRecalcDebtView_->setObjectName(QStringLiteral("vsRecalcDebt"));
     Place(vsRecalcDebtView_, 120, 360, 19335, 7095);
 
     Label1_ = MakeLabel(Frame6_, "Label1", QString(), 120, 7560, 18975, 615);
     Label1_->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 255, 128); color: rgb(0, 0, 128); }"));
     QFont adviceFont = Label1_->font();
-    adviceFont.setPointSizeF(9.75);
+    adviceFont.setPointSizeF(kResultsFontPoints);
     adviceFont.setBold(true);
     Label1_->setFont(adviceFont);
     Label1_->setVisible(false);

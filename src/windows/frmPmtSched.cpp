@@ -16,6 +16,7 @@ namespace paylode {
 
 namespace {
 
+constexpr double kFormFontPoints = 8.25;
 constexpr int kCols = 6;
 constexpr int kTitleRowHeight = 640;  // twips
 constexpr int kTableWidth = 16500;    // twips
@@ -54,6 +55,10 @@ frmPmtSched::~frmPmtSched() = default;
 void frmPmtSched::BuildControls() {
     Place(this, 0, 0, 17025, 11745);
     setFixedSize(size());
+    // The window was laid out for a small dialog font.
+    QFont small = font();
+    small.setPointSizeF(kFormFontPoints);
+    setFont(small);
 
     cmdPrint_ = new QPushButton(QStringLiteral("Print"), this);
     cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
