@@ -127,3 +127,35 @@ TEST_F(GridViewTest, EqualNeighboursOfAMergingHeaderRowShowAsOneCell) {
 
 }  // namespace
 }  // namespace paylode
+
+namespace paylode {
+namespace {
+
+// A schedule-like table: the payment number stands once for the rows of its payment.
+TEST(GridViewFreeMergeTest, EqualNeighboursInAMergingColumnShowAsOneCellWhereverTheViewScrolls) {
+    GridTable table;
+    table.SetCols(3);
+    table.SetFixedCols(0);
+    table.SetRows(1);
+    table.BeginUpdate();
+    for (int payment = 1; payment <= 2000; ++payment) {
+        for (int debt = 0; debt < 3; ++debt) {
+            table.AddItem(std::to_string(payment) + "\tDebt " + std::to_string(debt) + "\t$1.00");
+        }
+    }
+    table.SetMergeCells(MergeSetting::Free);
+    table.SetMergeCol(0, true);
+    table.EndUpdate();
+    GridView view(table);
+    view.resize(400, 300);
+    view.show();
+
+    EXPECT_EQ(view.rowSpan(1, 0), 3);
+    EXPECT_EQ(view.rowSpan(1, 1), 1);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    const int last = table.Rows() - 1;
+    EXPECT_EQ(view.rowSpan(last - 2, 0), 3);
+}
+
+}  // namespace
+}  // namespace paylode
