@@ -10,11 +10,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 
 #include "ResultsWindowTestSupport.h"
 #include "engine/PayoffEngine.h"
+#include "platform/NumberFormat.h"
 #include "platform/qt/GridView.h"
 #include "support/ScriptedDialogs.h"
 
@@ -45,8 +50,11 @@ protected:
 
     void Open(const QString& listName = QStringLiteral("Home"), const QString& income = QString(),
               int mainPercentIndex = -1) {
-        window = std::make_unique<frmDebtCalc>(
-            DebtCalcSetup{debtList, engine, dialogs, listName, income, mainPercentIndex, {}});
+        DebtCalcSetup setup{debtList, engine, dialogs, listName, income, mainPercentIndex};
+        setup.listFileCurrent = listFileCurrent;
+        setup.readSavedOptions = [this] { return savedOptions; };
+        setup.saveOptions = [this](const SavedOptions& options) { optionsSaved.push_back(options); };
+        window = std::make_unique<frmDebtCalc>(std::move(setup));
         window->show();
     }
 
@@ -77,6 +85,10 @@ protected:
     ScriptedDialogs dialogs;
     PayoffEngine engine;
     GridTable debtList;
+    // The main window's list file and the options saved in it.
+    bool listFileCurrent = false;
+    std::optional<SavedOptions> savedOptions;
+    std::vector<SavedOptions> optionsSaved;
     std::unique_ptr<frmDebtCalc> window;
 };
 
@@ -310,6 +322,104 @@ TEST_F(frmDebtCalcTest, ClosingPutsTheDebtListBackInEntryOrder) {
 
     EXPECT_EQ(ColumnTexts(debtList, 0, 1), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(ColumnTexts(debtList, 1, 1), (std::vector<std::string>{"Car Loan", "Store Card", "Visa"}));
+}
+
+struct SavedOptionsCase {
+    const char* name;
+    SavedOptions saved;
+    QString income;
+    PayoffOption option;
+    const char* accelerationButton;
+    int percentIndex;
+    QString amount;
+    bool incomeMessage;
+};
+
+class SavedOptionsOnOpening : public frmDebtCalcTest, public ::testing::WithParamInterface<SavedOptionsCase> {};
+
+TEST_P(SavedOptionsOnOpening, AreAppliedBeforeTheCalculation) {
+    const SavedOptionsCase& c = GetParam();
+    listFileCurrent = true;
+    savedOptions = c.saved;
+    if (c.incomeMessage) {
+        dialogs.ExpectMessage(kIncomeMessage, MessageIcon::Information, MessageButtons::Ok);
+    }
+
+    // The main window's percentage is not used while a list file is current.
+    Open(QStringLiteral("Home"), c.income, 20);
+
+    dialogs.VerifyAllShown();
+    const std::string payoffButton = "optDebt(" + std::to_string(c.option) + ")";
+    EXPECT_TRUE(Child<QRadioButton>(payoffButton.c_str())->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(c.accelerationButton)->isChecked());
+    EXPECT_EQ(Child<QComboBox>("comboPctPmt2")->currentIndex(), c.percentIndex);
+    EXPECT_EQ(Amount(), c.amount);
+    EXPECT_EQ(engine.SelectedOption, c.option);
+    EXPECT_EQ(Results().TextMatrix(2, 10),
+              FormatNumber(LeadingNumber(c.amount.toStdString()), kMoneyFormat));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, SavedOptionsOnOpening,
+    ::testing::Values(
+        SavedOptionsCase{"BestOptionNoAccelerationFivePercent", {"3", "1", "5", "120"}, "2000", kFindBestOption,
+                         "optaccel(1)", 5, "100", false},
+        SavedOptionsCase{"FivePercentWithoutIncomeKeepsTheAmount", {"3", "1", "5", "120"}, "", kFindBestOption,
+                         "optaccel(1)", 5, "120", true},
+        SavedOptionsCase{"ZeroPercentKeepsTheAmount", {"", "0", "0", "75"}, "2000", kPayHighInterestFirst, "optaccel(0)",
+                         -1, "75", false},
+        SavedOptionsCase{"ValuesNamingNoControlArePassedOver", {"7", "4", "150", "50abc"}, "2000", kPayHighInterestFirst,
+                         "optaccel(0)", -1, "50", false},
+        SavedOptionsCase{"EmptyCellsGiveTheCreationSettings", {"", "", "", ""}, "2000", kPayHighInterestFirst,
+                         "optaccel(0)", -1, "0", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(frmDebtCalcTest, AListFileWithoutOptionsKeepsTheCreationSettings) {
+    listFileCurrent = true;
+
+    Open(QStringLiteral("Home"), QStringLiteral("2000"), 20);
+
+    EXPECT_TRUE(Child<QRadioButton>("optDebt(0)")->isChecked());
+    EXPECT_EQ(Child<QComboBox>("comboPctPmt2")->currentIndex(), -1);
+    EXPECT_EQ(Amount(), QString());
+}
+
+TEST_F(frmDebtCalcTest, SaveOptionsHandsOverTheFourCells) {
+    Open(QStringLiteral("Home"), QStringLiteral("2000"));
+    Click("optDebt(3)");
+    Click("optaccel(1)");
+    ChoosePercent(5);
+    Child<QLineEdit>("txtAddPmt2")->setText(QStringLiteral("120 a month"));
+
+    Click("cmdSaveOpt");
+
+    ASSERT_EQ(optionsSaved.size(), 1u);
+    EXPECT_EQ(optionsSaved[0], (SavedOptions{"3", "1", "5", "120 a month"}));
+}
+
+std::string ReadText(const QString& path) {
+    std::ifstream file(path.toStdString(), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST_F(frmDebtCalcTest, ExportWritesTheResultsCaptionAboveTheTable) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("results.xls"));
+    Open(QStringLiteral("Home"));
+    const std::string table = Results().TextExport();
+    dialogs.ExpectSaveFileName(path);
+    dialogs.ExpectMessage(QStringLiteral("File exported - File name : ") + path, MessageIcon::Information,
+                          MessageButtons::Ok);
+
+    Click("cndExport");
+
+    dialogs.VerifyAllShown();
+    const std::string written = ReadText(path);
+    EXPECT_EQ(written.substr(0, written.find('\t')), " Debt Reduction Results for Home");
+    EXPECT_NE(written.find("Option 1\t3\tVisa"), std::string::npos);
+    EXPECT_EQ(Results().TextExport(), table);
 }
 
 struct HelpCase {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 
@@ -163,6 +166,32 @@ TEST_F(frmPmtSchedTest, EntriesWithoutCreditorAreLeftOut) {
 
     EXPECT_EQ(ColumnTexts(table, 0, 2), (Texts{"1", "3"}));
     EXPECT_EQ(ColumnTexts(table, 4, 2), (Texts{"$10.00", "$30.00"}));
+}
+
+TEST_F(frmPmtSchedTest, ExportStartsWithTheTitleInEveryColumn) {
+    Calculate({Debt("A", "$300.00", "0.0000", "$100.00"), Debt("B", "$500.00", "0.0000", "$100.00")},
+              kPayInEntryOrder, false, "");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("schedule.xls"));
+    Open(QStringLiteral("Home"));
+    dialogs.ExpectSaveFileName(path);
+    dialogs.ExpectMessage(QStringLiteral("File exported - File name : ") + path, MessageIcon::Information,
+                          MessageButtons::Ok);
+
+    window->findChild<QPushButton*>(QStringLiteral("cmdExport"))->click();
+
+    dialogs.VerifyAllShown();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GE(lines.size(), 2 + 8 + 1);
+    QByteArray first = lines[0];
+    if (first.endsWith('\r')) {
+        first.chop(1);
+    }
+    const QByteArray title = " Payment Schedule for : Home";
+    EXPECT_EQ(first, title + '\t' + title + '\t' + title + '\t' + title + '\t' + title + '\t' + title);
+    EXPECT_EQ(lines[10].split('\t').value(4).trimmed(), QByteArray("$800.00"));
 }
 
 struct BestCase {
