@@ -67,6 +67,7 @@ bool Save(QWidget& widget, const QDir& folder, const QString& name) {
 class PrintToPdfDialogs : public paylode::QtDialogs {
 public:
     explicit PrintToPdfDialogs(QString path) : path_(std::move(path)) {}
+    void SetPath(QString path) { path_ = std::move(path); }
     bool ChoosePrinter(QWidget*, QPrinter& printer) override {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path_);
@@ -138,6 +139,11 @@ int main(int argc, char** argv) {
     results.findChild<QAbstractButton*>(QStringLiteral("cmdCalc"))->click();
     results.findChild<QAbstractButton*>(QStringLiteral("cmdViewDtls"))->click();
     ok = Save(results, folder, QStringLiteral("frmDebtCalc-best-details")) && ok;
+    dialogs.SetPath(folder.filePath(QStringLiteral("printed-results.pdf")));
+    results.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
+    ok = SavePrintedPage(folder.filePath(QStringLiteral("printed-results.pdf")), folder,
+                         QStringLiteral("printed-results")) &&
+         ok;
     results.close();
     return ok ? 0 : 1;
 }

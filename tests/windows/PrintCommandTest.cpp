@@ -29,6 +29,7 @@ GridTable DebtList() {
         table.SetColWidth(c, widths[c]);
     }
     table.SetRowHeight(0, 800);
+    table.SetWordWrap(true);
     for (int c = 5; c < 10; ++c) {
         table.SetColHidden(c, true);
     }
@@ -57,6 +58,7 @@ GridTable Results() {
     table.SetRows(4);
     table.SetMergeCells(MergeSetting::FixedOnly);
     table.SetMergeRow(0, true);
+    table.SetWordWrap(true);
     table.SetRowHeight(0, 600);
     table.SetRowHeight(1, 800);
     const char* creditors[] = {"Visa Card", "Car Loan"};
@@ -198,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](PrintCommand& c, GridTable& t) { return c.PrintDebtList(t, QStringLiteral("Family Budget")); },
             QStringLiteral("Debt Creditor List"),
             QStringLiteral("Family Budget"),
-            QStringLiteral("Principal Balance"),
+            QStringLiteral("Principal"),
             {QStringLiteral("Visa Card"), QStringLiteral("$1,000.00"), QStringLiteral("14.1000"),
              QStringLiteral("Car Loan"), QStringLiteral("$8,500.00"), QStringLiteral("$210.00")}},
         PrintCase{"Results",
@@ -211,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("Savings"),
                   {QStringLiteral("Visa Card"), QStringLiteral("Car Loan"), QStringLiteral("$123.45"),
                    QStringLiteral("( 1 year 1 month)"), QStringLiteral("Totals for Option 1"),
-                   QStringLiteral("Reduced Payoff Time By")}},
+                   QStringLiteral("Reduced Payoff")}},
         PrintCase{"Schedule",
                   Schedule,
                   [](PrintCommand& c, GridTable& t) { return c.PrintSchedule(t); },

@@ -44,6 +44,55 @@ QFont FontInTwips(double points, bool bold) {
     return font;
 }
 
+bool IsFixed(const GridTable& table, int row, int col) {
+    return row < table.FixedRows() || col < table.FixedCols();
+}
+
+// As the view aligns: the cell's own alignment, else its column's, else numbers to the right.
+Qt::Alignment Alignment(const GridTable& table, int row, int col) {
+    CellAlign align = table.Style(row, col).align;
+    if (align == CellAlign::Default) {
+        align = table.ColAlignment(col);
+    }
+    switch (align) {
+        case CellAlign::LeftCenter:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case CellAlign::CenterCenter:
+            return Qt::AlignCenter;
+        case CellAlign::RightCenter:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case CellAlign::Default:
+            break;
+    }
+    if (!IsFixed(table, row, col) && NumericValue(table.TextMatrix(row, col))) {
+        return Qt::AlignRight | Qt::AlignVCenter;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// A left-aligned text of one line runs on over the empty cells to its right (as the title line of
+// a printed list does); `merged(row, col)` says whether a cell belongs to a merged block. The last
+// column the text may use.
+template <typename Merged>
+int OverflowLastCol(const GridTable& table, const std::vector<int>& cols, std::size_t k, int row,
+                    Merged merged) {
+    const int col = cols[k];
+    const std::string& text = table.TextMatrix(row, col);
+    int last = col;
+    if (text.empty() || text.find('\n') != std::string::npos || merged(row, col) ||
+        (Alignment(table, row, col) & (Qt::AlignRight | Qt::AlignHCenter))) {
+        return last;
+    }
+    for (std::size_t n = k + 1; n < cols.size(); ++n) {
+        const int c = cols[n];
+        if (!table.TextMatrix(row, c).empty() || merged(row, c)) {
+            break;
+        }
+        last = c;
+    }
+    return last;
+}
+
 }  // namespace
 
 struct GridPrinter::Layout {
@@ -104,9 +153,11 @@ GridPrinter::Layout GridPrinter::Measure(QPagedPaintDevice& device) const {
         }
     }
     layout.rowHeight.assign(static_cast<std::size_t>(rows), 0.0);
+    auto merged = [&](int row, int col) { return covered[static_cast<std::size_t>(row) * cols + col]; };
     for (int r = 0; r < rows; ++r) {
         double height = std::max(0, table_.RowHeight(r));
-        for (int c : layout.cols) {
+        for (std::size_t k = 0; k < layout.cols.size(); ++k) {
+            const int c = layout.cols[k];
             const std::size_t cell = static_cast<std::size_t>(r) * cols + c;
             const std::string& text = table_.TextMatrix(r, c);
             if (text.empty() || (covered[cell] && spanWidthEnd[cell] < 0)) {
@@ -118,7 +169,8 @@ GridPrinter::Layout GridPrinter::Measure(QPagedPaintDevice& device) const {
             if (!multiLine && !table_.WordWrap() && plainFont) {
                 continue;  // one line of the base font: the default height holds it
             }
-            const int lastCol = spanWidthEnd[cell] >= 0 ? spanWidthEnd[cell] : c;
+            const int lastCol = spanWidthEnd[cell] >= 0 ? spanWidthEnd[cell]
+                                                        : OverflowLastCol(table_, layout.cols, k, r, merged);
             const double width = layout.x[lastCol + 1] - layout.x[c] - 2 * kCellPadding;
             const QFont font =
                 plainFont ? baseFont
@@ -213,6 +265,7 @@ public:
             }
         }
 
+        std::vector<Cell> cells;
         for (int r = firstRow; r <= lastRow; ++r) {
             for (std::size_t k = 0; k < cols_.size(); ++k) {
                 const int c = cols_[k];
@@ -228,13 +281,22 @@ public:
                 }
                 const QRectF rect(x_[c], rowTop(span.row1), x_[span.col2 + 1] - x_[c],
                                   rowTop(span.row2) + rowHeight_[span.row2] - rowTop(span.row1));
-                const bool alone = index < 0;
                 double textRight = rect.right();
-                if (alone) {
-                    textRight = OverflowRight(r, k, owner, firstRow, rect.right());
+                if (index < 0) {
+                    auto merged = [&](int row, int col) {
+                        return owner[static_cast<std::size_t>(row - firstRow) * colCount + col] >= 0;
+                    };
+                    textRight = x_[OverflowLastCol(table_, cols_, k, r, merged) + 1];
                 }
-                PaintCell(rect, textRight, span.row1, c);
+                cells.push_back({rect, textRight, span.row1, c});
             }
+        }
+        // Texts last, so that a text running on over its empty neighbours is not painted over.
+        for (const Cell& cell : cells) {
+            PaintBackground(cell);
+        }
+        for (const Cell& cell : cells) {
+            PaintText(cell);
         }
         return y.back();
     }
@@ -249,60 +311,38 @@ private:
         return -1;
     }
 
-    // A left-aligned line of text that does not fit runs on over empty cells to its right, as
-    // the title line of a printed list does.
-    double OverflowRight(int row, std::size_t k, const std::vector<int>& owner, int firstRow,
-                         double right) const {
-        const int col = cols_[k];
-        const std::string& text = table_.TextMatrix(row, col);
-        if (text.empty() || text.find('\n') != std::string::npos || table_.WordWrap() ||
-            Alignment(row, col) & (Qt::AlignRight | Qt::AlignHCenter)) {
-            return right;
-        }
-        for (std::size_t n = k + 1; n < cols_.size(); ++n) {
-            const int c = cols_[n];
-            if (!table_.TextMatrix(row, c).empty() ||
-                owner[static_cast<std::size_t>(row - firstRow) * table_.Cols() + c] >= 0) {
-                break;
-            }
-            right = x_[c + 1];
-        }
-        return right;
-    }
+    struct Cell {
+        QRectF rect;
+        double textRight;  // beyond the rectangle when the text runs on over empty cells
+        int row;
+        int col;
+    };
 
-    bool IsFixed(int row, int col) const { return row < table_.FixedRows() || col < table_.FixedCols(); }
+    void PaintBackground(const Cell& cell) { PaintBackground(cell, cell.rect); }
 
-    Qt::Alignment Alignment(int row, int col) const {
-        CellAlign align = table_.Style(row, col).align;
-        if (align == CellAlign::Default) {
-            align = table_.ColAlignment(col);
-        }
-        switch (align) {
-            case CellAlign::LeftCenter:
-                return Qt::AlignLeft | Qt::AlignVCenter;
-            case CellAlign::CenterCenter:
-                return Qt::AlignCenter;
-            case CellAlign::RightCenter:
-                return Qt::AlignRight | Qt::AlignVCenter;
-            case CellAlign::Default:
-                break;
-        }
-        if (!IsFixed(row, col) && NumericValue(table_.TextMatrix(row, col))) {
-            return Qt::AlignRight | Qt::AlignVCenter;
-        }
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-
-    void PaintCell(const QRectF& rect, double textRight, int row, int col) {
-        const CellStyle& style = table_.Style(row, col);
+    void PaintBackground(const Cell& cell, const QRectF& rect) {
+        const CellStyle& style = table_.Style(cell.row, cell.col);
         if (style.backColour != kNoColour) {
             painter_.fillRect(rect, ToQColor(style.backColour));
-        } else if (IsFixed(row, col)) {
+        } else if (IsFixed(table_, cell.row, cell.col)) {
             painter_.fillRect(rect, QColor(230, 230, 230));
+        } else {
+            painter_.fillRect(rect, Qt::white);
         }
         painter_.setPen(QPen(QColor(150, 150, 150), kGridLine));
         painter_.drawRect(rect);
+    }
 
+    void PaintText(const Cell& cell) {
+        const QRectF& rect = cell.rect;
+        const double textRight = cell.textRight;
+        const int row = cell.row;
+        const int col = cell.col;
+        const CellStyle& style = table_.Style(row, col);
+        if (textRight > rect.right()) {
+            // The empty cells that the text runs on over look like one cell with it.
+            PaintBackground(cell, QRectF(rect.left(), rect.top(), textRight - rect.left(), rect.height()));
+        }
         const std::string& text = table_.TextMatrix(row, col);
         if (text.empty()) {
             return;
@@ -312,14 +352,20 @@ private:
         painter_.setPen(style.foreColour != kNoColour ? ToQColor(style.foreColour) : QColor(Qt::black));
         QRectF textRect(rect.left() + kCellPadding, rect.top(), textRight - rect.left() - 2 * kCellPadding,
                         rect.height());
-        int flags = static_cast<int>(Alignment(row, col));
+        int flags = static_cast<int>(Alignment(table_, row, col));
         if (table_.WordWrap() || text.find('\n') != std::string::npos) {
             flags |= Qt::TextWordWrap;
+        }
+        QString shown = QString::fromStdString(text);
+        const bool wraps = (flags & Qt::TextWordWrap) != 0 && shown.contains(QLatin1Char(' '));
+        if (!wraps && !shown.contains(QLatin1Char('\n'))) {
+            // A line that does not fit ends in an ellipsis, as on screen, rather than being cut.
+            shown = QFontMetricsF(painter_.font()).elidedText(shown, Qt::ElideRight, textRect.width());
         }
         painter_.save();
         painter_.setClipRect(QRectF(rect.left(), rect.top(), textRight - rect.left(), rect.height()),
                              Qt::IntersectClip);
-        painter_.drawText(textRect, flags, QString::fromStdString(text));
+        painter_.drawText(textRect, flags, shown);
         painter_.restore();
     }
 

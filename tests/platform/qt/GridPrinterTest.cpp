@@ -54,6 +54,7 @@ GridTable DebtListLike(int debts) {
         table.SetColWidth(c, widths[c]);
     }
     table.SetRowHeight(0, 800);
+    table.SetWordWrap(true);
     for (int c = 5; c < 10; ++c) {
         table.SetColHidden(c, true);
     }
@@ -66,8 +67,8 @@ GridTable DebtListLike(int debts) {
 
 TEST_F(GridPrinterTest, PrintsEveryShownCellAndLeavesHiddenColumnsOut) {
     const QString text = PdfText::Text(PrintToPdf(DebtListLike(3)));
-    for (const char* shown : {"Creditor", "Principal Balance", "Interest Rate", "Payment Amt", "Creditor 1",
-                              "Creditor 2", "Creditor 3", "$1,000.00", "14.1000", "$25.00"}) {
+    for (const char* shown : {"Creditor", "Principal", "Balance", "Interest", "Rate", "Payment Amt",
+                              "Creditor 1", "Creditor 2", "Creditor 3", "$1,000.00", "14.1000", "$25.00"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << " missing from:\n"
                                                              << text.toStdString();
     }
@@ -83,7 +84,7 @@ TEST_F(GridPrinterTest, LongTableRunsOverPagesWithTheHeaderRowOnEveryPage) {
     QString all;
     for (int page = 1; page <= pages; ++page) {
         const QString text = PdfText::Text(pdf, page);
-        EXPECT_TRUE(text.contains(QStringLiteral("Principal Balance"))) << "page " << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("Principal"))) << "page " << page;
         EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages))) << "page " << page;
         all += text;
     }
@@ -100,7 +101,7 @@ TEST_F(GridPrinterTest, PrintsOnlyThePagesChosenInTheDialog) {
     EXPECT_EQ(PdfText::PageCount(pdf), 1);
     const QString text = PdfText::Text(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Page 2 of %1").arg(pageCount))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Principal Balance")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Principal")));
 }
 
 TEST_F(GridPrinterTest, WideTableIsScaledToThePageWidthRatherThanCut) {
