@@ -249,11 +249,6 @@ void frmDebtCalc::Calculate() {
     setup_.debtList.BeginUpdate();
     setup_.engine.RunPayoffOption(
         PayoffContext{setup_.debtList, vsRecalcDebt_, *inputs_, *reporter_, advice_});
-    if (setup_.engine.CalcStopped) {
-        // An advice left from an earlier calculation would describe another table.
-        advice_.visible = false;
-    }
-    vsRecalcDebt_.SetWordWrap(true);
     setup_.debtList.EndUpdate();
     vsRecalcDebt_.EndUpdate();
     ShowAdvice();
