@@ -164,6 +164,19 @@ void BM_OpenLargestSchedule(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargestSchedule)->Unit(benchmark::kMillisecond);
 
+// The part of opening that builds the table, without showing the window: what is left of
+// BM_OpenLargestSchedule is the view's first layout and paint.
+void BM_BuildLargestScheduleTable(benchmark::State& state) {
+    GridTable debtList = LargestScheduleList();
+    PayoffEngine& engine = LargestScheduleEngine(debtList);
+    NoDialogs dialogs;
+    for (auto _ : state) {
+        frmPmtSched window(engine, QStringLiteral("Largest"), PaymentSchedule::MaxDebts, dialogs);
+        benchmark::DoNotOptimize(window.findChild<GridView*>()->Table().Rows());
+    }
+}
+BENCHMARK(BM_BuildLargestScheduleTable)->Unit(benchmark::kMillisecond);
+
 // One step of scrolling through the largest schedule: jump, then repaint what shows.
 void BM_ScrollLargestSchedule(benchmark::State& state) {
     GridTable debtList = LargestScheduleList();

@@ -6,7 +6,8 @@
 
 namespace paylode {
 
-MessageBoxReporter::MessageBoxReporter(Dialogs& dialogs, QWidget* parent) : dialogs_(dialogs), parent_(parent) {}
+MessageBoxReporter::MessageBoxReporter(Dialogs& dialogs, QWidget* parent)
+    : dialogs_(dialogs), parent_(parent) {}
 
 void MessageBoxReporter::ReportStop(const std::string& message) {
     pending_.push_back(message);

@@ -79,7 +79,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y, int width, int height) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
+                  int height) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
@@ -100,8 +101,8 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, 
 frmDebtCalc::frmDebtCalc(DebtCalcSetup setup, QWidget* parent) : QDialog(parent), setup_(std::move(setup)) {
     setObjectName(QStringLiteral("frmDebtCalc"));
     setWindowTitle(QStringLiteral("Debt Reduction Options and Results"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     BuildControls();
     inputs_ = std::make_unique<DebtCalcInputs>(*rollover_, *txtAddPmt2_);
@@ -130,7 +131,8 @@ void frmDebtCalc::BuildControls() {
     MakeOption(Frame3_, optDebt_, "optDebt", 3, QStringLiteral("Find The Best Option"), 1560);
     connect(optDebt_, &QButtonGroup::idClicked, this, &frmDebtCalc::optDebt_Click);
 
-    Frame4_ = MakeFrame(Frame2_, "Frame4", QStringLiteral("Accelerated Payoff Options:"), 3480, 600, 5415, 1215);
+    Frame4_ =
+        MakeFrame(Frame2_, "Frame4", QStringLiteral("Accelerated Payoff Options:"), 3480, 600, 5415, 1215);
     optaccel_ = new QButtonGroup(this);
     rollover_ = MakeOption(Frame4_, optaccel_, "optaccel", 0, QStringLiteral("Rollover Method"), 360);
     rollover_->setChecked(true);
@@ -140,8 +142,8 @@ void frmDebtCalc::BuildControls() {
     StyleAsLink(Label10_, QColor(0, 0, 192));
     Label10_->installEventFilter(this);
 
-    frameAccel_ =
-        MakeFrame(Frame2_, "frameAccel", QStringLiteral(" Additional Payment Amount "), 9240, 720, 4095, 1935);
+    frameAccel_ = MakeFrame(Frame2_, "frameAccel", QStringLiteral(" Additional Payment Amount "), 9240, 720,
+                            4095, 1935);
     MakeLabel(frameAccel_, "Label5", QStringLiteral(" Add an Additional"), 120, 480, 1440, 315);
     comboPctPmt2_ = new QComboBox(frameAccel_);
     comboPctPmt2_->setObjectName(QStringLiteral("comboPctPmt2"));
@@ -183,7 +185,8 @@ void frmDebtCalc::BuildControls() {
     Place(vsRecalcDebtView_, 120, 360, 19335, 7095);
 
     Label1_ = MakeLabel(Frame6_, "Label1", QString(), 120, 7560, 18975, 615);
-    Label1_->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 255, 128); color: rgb(0, 0, 128); }"));
+    Label1_->setStyleSheet(
+        QStringLiteral("QLabel { background-color: rgb(255, 255, 128); color: rgb(0, 0, 128); }"));
     QFont adviceFont = Label1_->font();
     adviceFont.setPointSizeF(kResultsFontPoints);
     adviceFont.setBold(true);
@@ -324,27 +327,33 @@ void frmDebtCalc::Command1_Click() {
 void frmDebtCalc::Label10_Click() {
     setup_.dialogs.Message(
         this,
-        QStringLiteral("With the 'Rollover Method', you apply the minimum monthly payment of the previously paid "
-                       "off debt to the minimum monthly payments of subsequent debt.") +
+        QStringLiteral(
+            "With the 'Rollover Method', you apply the minimum monthly payment of the previously paid "
+            "off debt to the minimum monthly payments of subsequent debt.") +
             kLineBreaks +
-            QStringLiteral("If the minimum monthly payment was $10.00 for the previous debt, you would then add "
-                           "$10.00 to the minimum payment of the next debt to be paid and so on until all debts "
-                           "are paid off.  "),
+            QStringLiteral(
+                "If the minimum monthly payment was $10.00 for the previous debt, you would then add "
+                "$10.00 to the minimum payment of the next debt to be paid and so on until all debts "
+                "are paid off.  "),
         MessageIcon::None, MessageButtons::Ok);
 }
 
 void frmDebtCalc::Label12_Click() {
     setup_.dialogs.Message(
         this,
-        QStringLiteral("With the ' Change Additional Payment Amount ' option, you can add an addtional amount to "
-                       "your credit card or loan payment to see the effect it has. ") +
+        QStringLiteral(
+            "With the ' Change Additional Payment Amount ' option, you can add an addtional amount to "
+            "your credit card or loan payment to see the effect it has. ") +
             kLineBreaks +
-            QStringLiteral("This software applied this amount to the balance of the first loan or credit card "
-                           "balance, until it is paid off.") +
+            QStringLiteral(
+                "This software applied this amount to the balance of the first loan or credit card "
+                "balance, until it is paid off.") +
             kLineBreaks +
-            QStringLiteral("Then it would be added to the payment of the next loan or credit card balance until "
-                           "it is paid off, and so on until all debts are paid off.  ") +
-            kLineBreaks + QStringLiteral(" You can either enter a percentage of your income or a fixed amount."),
+            QStringLiteral(
+                "Then it would be added to the payment of the next loan or credit card balance until "
+                "it is paid off, and so on until all debts are paid off.  ") +
+            kLineBreaks +
+            QStringLiteral(" You can either enter a percentage of your income or a fixed amount."),
         MessageIcon::None, MessageButtons::Ok);
 }
 

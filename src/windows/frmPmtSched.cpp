@@ -22,8 +22,8 @@ constexpr int kTitleRowHeight = 640;  // twips
 constexpr int kTableWidth = 16500;    // twips
 constexpr int kPaymentCol = 4;
 constexpr std::array<int, kCols> kColWidths = {1800, 3600, 2400, 2400, 2400, 2400};
-constexpr std::array<const char*, kCols> kHeaders = {"Payment #",    "Creditor ",         " Beginning Balance ",
-                                                     "   Interest ", "  Payment Amount ", "  Ending Balance"};
+constexpr std::array<const char*, kCols> kHeaders = {
+    "Payment #", "Creditor ", " Beginning Balance ", "   Interest ", "  Payment Amount ", "  Ending Balance"};
 
 int Px(int twips, int dpi) {
     return (twips * dpi + kTwipsPerInch / 2) / kTwipsPerInch;
@@ -43,8 +43,8 @@ frmPmtSched::frmPmtSched(PayoffEngine& engine, const QString& listName, int debt
     : QDialog(parent), engine_(engine), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmPmtSched"));
     setWindowTitle(QStringLiteral("Payment Schedule"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     Load(listName, debtCount);
     BuildControls();

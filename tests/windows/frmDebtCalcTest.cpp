@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <fstream>
 #include <memory>
@@ -105,14 +105,13 @@ TEST_P(ResultsTitle, NamesTheListWhenItHasMoreThanOneCharacterAndNotOnlyBlanks) 
     EXPECT_EQ(Child<QGroupBox>("Frame6")->title(), GetParam().caption);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ResultsTitle,
-    ::testing::Values(TitleCase{"Named", "Home", "Debt Reduction Results for Home"},
-                      TitleCase{"TwoCharacters", "Jo", "Debt Reduction Results for Jo"},
-                      TitleCase{"OneCharacter", "H", "Debt Reduction Results:"},
-                      TitleCase{"BlanksOnly", "   ", "Debt Reduction Results:"},
-                      TitleCase{"Empty", "", "Debt Reduction Results:"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, ResultsTitle,
+                         ::testing::Values(TitleCase{"Named", "Home", "Debt Reduction Results for Home"},
+                                           TitleCase{"TwoCharacters", "Jo", "Debt Reduction Results for Jo"},
+                                           TitleCase{"OneCharacter", "H", "Debt Reduction Results:"},
+                                           TitleCase{"BlanksOnly", "   ", "Debt Reduction Results:"},
+                                           TitleCase{"Empty", "", "Debt Reduction Results:"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(frmDebtCalcTest, OpeningCalculatesHighInterestFirstWithRolloverAndNoAmount) {
     Open();
@@ -183,17 +182,16 @@ TEST_P(PercentageRule, PutsThePercentageOfTheIncomeIntoTheAmountBoxOrExplainsWhy
     EXPECT_EQ(ColumnTexts(Results(), 10), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Incomes, PercentageRule,
-    ::testing::Values(PercentCase{"TenPercentOf2500", "2500", 10, "250", false},
-                      PercentCase{"UnroundedAmount", "1234.56", 7, "86.4192", false},
-                      PercentCase{"IncomeWithWordsAfterIt", "3000 net", 5, "150", false},
-                      PercentCase{"ZeroPercent", "2500", 0, "0", false},
-                      PercentCase{"EmptyIncome", "", 10, "75", true},
-                      PercentCase{"ZeroIncome", "0", 10, "75", true},
-                      PercentCase{"NegativeIncome", "-5", 10, "75", true},
-                      PercentCase{"IncomeWithCurrencySign", "$2500", 10, "75", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Incomes, PercentageRule,
+                         ::testing::Values(PercentCase{"TenPercentOf2500", "2500", 10, "250", false},
+                                           PercentCase{"UnroundedAmount", "1234.56", 7, "86.4192", false},
+                                           PercentCase{"IncomeWithWordsAfterIt", "3000 net", 5, "150", false},
+                                           PercentCase{"ZeroPercent", "2500", 0, "0", false},
+                                           PercentCase{"EmptyIncome", "", 10, "75", true},
+                                           PercentCase{"ZeroIncome", "0", 10, "75", true},
+                                           PercentCase{"NegativeIncome", "-5", 10, "75", true},
+                                           PercentCase{"IncomeWithCurrencySign", "$2500", 10, "75", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(frmDebtCalcTest, AnEmptiedPercentageChosenAgainLeavesTheAmountAlone) {
     Open(QStringLiteral("Home"), QString());
@@ -280,7 +278,8 @@ TEST_F(frmDebtCalcTest, BestOptionShowsTheAdviceAndASingleOptionHidesItAgain) {
     Click("cmdCalc");
 
     ASSERT_TRUE(Advice()->isVisible());
-    EXPECT_TRUE(Advice()->text().startsWith(QStringLiteral(" * Based on your input, the best option is : Option ")))
+    EXPECT_TRUE(
+        Advice()->text().startsWith(QStringLiteral(" * Based on your input, the best option is : Option ")))
         << Advice()->text().toStdString();
     EXPECT_EQ(Results().Rows(), 2 + 3 * (3 + 1));
 
@@ -335,7 +334,8 @@ struct SavedOptionsCase {
     bool incomeMessage;
 };
 
-class SavedOptionsOnOpening : public frmDebtCalcTest, public ::testing::WithParamInterface<SavedOptionsCase> {};
+class SavedOptionsOnOpening : public frmDebtCalcTest,
+                              public ::testing::WithParamInterface<SavedOptionsCase> {};
 
 TEST_P(SavedOptionsOnOpening, AreAppliedBeforeTheCalculation) {
     const SavedOptionsCase& c = GetParam();
@@ -355,24 +355,51 @@ TEST_P(SavedOptionsOnOpening, AreAppliedBeforeTheCalculation) {
     EXPECT_EQ(Child<QComboBox>("comboPctPmt2")->currentIndex(), c.percentIndex);
     EXPECT_EQ(Amount(), c.amount);
     EXPECT_EQ(engine.SelectedOption, c.option);
-    EXPECT_EQ(Results().TextMatrix(2, 10),
-              FormatNumber(LeadingNumber(c.amount.toStdString()), kMoneyFormat));
+    EXPECT_EQ(Results().TextMatrix(2, 10), FormatNumber(LeadingNumber(c.amount.toStdString()), kMoneyFormat));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Options, SavedOptionsOnOpening,
-    ::testing::Values(
-        SavedOptionsCase{"BestOptionNoAccelerationFivePercent", {"3", "1", "5", "120"}, "2000", kFindBestOption,
-                         "optaccel(1)", 5, "100", false},
-        SavedOptionsCase{"FivePercentWithoutIncomeKeepsTheAmount", {"3", "1", "5", "120"}, "", kFindBestOption,
-                         "optaccel(1)", 5, "120", true},
-        SavedOptionsCase{"ZeroPercentKeepsTheAmount", {"", "0", "0", "75"}, "2000", kPayHighInterestFirst, "optaccel(0)",
-                         -1, "75", false},
-        SavedOptionsCase{"ValuesNamingNoControlArePassedOver", {"7", "4", "150", "50abc"}, "2000", kPayHighInterestFirst,
-                         "optaccel(0)", -1, "50", false},
-        SavedOptionsCase{"EmptyCellsGiveTheCreationSettings", {"", "", "", ""}, "2000", kPayHighInterestFirst,
-                         "optaccel(0)", -1, "0", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Options, SavedOptionsOnOpening,
+                         ::testing::Values(SavedOptionsCase{"BestOptionNoAccelerationFivePercent",
+                                                            {"3", "1", "5", "120"},
+                                                            "2000",
+                                                            kFindBestOption,
+                                                            "optaccel(1)",
+                                                            5,
+                                                            "100",
+                                                            false},
+                                           SavedOptionsCase{"FivePercentWithoutIncomeKeepsTheAmount",
+                                                            {"3", "1", "5", "120"},
+                                                            "",
+                                                            kFindBestOption,
+                                                            "optaccel(1)",
+                                                            5,
+                                                            "120",
+                                                            true},
+                                           SavedOptionsCase{"ZeroPercentKeepsTheAmount",
+                                                            {"", "0", "0", "75"},
+                                                            "2000",
+                                                            kPayHighInterestFirst,
+                                                            "optaccel(0)",
+                                                            -1,
+                                                            "75",
+                                                            false},
+                                           SavedOptionsCase{"ValuesNamingNoControlArePassedOver",
+                                                            {"7", "4", "150", "50abc"},
+                                                            "2000",
+                                                            kPayHighInterestFirst,
+                                                            "optaccel(0)",
+                                                            -1,
+                                                            "50",
+                                                            false},
+                                           SavedOptionsCase{"EmptyCellsGiveTheCreationSettings",
+                                                            {"", "", "", ""},
+                                                            "2000",
+                                                            kPayHighInterestFirst,
+                                                            "optaccel(0)",
+                                                            -1,
+                                                            "0",
+                                                            false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(frmDebtCalcTest, AListFileWithoutOptionsKeepsTheCreationSettings) {
     listFileCurrent = true;
@@ -443,19 +470,21 @@ INSTANTIATE_TEST_SUITE_P(
     Labels, HelpLink,
     ::testing::Values(
         HelpCase{"Rollover", "Label10",
-                 QStringLiteral("With the 'Rollover Method', you apply the minimum monthly payment of the "
-                                "previously paid off debt to the minimum monthly payments of subsequent debt.\r\n\r\n"
-                                "If the minimum monthly payment was $10.00 for the previous debt, you would then "
-                                "add $10.00 to the minimum payment of the next debt to be paid and so on until "
-                                "all debts are paid off.  ")},
+                 QStringLiteral(
+                     "With the 'Rollover Method', you apply the minimum monthly payment of the "
+                     "previously paid off debt to the minimum monthly payments of subsequent debt.\r\n\r\n"
+                     "If the minimum monthly payment was $10.00 for the previous debt, you would then "
+                     "add $10.00 to the minimum payment of the next debt to be paid and so on until "
+                     "all debts are paid off.  ")},
         HelpCase{"AdditionalAmount", "Label12",
-                 QStringLiteral("With the ' Change Additional Payment Amount ' option, you can add an addtional "
-                                "amount to your credit card or loan payment to see the effect it has. \r\n\r\n"
-                                "This software applied this amount to the balance of the first loan or credit "
-                                "card balance, until it is paid off.\r\n\r\nThen it would be added to the payment "
-                                "of the next loan or credit card balance until it is paid off, and so on until all "
-                                "debts are paid off.  \r\n\r\n You can either enter a percentage of your income or "
-                                "a fixed amount.")}),
+                 QStringLiteral(
+                     "With the ' Change Additional Payment Amount ' option, you can add an addtional "
+                     "amount to your credit card or loan payment to see the effect it has. \r\n\r\n"
+                     "This software applied this amount to the balance of the first loan or credit "
+                     "card balance, until it is paid off.\r\n\r\nThen it would be added to the payment "
+                     "of the next loan or credit card balance until it is paid off, and so on until all "
+                     "debts are paid off.  \r\n\r\n You can either enter a percentage of your income or "
+                     "a fixed amount.")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(frmDebtCalcTest, ScheduleButtonOpensTheScheduleOfTheBestOption) {

@@ -67,8 +67,8 @@ protected:
     }
 
     const GridTable& Open(const QString& listName = QStringLiteral("Home"), int debtCount = -1) {
-        window = std::make_unique<frmPmtSched>(engine, listName, debtCount < 0 ? debtList.Rows() - 1 : debtCount,
-                                               dialogs);
+        window = std::make_unique<frmPmtSched>(engine, listName,
+                                               debtCount < 0 ? debtList.Rows() - 1 : debtCount, dialogs);
         window->show();
         auto* view = window->findChild<GridView*>(QStringLiteral("vsPmtSched"));
         EXPECT_NE(view, nullptr);
@@ -148,7 +148,8 @@ TEST_F(frmPmtSchedTest, WorkedExampleEndsWithTheSmallerLastPaymentAndNoBalance) 
 }
 
 TEST_F(frmPmtSchedTest, LargeAmountsAreGroupedByThousands) {
-    Calculate({Debt("Mortgage", "$1,234,567.50", "0.0000", "$1,234,000.00")}, kPayHighInterestFirst, true, "");
+    Calculate({Debt("Mortgage", "$1,234,567.50", "0.0000", "$1,234,000.00")}, kPayHighInterestFirst, true,
+              "");
 
     const GridTable& table = Open();
 
@@ -219,13 +220,12 @@ TEST_P(BestOptionSchedule, ListsTheSetOfTheBestOptionAfterSayingWhichItIs) {
     EXPECT_EQ(ColumnTexts(table, 1, 2), GetParam().creditors);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Best, BestOptionSchedule,
-    ::testing::Values(BestCase{"Option1", 1, kBestOptionMessage + "1", {"Working", ""}},
-                      BestCase{"Option2", 2, kBestOptionMessage + "2", {"Saved 2", ""}},
-                      BestCase{"Option3", 3, kBestOptionMessage + "3", {"Saved 3", ""}},
-                      BestCase{"NoBestOption", std::nullopt, kBestOptionMessage, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Best, BestOptionSchedule,
+                         ::testing::Values(BestCase{"Option1", 1, kBestOptionMessage + "1", {"Working", ""}},
+                                           BestCase{"Option2", 2, kBestOptionMessage + "2", {"Saved 2", ""}},
+                                           BestCase{"Option3", 3, kBestOptionMessage + "3", {"Saved 3", ""}},
+                                           BestCase{"NoBestOption", std::nullopt, kBestOptionMessage, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(frmPmtSchedTest, ASingleOptionListsTheWorkingSetWithoutMessage) {
     ASSERT_TRUE(engine.Schedule.Append(1, Payment(1, "Working", 10)));
