@@ -139,6 +139,17 @@ TEST_F(frmDebtCalcTest, OpeningCalculatesHighInterestFirstWithRolloverAndNoAmoun
     dialogs.VerifyAllShown();
 }
 
+TEST_F(frmDebtCalcTest, AnEmptyListOpensWithTheHeaderRowsAndClosesQuietly) {
+    FillDebtList(debtList, {});
+    Open();
+
+    EXPECT_EQ(Results().Rows(), 2);
+    EXPECT_EQ(Results().TextMatrix(0, 2), "Old");
+    window->close();
+    EXPECT_EQ(debtList.Rows(), 1);
+    dialogs.VerifyAllShown();
+}
+
 TEST_F(frmDebtCalcTest, OpeningTakesThePercentageChosenInTheMainWindow) {
     Open(QStringLiteral("Home"), QStringLiteral("2500"), 10);
 
