@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDir>
 #include <QPrintPreviewDialog>
@@ -10,6 +11,8 @@
 #include <string>
 
 #include "platform/GridTable.h"
+#include "platform/qt/GridModel.h"
+#include "platform/qt/GridView.h"
 #include "support/PdfText.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/PrintCommand.h"
@@ -234,6 +237,21 @@ TEST(PrintCommandBandRowTest, MergedBandRowStaysMergedBelowTheTitleLine) {
     const QString text = PdfText::Text(pdf);
     EXPECT_EQ(text.count(QStringLiteral("Savings")), 1) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Extra Amounts")), 1) << text.toStdString();
+}
+
+TEST(PrintCommandViewTest, ShownTableKeepsItsRowsOnScreen) {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    GridTable table = DebtList();
+    GridView view(table);
+    QAbstractItemModelTester tester(&view.Model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    view.show();
+    dialogs.ExpectPrinterDialogToPdf(dir.filePath(QStringLiteral("list.pdf")));
+
+    PrintCommand(&view, dialogs).PrintDebtList(table, QStringLiteral("Family Budget"));
+
+    EXPECT_EQ(view.Model().rowCount(), 3);
+    EXPECT_EQ(view.Model().data(view.Model().index(1, 1)).toString(), QStringLiteral("Visa Card"));
 }
 
 TEST(PrintPreviewTest, ShowsThePagesAndLeavesTheTableAsItWas) {
