@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/DebtListReader.h"
+#include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
@@ -38,7 +39,7 @@ public:
 
 GridTable LoadList(const std::string& text) {
     GridTable debtList;
-    LayOutDebtList(debtList);
+    ResetDebtList(debtList);
     if (const auto error = ReadDebtList(text, debtList)) {
         std::fprintf(stderr, "debt list line %d: %s\n", error->line, error->message.c_str());
         std::abort();

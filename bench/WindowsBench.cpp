@@ -17,6 +17,7 @@
 #include <string>
 
 #include "cli/DebtListReader.h"
+#include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
 #include "platform/Dialogs.h"
 #include "platform/GridTable.h"
@@ -61,7 +62,7 @@ double PeakRssMegabytes() {
 
 GridTable ReadList(const std::string& text) {
     GridTable debtList;
-    LayOutDebtList(debtList);
+    ResetDebtList(debtList);
     if (const auto error = ReadDebtList(text, debtList)) {
         std::fprintf(stderr, "debt list line %d: %s\n", error->line, error->message.c_str());
         std::abort();
@@ -80,7 +81,7 @@ GridTable WorstCaseList() {
 // 100 debts that each take exactly 960 payments: the largest schedule there is.
 GridTable LargestScheduleList() {
     GridTable debtList;
-    LayOutDebtList(debtList);
+    ResetDebtList(debtList);
     for (int debt = 1; debt <= PaymentSchedule::MaxDebts; ++debt) {
         const int row = debtList.Rows();
         debtList.SetRows(row + 1);

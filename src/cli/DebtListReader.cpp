@@ -10,7 +10,6 @@ namespace paylode {
 
 namespace {
 
-constexpr int kDebtListCols = 10;
 constexpr int kFieldCount = 5;
 
 std::vector<std::string_view> SplitTabs(std::string_view line) {
@@ -32,24 +31,6 @@ bool IsBlank(std::string_view line) {
 }
 
 }  // namespace
-
-void LayOutDebtList(GridTable& debtList) {
-    debtList.Clear();
-    debtList.SetRows(1);
-    debtList.SetCols(kDebtListCols);
-    debtList.SetFixedRows(1);
-    debtList.SetRow(0);
-    debtList.SetFormatString(" # | Creditor | Principal Balance  |Interest Rate | Payment Amt ");
-    const int widths[] = {400, 3200, 1600, 1200, 1600};
-    for (int col = 0; col < 5; ++col) {
-        debtList.SetColWidth(col, widths[col]);
-    }
-    debtList.SetWordWrap(true);
-    debtList.SetRowHeight(0, 800);
-    for (int col = 5; col < kDebtListCols; ++col) {
-        debtList.SetColHidden(col, true);
-    }
-}
 
 std::optional<DebtListError> ReadDebtList(std::string_view text, GridTable& debtList) {
     int lineNo = 0;

@@ -14,9 +14,6 @@ struct DebtListError {
     std::string message;
 };
 
-// The debt list table of the main window, laid out empty: the header row and ten columns.
-void LayOutDebtList(GridTable& debtList);
-
 // Adds the debts of a tab-separated debt list (creditor, principal, minimum payment, APR,
 // compounding) to a laid-out debt list table, each checked and written as the entry form's "Add"
 // does. The first bad line stops the reading.

@@ -8,6 +8,7 @@
 #include "CalcArguments.h"
 #include "CalcOutput.h"
 #include "DebtListReader.h"
+#include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
 #include "files/ListFile.h"
 #include "platform/GridTable.h"
@@ -104,7 +105,7 @@ int Run(const std::vector<std::string>& args) {
             std::cerr << "paylode-calc: " << error << '\n';
             return kExitBadInput;
         }
-        LayOutDebtList(debtList);
+        ResetDebtList(debtList);
         if (const std::optional<DebtListError> bad = ReadDebtList(*text, debtList)) {
             std::cerr << "paylode-calc: " << arguments.file << ": line " << bad->line << ": " << bad->message
                       << '\n';

@@ -21,6 +21,7 @@
 #include "PrintCommand.h"
 #include "frmAbout.h"
 #include "frmDebtCalc.h"
+#include "engine/DebtListLayout.h"
 #include "engine/DebtRowText.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/AmountEdit.h"
@@ -34,7 +35,6 @@ const QString kAdd = QStringLiteral("Add");
 const QString kUpdate = QStringLiteral("Update");
 const QString kClear = QStringLiteral("Clear");
 const QString kCancel = QStringLiteral("Cancel");
-constexpr int kDebtListCols = 10;
 constexpr double kFormFontPoints = 8.25;
 
 // Help texts are pieces separated by two line breaks.
@@ -295,27 +295,7 @@ void frmDebReduction::Load() {
     dataChanged_ = false;
 }
 
-void frmDebReduction::ResetDebtList() {
-    GridTable& table = vsDebtList_;
-    table.BeginUpdate();
-    table.Clear();
-    table.SetRows(1);
-    table.SetCols(kDebtListCols);
-    table.SetRow(0);
-    table.SetFormatString(" # | Creditor | Principal Balance  |Interest Rate | Payment Amt ");
-    table.SetColWidth(0, 400);
-    table.SetColWidth(1, 3200);
-    table.SetColWidth(2, 1600);
-    table.SetColWidth(3, 1200);
-    table.SetColWidth(4, 1600);
-    // The tall header row leaves room for wrapped header texts.
-    table.SetWordWrap(true);
-    table.SetRowHeight(0, 800);
-    for (int col = 5; col < kDebtListCols; ++col) {
-        table.SetColHidden(col, true);
-    }
-    table.EndUpdate();
-}
+void frmDebReduction::ResetDebtList() { paylode::ResetDebtList(vsDebtList_); }
 
 int frmDebReduction::DebtCount() const {
     return std::max(0, vsDebtList_.Rows() - 1);

@@ -2,6 +2,7 @@
 
 #include "cli/CalcArguments.h"
 #include "cli/DebtListReader.h"
+#include "engine/DebtListLayout.h"
 #include "platform/GridTable.h"
 
 namespace paylode {
@@ -9,7 +10,7 @@ namespace {
 
 GridTable Read(std::string_view text, std::optional<DebtListError>& error) {
     GridTable table;
-    LayOutDebtList(table);
+    ResetDebtList(table);
     error = ReadDebtList(text, table);
     return table;
 }
