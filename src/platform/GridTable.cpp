@@ -1,6 +1,7 @@
 #include "GridTable.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <exception>
@@ -910,6 +911,50 @@ void GridTable::SetColAlignment(int col, CellAlign align) {
 
 CellAlign GridTable::ColAlignment(int col) const {
     return col >= 0 && col < Cols() ? d_.cols[col].align : CellAlign::Default;
+}
+
+namespace {
+
+// The value of a text written as a plain number ("480.5", "-3", "36"), nothing for any other text.
+std::optional<double> PlainNumber(std::string_view text) {
+    if (text.empty() || text.front() == '+') {
+        return std::nullopt;
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
+                                              std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string GridTable::DisplayText(int row, int col) const {
+    const std::string& text = TextMatrix(row, col);
+    if (row < FixedRows() || col < FixedCols()) {
+        return text;
+    }
+    const std::string& format = ColFormat(col);
+    if (format.empty()) {
+        return text;
+    }
+    const std::optional<double> value = PlainNumber(text);
+    return value ? FormatNumber(*value, format) : text;
+}
+
+CellAlign GridTable::DisplayAlignment(int row, int col) const {
+    CellAlign align = Style(row, col).align;
+    if (align == CellAlign::Default) {
+        align = ColAlignment(col);
+    }
+    if (align != CellAlign::Default) {
+        return align;
+    }
+    // Like a spreadsheet: amounts to the right, texts to the left.
+    const bool fixed = row < FixedRows() || col < FixedCols();
+    return !fixed && CellNumber(TextMatrix(row, col)) ? CellAlign::RightCenter : CellAlign::LeftCenter;
 }
 
 void GridTable::Subtotal(const SubtotalRequest& request) {

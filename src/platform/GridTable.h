@@ -150,6 +150,13 @@ public:
     void SetColAlignment(int col, CellAlign align);
     CellAlign ColAlignment(int col) const;
 
+    // The text a view shows for a cell: a data cell that holds a plain number is shown in its
+    // column's format when the column has one; every other cell shows its text as it is.
+    std::string DisplayText(int row, int col) const;
+    // How a view aligns a cell: its own alignment, else its column's, else amounts to the right and
+    // texts (and header cells) to the left. Never Default.
+    CellAlign DisplayAlignment(int row, int col) const;
+
     // Totals go below the rows they total.
     struct SubtotalRequest {
         int groupCol = -1;  // -1: one total over all data rows

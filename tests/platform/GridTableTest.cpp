@@ -229,6 +229,33 @@ TEST(GridTableTest, SelectionAlignmentAppliesToTheSelectedCells) {
     EXPECT_EQ(grid.Style(0, 1).fontSizeTenths, 120);
 }
 
+TEST(GridTableTest, PlainNumbersShowInTheirColumnsFormat) {
+    GridTable grid = TableOf({"480.634615", "$1,234.50", "-12.5", "abc", ""});
+    grid.SetColFormat(0, "$(#,###.00)");
+    EXPECT_EQ(grid.DisplayText(1, 0), "$(480.63)");
+    EXPECT_EQ(grid.DisplayText(2, 0), "$1,234.50");  // already a money text
+    EXPECT_EQ(grid.DisplayText(3, 0), "-$(12.50)");
+    EXPECT_EQ(grid.DisplayText(4, 0), "abc");
+    EXPECT_EQ(grid.DisplayText(5, 0), "");
+    EXPECT_EQ(grid.DisplayText(1, 1), "1");  // a column without a format shows its text
+    grid.SetTextMatrix(0, 0, "36");
+    EXPECT_EQ(grid.DisplayText(0, 0), "36");  // header cells are never formatted
+    EXPECT_EQ(grid.TextMatrix(1, 0), "480.634615");
+}
+
+TEST(GridTableTest, DisplayAlignmentPutsAmountsRightUnlessACellOrColumnSaysOtherwise) {
+    GridTable grid = TableOf({"$1,234.50", "Visa", "$(12.50)"});
+    EXPECT_EQ(grid.DisplayAlignment(0, 0), CellAlign::LeftCenter);
+    EXPECT_EQ(grid.DisplayAlignment(1, 0), CellAlign::RightCenter);
+    EXPECT_EQ(grid.DisplayAlignment(2, 0), CellAlign::LeftCenter);
+    EXPECT_EQ(grid.DisplayAlignment(3, 0), CellAlign::RightCenter);
+    grid.SetColAlignment(0, CellAlign::CenterCenter);
+    EXPECT_EQ(grid.DisplayAlignment(1, 0), CellAlign::CenterCenter);
+    grid.Select(2, 0, 2, 0);
+    grid.SetSelectionAlignment(CellAlign::RightCenter);
+    EXPECT_EQ(grid.DisplayAlignment(2, 0), CellAlign::RightCenter);
+}
+
 TEST(GridTableTest, TextExportQuotesCellsThatWouldBreakTheLine) {
     GridTable grid;
     grid.SetRows(2);

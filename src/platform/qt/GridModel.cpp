@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "platform/NumberFormat.h"
+#include "QtAlignment.h"
 
 namespace paylode {
 
@@ -41,28 +41,6 @@ bool GridModel::IsFixed(int row, int col) const {
     return row < table_.FixedRows() || col < table_.FixedCols();
 }
 
-Qt::Alignment GridModel::AlignmentOf(int row, int col) const {
-    CellAlign align = table_.Style(row, col).align;
-    if (align == CellAlign::Default) {
-        align = table_.ColAlignment(col);
-    }
-    switch (align) {
-        case CellAlign::LeftCenter:
-            return Qt::AlignLeft | Qt::AlignVCenter;
-        case CellAlign::CenterCenter:
-            return Qt::AlignCenter;
-        case CellAlign::RightCenter:
-            return Qt::AlignRight | Qt::AlignVCenter;
-        case CellAlign::Default:
-            break;
-    }
-    // Like a spreadsheet: numbers and amounts to the right, texts to the left.
-    if (!IsFixed(row, col) && NumericValue(table_.TextMatrix(row, col))) {
-        return Qt::AlignRight | Qt::AlignVCenter;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
@@ -72,7 +50,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole: {
-            const std::string& text = table_.TextMatrix(row, col);
+            const std::string text = table_.DisplayText(row, col);
             if (role == Qt::ToolTipRole && text.find('\n') == std::string::npos && text.size() < 40) {
                 return {};
             }
@@ -91,7 +69,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return font;
         }
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(AlignmentOf(row, col));
+            return QVariant::fromValue(ToQtAlignment(table_.DisplayAlignment(row, col)));
         case Qt::BackgroundRole: {
             const CellStyle& style = table_.Style(row, col);
             if (style.backColour != kNoColour) {

@@ -34,8 +34,6 @@ private:
     void GridCellsChanged(int row1, int col1, int row2, int col2) override;
     void GridLayoutChanged() override;
 
-    Qt::Alignment AlignmentOf(int row, int col) const;
-
     GridTable& table_;
     bool resetting_ = false;
 };

@@ -13,7 +13,7 @@
 #include <QPen>
 #include <QPrinter>
 
-#include "platform/NumberFormat.h"
+#include "QtAlignment.h"
 
 namespace paylode {
 
@@ -48,26 +48,8 @@ bool IsFixed(const GridTable& table, int row, int col) {
     return row < table.FixedRows() || col < table.FixedCols();
 }
 
-// As the view aligns: the cell's own alignment, else its column's, else numbers to the right.
 Qt::Alignment Alignment(const GridTable& table, int row, int col) {
-    CellAlign align = table.Style(row, col).align;
-    if (align == CellAlign::Default) {
-        align = table.ColAlignment(col);
-    }
-    switch (align) {
-        case CellAlign::LeftCenter:
-            return Qt::AlignLeft | Qt::AlignVCenter;
-        case CellAlign::CenterCenter:
-            return Qt::AlignCenter;
-        case CellAlign::RightCenter:
-            return Qt::AlignRight | Qt::AlignVCenter;
-        case CellAlign::Default:
-            break;
-    }
-    if (!IsFixed(table, row, col) && NumericValue(table.TextMatrix(row, col))) {
-        return Qt::AlignRight | Qt::AlignVCenter;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
+    return ToQtAlignment(table.DisplayAlignment(row, col));
 }
 
 // A left-aligned text of one line runs on over the empty cells to its right (as the title line of
@@ -159,7 +141,7 @@ GridPrinter::Layout GridPrinter::Measure(QPagedPaintDevice& device) const {
         for (std::size_t k = 0; k < layout.cols.size(); ++k) {
             const int c = layout.cols[k];
             const std::size_t cell = static_cast<std::size_t>(r) * cols + c;
-            const std::string& text = table_.TextMatrix(r, c);
+            const std::string text = table_.DisplayText(r, c);
             if (text.empty() || (covered[cell] && spanWidthEnd[cell] < 0)) {
                 continue;
             }
@@ -343,7 +325,7 @@ private:
             // The empty cells that the text runs on over look like one cell with it.
             PaintBackground(cell, QRectF(rect.left(), rect.top(), textRight - rect.left(), rect.height()));
         }
-        const std::string& text = table_.TextMatrix(row, col);
+        const std::string text = table_.DisplayText(row, col);
         if (text.empty()) {
             return;
         }
