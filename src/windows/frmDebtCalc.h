@@ -37,8 +37,8 @@ struct DebtCalcSetup {
     // Whether the main window has a current list file, the options saved in it (nothing when it
     // holds none), and "Save Options", which asks for a list file first when none is current.
     bool listFileCurrent = false;
-    std::function<std::optional<SavedOptions>()> readSavedOptions;
-    std::function<void(const SavedOptions&)> saveOptions;
+    std::function<std::optional<SavedOptions>()> readSavedOptions = {};
+    std::function<void(const SavedOptions&)> saveOptions = {};
 };
 
 // The results window: the payoff and acceleration choices, the additional amount, the results
