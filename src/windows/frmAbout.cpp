@@ -5,32 +5,15 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "platform/GridTable.h"
 #include "windows/Version.h"
+#include "windows/WindowLayout.h"
 
 namespace paylode {
 
-namespace {
-
-int Px(int twips, int dpi) {
-    return (twips * dpi + kTwipsPerInch / 2) / kTwipsPerInch;
-}
-
-void Place(QWidget* widget, int x, int y, int width, int height) {
-    const int dpiX = widget->logicalDpiX();
-    const int dpiY = widget->logicalDpiY();
-    widget->setGeometry(Px(x, dpiX), Px(y, dpiY), Px(width, dpiX), Px(height, dpiY));
-}
-
-}  // namespace
-
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    Place(this, 0, 0, 5760, 5025);
-    setFixedSize(size());
+    MakeFixedDialog(this);
+    SetFixedSizeInTwips(this, 5760, 5025);
 
     lblTitle_ = new QLabel(this);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
@@ -42,17 +25,17 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     QPalette titlePalette = lblTitle_->palette();
     titlePalette.setColor(QPalette::WindowText, QColor(128, 64, 64));
     lblTitle_->setPalette(titlePalette);
-    Place(lblTitle_, 240, 240, 5175, 855);
+    PlaceInTwips(lblTitle_, 240, 240, 5175, 855);
 
     lblVersion_ = new QLabel(this);
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
-    Place(lblVersion_, 240, 1320, 5175, 375);
+    PlaceInTwips(lblVersion_, 240, 1320, 5175, 375);
 
     Line1_ = new QFrame(this);
     Line1_->setObjectName(QStringLiteral("Line1"));
     Line1_->setFrameShape(QFrame::HLine);
     Line1_->setFrameShadow(QFrame::Sunken);
-    Place(Line1_, 360, 3480 - 15, 4080 - 360, 30);
+    PlaceInTwips(Line1_, 360, 3480 - 15, 4080 - 360, 30);
 
     Load();
 }

@@ -26,6 +26,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/GridView.h"
+#include "windows/WindowLayout.h"
 
 namespace paylode {
 
@@ -35,7 +36,6 @@ const QString kAdd = QStringLiteral("Add");
 const QString kUpdate = QStringLiteral("Update");
 const QString kClear = QStringLiteral("Clear");
 const QString kCancel = QStringLiteral("Cancel");
-constexpr double kFormFontPoints = 8.25;
 
 // Help texts are pieces separated by two line breaks.
 QString HelpText(const QStringList& pieces) {
@@ -72,10 +72,7 @@ frmDebReduction::frmDebReduction(AppServices services, QWidget* parent)
     // A fixed dialog frame: no minimise or maximise button, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    // The form was laid out for a small dialog font; larger ones would not fit the boxes.
-    QFont small = font();
-    small.setPointSizeF(kFormFontPoints);
-    setFont(small);
+    UseFormFont(this);
     BuildControls();
     BuildMenus();
     SetTabOrder();

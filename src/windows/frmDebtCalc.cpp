@@ -19,12 +19,12 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/GridView.h"
+#include "windows/WindowLayout.h"
 
 namespace paylode {
 
 namespace {
 
-constexpr double kFormFontPoints = 8.25;
 constexpr double kResultsFontPoints = 9.75;
 constexpr int kPercentItems = 100;
 constexpr int kSummaryHiddenCols[] = {3, 4, 6, 7};
@@ -39,17 +39,6 @@ const QString kIncomeMessage = QStringLiteral(
     "Monthly income must be greater than 0 to use the percentage method. Go back and enter it  OR just "
     "enter a dollar amt in the box below. ");
 const QString kLineBreaks = QStringLiteral("\r\n\r\n");
-
-int Px(int twips, int dpi) {
-    return (twips * dpi + kTwipsPerInch / 2) / kTwipsPerInch;
-}
-
-// Places a control by the twips of its container, at the screen's logical resolution.
-void Place(QWidget* widget, int x, int y, int width, int height) {
-    const int dpiX = widget->logicalDpiX();
-    const int dpiY = widget->logicalDpiY();
-    widget->setGeometry(Px(x, dpiX), Px(y, dpiY), Px(width, dpiX), Px(height, dpiY));
-}
 
 // A label that reads as a link: coloured, underlined, with a pointing hand.
 void StyleAsLink(QLabel* label, const QColor& colour) {
@@ -67,7 +56,7 @@ QRadioButton* MakeOption(QGroupBox* frame, QButtonGroup* group, const char* name
     auto* button = new QRadioButton(caption, frame);
     button->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
     group->addButton(button, index);
-    Place(button, 240, y, frame->width() * kTwipsPerInch / frame->logicalDpiX() - 360, 255);
+    PlaceInTwips(button, 240, y, frame->width() * kTwipsPerInch / frame->logicalDpiX() - 360, 255);
     return button;
 }
 
@@ -75,7 +64,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
-    Place(button, x, y, width, 255);
+    PlaceInTwips(button, x, y, width, 255);
     return button;
 }
 
@@ -84,7 +73,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
-    Place(label, x, y, width, height);
+    PlaceInTwips(label, x, y, width, height);
     return label;
 }
 
@@ -92,7 +81,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, 
                      int height) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
-    Place(frame, x, y, width, height);
+    PlaceInTwips(frame, x, y, width, height);
     return frame;
 }
 
@@ -101,9 +90,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, 
 frmDebtCalc::frmDebtCalc(DebtCalcSetup setup, QWidget* parent) : QDialog(parent), setup_(std::move(setup)) {
     setObjectName(QStringLiteral("frmDebtCalc"));
     setWindowTitle(QStringLiteral("Debt Reduction Options and Results"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setModal(true);
+    MakeFixedDialog(this);
     BuildControls();
     inputs_ = std::make_unique<DebtCalcInputs>(*rollover_, *txtAddPmt2_);
     reporter_ = std::make_unique<MessageBoxReporter>(setup_.dialogs, this);
@@ -113,12 +100,8 @@ frmDebtCalc::frmDebtCalc(DebtCalcSetup setup, QWidget* parent) : QDialog(parent)
 frmDebtCalc::~frmDebtCalc() = default;
 
 void frmDebtCalc::BuildControls() {
-    Place(this, 0, 0, 20085, 11475);
-    setFixedSize(size());
-    // The window was laid out for a small dialog font; larger ones would not fit the controls.
-    QFont small = font();
-    small.setPointSizeF(kFormFontPoints);
-    setFont(small);
+    SetFixedSizeInTwips(this, 20085, 11475);
+    UseFormFont(this);
 
     Frame2_ = MakeFrame(this, "Frame2", QStringLiteral("Debt Reduction Options"), 120, 240, 19935, 11175);
 
@@ -148,14 +131,14 @@ void frmDebtCalc::BuildControls() {
     comboPctPmt2_ = new QComboBox(frameAccel_);
     comboPctPmt2_->setObjectName(QStringLiteral("comboPctPmt2"));
     comboPctPmt2_->setEditable(false);
-    Place(comboPctPmt2_, 1560, 480, 735, 315);
+    PlaceInTwips(comboPctPmt2_, 1560, 480, 735, 315);
     connect(comboPctPmt2_, &QComboBox::activated, this, &frmDebtCalc::comboPctPmt2_Click);
     MakeLabel(frameAccel_, "Label8", QStringLiteral("% of My Income To Each Payment"), 2400, 360, 1575, 555);
     MakeLabel(frameAccel_, "Label11", QStringLiteral("Additional Amount Applied to Payment "), 240, 960, 1560,
               600);
     txtAddPmt2_ = new QLineEdit(frameAccel_);
     txtAddPmt2_->setObjectName(QStringLiteral("txtAddPmt2"));
-    Place(txtAddPmt2_, 1800, 960, 1815, 285);
+    PlaceInTwips(txtAddPmt2_, 1800, 960, 1815, 285);
     Label12_ = MakeLabel(frameAccel_, "Label12", QStringLiteral("What is this?"), 2640, 1560, 1200, 255);
     StyleAsLink(Label12_, QColor(0, 0, 255));
     Label12_->installEventFilter(this);
@@ -180,9 +163,9 @@ void frmDebtCalc::BuildControls() {
     frameFont.setPointSizeF(kResultsFontPoints);
     Frame6_->setFont(frameFont);
     vsRecalcDebtView_ = new GridView(vsRecalcDebt_, Frame6_);
-    vsRecalcDebtView_->setFont(small);
+    UseFormFont(vsRecalcDebtView_);  // the table keeps the small font inside the larger frame
     vsRecalcDebtView_->setObjectName(QStringLiteral("vsRecalcDebt"));
-    Place(vsRecalcDebtView_, 120, 360, 19335, 7095);
+    PlaceInTwips(vsRecalcDebtView_, 120, 360, 19335, 7095);
 
     Label1_ = MakeLabel(Frame6_, "Label1", QString(), 120, 7560, 18975, 615);
     Label1_->setStyleSheet(

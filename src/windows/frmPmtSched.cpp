@@ -11,12 +11,12 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/GridView.h"
+#include "windows/WindowLayout.h"
 
 namespace paylode {
 
 namespace {
 
-constexpr double kFormFontPoints = 8.25;
 constexpr int kCols = 6;
 constexpr int kTitleRowHeight = 640;  // twips
 constexpr int kTableWidth = 16500;    // twips
@@ -25,17 +25,6 @@ constexpr std::array<int, kCols> kColWidths = {1800, 3600, 2400, 2400, 2400, 240
 constexpr std::array<const char*, kCols> kHeaders = {
     "Payment #", "Creditor ", " Beginning Balance ", "   Interest ", "  Payment Amount ", "  Ending Balance"};
 
-int Px(int twips, int dpi) {
-    return (twips * dpi + kTwipsPerInch / 2) / kTwipsPerInch;
-}
-
-// Places a control by the twips of its window, at the screen's logical resolution.
-void Place(QWidget* widget, int x, int y, int width, int height) {
-    const int dpiX = widget->logicalDpiX();
-    const int dpiY = widget->logicalDpiY();
-    widget->setGeometry(Px(x, dpiX), Px(y, dpiY), Px(width, dpiX), Px(height, dpiY));
-}
-
 }  // namespace
 
 frmPmtSched::frmPmtSched(PayoffEngine& engine, const QString& listName, int debtCount, Dialogs& dialogs,
@@ -43,9 +32,7 @@ frmPmtSched::frmPmtSched(PayoffEngine& engine, const QString& listName, int debt
     : QDialog(parent), engine_(engine), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmPmtSched"));
     setWindowTitle(QStringLiteral("Payment Schedule"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setModal(true);
+    MakeFixedDialog(this);
     Load(listName, debtCount);
     BuildControls();
 }
@@ -53,28 +40,24 @@ frmPmtSched::frmPmtSched(PayoffEngine& engine, const QString& listName, int debt
 frmPmtSched::~frmPmtSched() = default;
 
 void frmPmtSched::BuildControls() {
-    Place(this, 0, 0, 17025, 11745);
-    setFixedSize(size());
-    // The window was laid out for a small dialog font.
-    QFont small = font();
-    small.setPointSizeF(kFormFontPoints);
-    setFont(small);
+    SetFixedSizeInTwips(this, 17025, 11745);
+    UseFormFont(this);
 
     cmdPrint_ = new QPushButton(QStringLiteral("Print"), this);
     cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint_->setAutoDefault(false);
-    Place(cmdPrint_, 13920, 240, 975, 255);
+    PlaceInTwips(cmdPrint_, 13920, 240, 975, 255);
     connect(cmdPrint_, &QPushButton::clicked, this, &frmPmtSched::cmdPrint_Click);
     cmdExport_ = new QPushButton(QStringLiteral("Export"), this);
     cmdExport_->setObjectName(QStringLiteral("cmdExport"));
     cmdExport_->setAutoDefault(false);
-    Place(cmdExport_, 15120, 240, 1215, 255);
+    PlaceInTwips(cmdExport_, 15120, 240, 1215, 255);
     connect(cmdExport_, &QPushButton::clicked, this, &frmPmtSched::cmdExport_Click);
 
     // The view comes last, over the finished table, so the fill sends it nothing.
     vsPmtSchedView_ = new GridView(vsPmtSched_, this);
     vsPmtSchedView_->setObjectName(QStringLiteral("vsPmtSched"));
-    Place(vsPmtSchedView_, 360, 600, kTableWidth, 10815);
+    PlaceInTwips(vsPmtSchedView_, 360, 600, kTableWidth, 10815);
 }
 
 void frmPmtSched::cmdPrint_Click() {

@@ -1,0 +1,43 @@
+#include "WindowLayout.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QWidget>
+
+#include "platform/GridTable.h"
+
+namespace paylode {
+
+namespace {
+
+constexpr double kFormFontPoints = 8.25;
+
+int Px(int twips, int dpi) {
+    return (twips * dpi + kTwipsPerInch / 2) / kTwipsPerInch;
+}
+
+}  // namespace
+
+void PlaceInTwips(QWidget* widget, int x, int y, int width, int height) {
+    const int dpiX = widget->logicalDpiX();
+    const int dpiY = widget->logicalDpiY();
+    widget->setGeometry(Px(x, dpiX), Px(y, dpiY), Px(width, dpiX), Px(height, dpiY));
+}
+
+void SetFixedSizeInTwips(QWidget* window, int width, int height) {
+    window->setFixedSize(Px(width, window->logicalDpiX()), Px(height, window->logicalDpiY()));
+}
+
+void UseFormFont(QWidget* window) {
+    QFont small = window->font();
+    small.setPointSizeF(kFormFontPoints);
+    window->setFont(small);
+}
+
+void MakeFixedDialog(QDialog* dialog) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog->setModal(true);
+}
+
+}  // namespace paylode
