@@ -4,14 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
-#include "cli/DebtListReader.h"
-#include "engine/DebtListLayout.h"
+#include "BenchLists.h"
 #include "engine/PayoffEngine.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
@@ -37,24 +32,8 @@ public:
     bool stopped = false;
 };
 
-GridTable LoadList(const std::string& text) {
-    GridTable debtList;
-    ResetDebtList(debtList);
-    if (const auto error = ReadDebtList(text, debtList)) {
-        std::fprintf(stderr, "debt list line %d: %s\n", error->line, error->message.c_str());
-        std::abort();
-    }
-    return debtList;
-}
-
-// 100 debts compounded daily, each taking about 950 payments in both passes without acceleration.
 const GridTable& WorstCaseList() {
-    static const GridTable list = [] {
-        std::ifstream file(PAYLODE_SAMPLES "/worst-case.tsv");
-        std::ostringstream text;
-        text << file.rdbuf();
-        return LoadList(text.str());
-    }();
+    static const GridTable list = bench::WorstCaseDebtList();
     return list;
 }
 
@@ -130,7 +109,7 @@ void BM_FindBestWorstCase(benchmark::State& state) {
 BENCHMARK(BM_FindBestWorstCase)->Unit(benchmark::kMillisecond);
 
 void BM_TypicalTenDebts(benchmark::State& state) {
-    static const GridTable list = LoadList(
+    static const GridTable list = bench::DebtListFromText(
         "Visa\t4250\t95\t19.99\tDaily\n"
         "MasterCard\t2180.75\t55\t22.9\tDaily\n"
         "Store\t640\t25\t26.5\tMonthly\n"

@@ -12,11 +12,9 @@
 #include <QScrollBar>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "cli/DebtListReader.h"
+#include "BenchLists.h"
 #include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
 #include "platform/Dialogs.h"
@@ -60,24 +58,6 @@ double PeakRssMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-GridTable ReadList(const std::string& text) {
-    GridTable debtList;
-    ResetDebtList(debtList);
-    if (const auto error = ReadDebtList(text, debtList)) {
-        std::fprintf(stderr, "debt list line %d: %s\n", error->line, error->message.c_str());
-        std::abort();
-    }
-    return debtList;
-}
-
-// 100 debts compounded daily, each taking about 950 payments with the minimum payment alone.
-GridTable WorstCaseList() {
-    std::ifstream file(PAYLODE_SAMPLES "/worst-case.tsv");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ReadList(text.str());
-}
-
 // 100 debts that each take exactly 960 payments: the largest schedule there is.
 GridTable LargestScheduleList() {
     GridTable debtList;
@@ -104,7 +84,7 @@ void ShowAndPaint(QWidget& window) {
 // "Calculate  Results" for a list whose saved options select "Find The Best Option": the window
 // opens, calculates all three orders, fills the table and paints.
 void OpenResultsFindBest(benchmark::State& state, const char* acceleration) {
-    const GridTable list = WorstCaseList();
+    const GridTable list = bench::WorstCaseDebtList();
     NoDialogs dialogs;
     PayoffEngine engine;
     for (auto _ : state) {

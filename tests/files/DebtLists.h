@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DebtListLayout.h"
 #include "engine/DebtRowText.h"
 #include "platform/GridTable.h"
 
@@ -19,20 +20,7 @@ struct Debt {
 
 // A debt list table laid out as the main window lays it out, with the debts added as "Add" does.
 inline void MakeDebtList(GridTable& table, const std::vector<Debt>& debts) {
-    table.Clear();
-    table.SetRows(1);
-    table.SetCols(10);
-    table.SetFixedRows(1);
-    table.SetFormatString(" # | Creditor | Principal Balance  |Interest Rate | Payment Amt ");
-    const int widths[] = {400, 3200, 1600, 1200, 1600};
-    for (int col = 0; col < 5; ++col) {
-        table.SetColWidth(col, widths[col]);
-    }
-    table.SetWordWrap(true);
-    table.SetRowHeight(0, 800);
-    for (int col = 5; col < 10; ++col) {
-        table.SetColHidden(col, true);
-    }
+    ResetDebtList(table);
     for (const Debt& debt : debts) {
         const DebtRowCheck check = MakeDebtRowTexts(DebtFields{
             "", debt.creditor, debt.principal, debt.payment, debt.rate, debt.additional, debt.compounding});

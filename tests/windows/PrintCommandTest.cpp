@@ -16,6 +16,7 @@
 #include "support/PdfText.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/PrintCommand.h"
+#include "engine/DebtListLayout.h"
 
 namespace paylode {
 namespace {
@@ -23,19 +24,7 @@ namespace {
 // The debt list as the main window lays it out, with two debts.
 GridTable DebtList() {
     GridTable table;
-    table.SetCols(10);
-    table.SetRows(1);
-    table.SetFixedRows(1);
-    table.SetFormatString(" # | Creditor | Principal Balance  |Interest Rate | Payment Amt ");
-    const int widths[] = {400, 3200, 1600, 1200, 1600};
-    for (int c = 0; c < 5; ++c) {
-        table.SetColWidth(c, widths[c]);
-    }
-    table.SetRowHeight(0, 800);
-    table.SetWordWrap(true);
-    for (int c = 5; c < 10; ++c) {
-        table.SetColHidden(c, true);
-    }
+    ResetDebtList(table);
     table.AddItem("1\tVisa Card\t$1,000.00\t14.1000\t$25.00\t$0.00\tDaily");
     table.AddItem("2\tCar Loan\t$8,500.00\t6.9000\t$210.00\t$0.00\tMonthly");
     table.SetRow(2);
