@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <ostream>
 
 #include <cstdlib>
 #include <filesystem>
@@ -126,6 +127,7 @@ TEST_F(CalcProcess, JsonOfASingleOptionHasOneRunAndNoAdvice) {
 }
 
 struct ExitCase {
+    friend void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::string list;  // empty: no file written, a missing path is passed
     std::vector<std::string> args;

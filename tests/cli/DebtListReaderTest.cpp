@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "cli/CalcArguments.h"
 #include "cli/DebtListReader.h"
@@ -33,6 +34,7 @@ TEST(ReadDebtList, WritesEachDebtAsTheEntryFormDoes) {
 }
 
 struct BadLineCase {
+    friend void PrintTo(const BadLineCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::string text;
     int line;
@@ -79,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 struct ArgumentsCase {
+    friend void PrintTo(const ArgumentsCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::vector<std::string> args;
     bool accepted;

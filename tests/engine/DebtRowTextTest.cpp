@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "engine/DebtRowText.h"
 #include "platform/GridTable.h"
@@ -24,6 +25,7 @@ TEST(MakeDebtRowTexts, WritesTheCellsInTheTablesFormats) {
 }
 
 struct FieldCase {
+    friend void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     void (*edit)(DebtFields&);
     std::optional<DebtField> refused;  // empty: accepted

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "EngineTestSupport.h"
 #include "platform/NumberFormat.h"
@@ -135,6 +136,7 @@ const std::string kNoBest =
     "sure you have selected the 'Rollover Method'";
 
 struct AdviceCase {
+    friend void PrintTo(const AdviceCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     double savings[3];
     double monthsSaved[3];

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "EngineTestSupport.h"
 
@@ -22,6 +23,7 @@ std::vector<std::string> CreditorsInRunOrder(const PayoffEngine::DebtSet& debts,
 }
 
 struct OrderCase {
+    friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     PayoffOption option;
     std::vector<std::string> order;

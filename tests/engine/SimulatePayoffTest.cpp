@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <algorithm>
 #include <cmath>
@@ -171,6 +172,7 @@ TEST(ResetCalculation, ClearsTheWorkingSetAndKeepsTheSavedSets) {
 }
 
 struct RateCase {
+    friend void PrintTo(const RateCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::string rate;
     std::string compounding;
@@ -249,6 +251,7 @@ TEST(SimulatePayoff, WithoutRolloverEveryDebtGetsTheAdditionalAmountFromItsFirst
 }
 
 struct AdditionalCase {
+    friend void PrintTo(const AdditionalCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::string text;
     double amount;
@@ -273,6 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, AdditionalText,
                          [](const auto& info) { return info.param.name; });
 
 struct LimitCase {
+    friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     DebtRow debt;
     std::string additional;

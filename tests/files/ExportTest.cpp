@@ -1,3 +1,4 @@
+#include <ostream>
 #include "files/Export.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,7 @@ TEST(ExportTest, TheTableOnScreenStaysAsItWas) {
 }
 
 struct GuardCase {
+    friend void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::string cell;
     std::string written;

@@ -1,3 +1,4 @@
+#include <ostream>
 #include "files/ListFile.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,7 @@ TEST_F(ListFileTest, AListOfMoreThanAHundredDebtsOpens) {
 
 // A file that is no list file, or a damaged one, changes neither table.
 struct DamagedCase {
+    friend void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     void (*make)(const std::string& path, const GridTable& debts, const GridTable& names);
 };

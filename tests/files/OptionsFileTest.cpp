@@ -1,3 +1,4 @@
+#include <ostream>
 #include "files/OptionsFile.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ namespace {
 using test::TempFolder;
 
 struct ChoicesCase {
+    friend void PrintTo(const ChoicesCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     int payoffIndex;
     bool rollover;

@@ -1,3 +1,4 @@
+#include <ostream>
 #include "platform/Archive.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,7 @@ TEST(ArchiveTest, SaveIntoAFolderThatIsAFileFails) {
 }
 
 struct HostileCase {
+    friend void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::string (*bytes)();
     Archive::Limits limits;

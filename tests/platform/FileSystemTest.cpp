@@ -1,3 +1,4 @@
+#include <ostream>
 #include "platform/FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ TEST(FileSystemTest, MoveTakesTheFileAway) {
 }
 
 struct FailureCase {
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::string source;  // relative to the test folder, which holds "file.pyl"
     std::string target;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <functional>
 #include <string>
@@ -29,6 +30,7 @@ private:
 };
 
 struct NotifyCase {
+    friend void PrintTo(const NotifyCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     std::function<void(GridTable&)> change;
     std::vector<std::string> events;

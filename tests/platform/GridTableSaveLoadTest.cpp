@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -98,6 +99,7 @@ TEST(GridTableSaveLoadTest, LoadedTotalRowsAreFilledAgainNotAdded) {
 }
 
 struct DamageCase {
+    friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     std::string json;
 };

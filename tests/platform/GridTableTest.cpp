@@ -1,3 +1,4 @@
+#include <ostream>
 #include "platform/GridTable.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,7 @@ TEST(GridTableTest, LayoutDefaultsAndSetters) {
 }
 
 struct SortCase {
+    friend void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     SortSetting setting;
     std::vector<std::string> keys;

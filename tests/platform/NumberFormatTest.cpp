@@ -1,3 +1,4 @@
+#include <ostream>
 #include "platform/NumberFormat.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ namespace paylode {
 namespace {
 
 struct FormatCase {
+    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     double value;
     const char* pattern;
@@ -63,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 struct ReadCase {
+    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* text;
     double leadingNumber;
@@ -115,6 +118,7 @@ TEST(CellNumberTest, TakesOnlyWholeAmounts) {
 }
 
 struct PlainCase {
+    friend void PrintTo(const PlainCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     double value;
     const char* expected;
@@ -139,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
 
 struct PeriodCase {
+    friend void PrintTo(const PeriodCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     long long payments;
     long long years;

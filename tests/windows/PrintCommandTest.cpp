@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -10,13 +11,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/DebtListLayout.h"
 #include "platform/GridTable.h"
 #include "platform/qt/GridModel.h"
 #include "platform/qt/GridView.h"
 #include "support/PdfText.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/PrintCommand.h"
-#include "engine/DebtListLayout.h"
 
 namespace paylode {
 namespace {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <QAction>
 #include <QLabel>
@@ -97,6 +98,7 @@ TEST_F(MainWindowTest, TheFirstDebtsAreStoredInTheTablesFormats) {
 }
 
 struct RefusedCase {
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* income;
     const char* creditor;
@@ -154,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 struct AcceptedCase {
+    friend void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* income;
     const char* creditor;
@@ -408,6 +411,7 @@ TEST_F(MainWindowTest, AClickOnATableWithDebtsEnablesTheDebtCommands) {
 }
 
 struct HelpCase {
+    friend void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* label;
     QString text;

@@ -1,3 +1,4 @@
+#include <ostream>
 #include "windows/frmDebtCalc.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,7 @@ protected:
 };
 
 struct TitleCase {
+    friend void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     QString listName;
     QString caption;
@@ -159,6 +161,7 @@ TEST_F(frmDebtCalcTest, OpeningTakesThePercentageChosenInTheMainWindow) {
 }
 
 struct PercentCase {
+    friend void PrintTo(const PercentCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     QString income;
     int percent;
@@ -335,6 +338,7 @@ TEST_F(frmDebtCalcTest, ClosingPutsTheDebtListBackInEntryOrder) {
 }
 
 struct SavedOptionsCase {
+    friend void PrintTo(const SavedOptionsCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     SavedOptions saved;
     QString income;
@@ -461,6 +465,7 @@ TEST_F(frmDebtCalcTest, ExportWritesTheResultsCaptionAboveTheTable) {
 }
 
 struct HelpCase {
+    friend void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* label;
     QString text;

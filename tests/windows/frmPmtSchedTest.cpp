@@ -1,3 +1,4 @@
+#include <ostream>
 #include "windows/frmPmtSched.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +197,7 @@ TEST_F(frmPmtSchedTest, ExportStartsWithTheTitleInEveryColumn) {
 }
 
 struct BestCase {
+    friend void PrintTo(const BestCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     std::optional<int> best;
     QString message;

@@ -1,3 +1,4 @@
+#include <ostream>
 #include "platform/qt/AmountEdit.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@ namespace paylode {
 namespace {
 
 struct DisplayCase {
+    friend void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* typed;
     const char* shown;

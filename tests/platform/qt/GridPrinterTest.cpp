@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -130,6 +131,7 @@ TEST_F(GridPrinterTest, WideTableIsScaledToThePageWidthRatherThanCut) {
 }
 
 struct MergeCase {
+    friend void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     MergeSetting setting;
     bool mergeRow;
