@@ -228,6 +228,7 @@ void frmDebReduction::BuildMenus() {
     mnuExport_ = entry(mnuFile, "mnuExport", QStringLiteral("Export"));
     mnuFile->addSeparator();
     mnuPrint_ = entry(mnuFile, "mnuPrint", QStringLiteral("Print"));
+    mnuPrintPreview_ = entry(mnuFile, "mnuPrintPreview", QStringLiteral("Print Preview"));
     mnuFile->addSeparator();
     mnuExit_ = entry(mnuFile, "mnuExit", QStringLiteral("Exit"));
     mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -264,6 +265,9 @@ void frmDebReduction::BuildMenus() {
     connect(mnuDelete_, &QAction::triggered, this, [this] { DeleteSelectedDebt(); });
     connect(mnuPrint_, &QAction::triggered, this,
             [this] { PrintCommand(this, services_.dialogs).PrintDebtList(vsDebtList_, Text5_->text()); });
+    connect(mnuPrintPreview_, &QAction::triggered, this, [this] {
+        PrintCommand(this, services_.dialogs).Preview(vsDebtList_, PrintJob::DebtList(Text5_->text()));
+    });
     connect(mnuAbout_, &QAction::triggered, this, [this] { frmAbout(this).exec(); });
     connect(mnuHelpContents_, &QAction::triggered, this,
             [this] { HelpCommand::ShowHelp(this, services_.dialogs); });

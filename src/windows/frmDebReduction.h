@@ -87,6 +87,7 @@ public:
     QAction* mnuSaveAs() const { return mnuSaveAs_; }
     QAction* mnuExport() const { return mnuExport_; }
     QAction* mnuPrint() const { return mnuPrint_; }
+    QAction* mnuPrintPreview() const { return mnuPrintPreview_; }
     QAction* mnuExit() const { return mnuExit_; }
     QAction* mnuCopy() const { return mnuCopy_; }
     QAction* mnuCut() const { return mnuCut_; }
@@ -156,6 +157,7 @@ private:
     QAction* mnuSaveAs_ = nullptr;
     QAction* mnuExport_ = nullptr;
     QAction* mnuPrint_ = nullptr;
+    QAction* mnuPrintPreview_ = nullptr;
     QAction* mnuExit_ = nullptr;
     QAction* mnuCopy_ = nullptr;
     QAction* mnuCut_ = nullptr;

@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, MenusHoldEveryEntryInOrder) {
     const QList<QAction*> bar = window.menuBar()->actions();
     ASSERT_EQ(bar.size(), 3);
     EXPECT_EQ(entries(bar[0]->menu()),
-              (QStringList{"Open", "-", "Save", "Save As", "-", "Export", "-", "Print", "-", "Exit"}));
+              (QStringList{"Open", "-", "Save", "Save As", "-", "Export", "-", "Print", "Print Preview", "-", "Exit"}));
     EXPECT_EQ(entries(bar[1]->menu()), (QStringList{"Copy", "-", "Cut", "-", "Delete", "-", "Paste"}));
     EXPECT_EQ(entries(bar[2]->menu()), (QStringList{"About", "-", "Contents"}));
     EXPECT_EQ(entries(window.sysmenu()), (QStringList{"", "Delete Row", ""}));
