@@ -197,7 +197,7 @@ void WriteResultsText(std::ostream& out, const GridTable& results, const PayoffE
     std::vector<std::size_t> widths(results.Cols(), 0);
     for (int row = 0; row < results.Rows(); ++row) {
         for (int col = 0; col < results.Cols(); ++col) {
-            cells[row].push_back(OneLine(results.TextMatrix(row, col)));
+            cells[row].push_back(OneLine(results.DisplayText(row, col)));
             widths[col] = std::max(widths[col], DisplayWidth(cells[row].back()));
         }
     }
