@@ -138,34 +138,52 @@ std::optional<double> ToDouble(const NumberScan& scan, bool negative) {
     return negative ? -value : value;
 }
 
+// The start of an amount: an optional sign, then an optional currency sign that may carry the
+// sign after it when none came before ("-$5", "$-5").
+struct AmountStart {
+    std::size_t next = 0;
+    bool negative = false;
+    bool currency = false;
+};
+
+AmountStart ReadAmountStart(std::string_view text, std::size_t i) {
+    AmountStart start;
+    const std::size_t n = text.size();
+    bool signSeen = false;
+    if (i < n && IsSign(text[i])) {
+        start.negative = text[i] == '-';
+        signSeen = true;
+        ++i;
+    }
+    if (i < n && text[i] == '$') {
+        start.currency = true;
+        ++i;
+        if (!signSeen && i < n && IsSign(text[i])) {
+            start.negative = text[i] == '-';
+            ++i;
+        }
+    }
+    start.next = i;
+    return start;
+}
+
 // A cell amount: an optional accounting parenthesis, sign, currency sign, a second sign, the
 // totals format's literal parenthesis, then the number. `whole` asks the whole text to be it.
 std::optional<double> ReadCellAmount(std::string_view text, bool whole) {
     std::size_t i = SkipBlanks(text, 0);
     const std::size_t n = text.size();
-    bool negative = false;
-    bool signSeen = false;
     bool accountingParen = false;
     bool literalParen = false;
     if (i < n && text[i] == '(') {
         accountingParen = true;
         ++i;
     }
-    if (i < n && IsSign(text[i])) {
-        negative = text[i] == '-';
-        signSeen = true;
+    const AmountStart start = ReadAmountStart(text, i);
+    const bool negative = start.negative;
+    i = start.next;
+    if (start.currency && !accountingParen && i < n && text[i] == '(') {
+        literalParen = true;
         ++i;
-    }
-    if (i < n && text[i] == '$') {
-        ++i;
-        if (!signSeen && i < n && IsSign(text[i])) {
-            negative = text[i] == '-';
-            ++i;
-        }
-        if (!accountingParen && i < n && text[i] == '(') {
-            literalParen = true;
-            ++i;
-        }
     }
     const NumberScan scan = ScanUnsigned(text, i, true);
     if (!scan.found) {
@@ -315,27 +333,12 @@ double LeadingNumber(std::string_view text) {
 }
 
 std::optional<double> NumericValue(std::string_view text) {
-    std::size_t i = SkipBlanks(text, 0);
-    const std::size_t n = text.size();
-    bool negative = false;
-    bool signSeen = false;
-    if (i < n && IsSign(text[i])) {
-        negative = text[i] == '-';
-        signSeen = true;
-        ++i;
-    }
-    if (i < n && text[i] == '$') {
-        ++i;
-        if (!signSeen && i < n && IsSign(text[i])) {
-            negative = text[i] == '-';
-            ++i;
-        }
-    }
-    const NumberScan scan = ScanUnsigned(text, i, true);
-    if (!scan.found || SkipBlanks(text, scan.end) != n) {
+    const AmountStart start = ReadAmountStart(text, SkipBlanks(text, 0));
+    const NumberScan scan = ScanUnsigned(text, start.next, true);
+    if (!scan.found || SkipBlanks(text, scan.end) != text.size()) {
         return std::nullopt;
     }
-    return ToDouble(scan, negative);
+    return ToDouble(scan, start.negative);
 }
 
 double CellAmount(std::string_view cell) {
