@@ -1,0 +1,182 @@
+// Every figure the calculator prints, compared byte for byte with what it printed when the golden
+// files were written (scripts/calc-golden writes them again after a change made on purpose).
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace paylode {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRoot = PAYLODE_SOURCE_DIR;
+const fs::path kExpected = kRoot / "tests/cli/golden/expected";
+
+struct GoldenCase {
+    friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    int exitCode = 0;
+    std::string list;  // from the repository's root
+    std::vector<std::string> args;
+};
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    std::string field;
+    while (std::getline(in, field, '\t')) {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+std::vector<GoldenCase> ReadCases() {
+    std::ifstream manifest(kRoot / "tests/cli/golden/cases.tsv");
+    std::vector<GoldenCase> cases;
+    std::string line;
+    while (std::getline(manifest, line)) {
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        std::vector<std::string> fields = SplitTabs(line);
+        if (fields.size() < 3) {
+            continue;
+        }
+        cases.push_back(GoldenCase{fields[0], std::stoi(fields[1]), fields[2],
+                                   std::vector<std::string>(fields.begin() + 3, fields.end())});
+    }
+    return cases;
+}
+
+std::optional<std::string> Slurp(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+// The SHA-256 and length of a file, as the golden digests hold them.
+std::string Digest(const fs::path& path) {
+    const std::string command = "sha256sum " + Quoted(path.string());
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return "";
+    }
+    char hex[65] = {};
+    const std::size_t read = std::fread(hex, 1, 64, pipe);
+    ::pclose(pipe);
+    return std::string(hex, read) + " " + std::to_string(fs::file_size(path)) + "\n";
+}
+
+// Where two texts part, line by line, so a failure shows the figure that changed.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+    std::istringstream want(expected);
+    std::istringstream got(actual);
+    std::string wantLine;
+    std::string gotLine;
+    for (int line = 1;; ++line) {
+        const bool haveWant = static_cast<bool>(std::getline(want, wantLine));
+        const bool haveGot = static_cast<bool>(std::getline(got, gotLine));
+        if (!haveWant && !haveGot) {
+            return "the texts differ only in their line ends";
+        }
+        if (haveWant != haveGot || wantLine != gotLine) {
+            return "line " + std::to_string(line) + ":\n  golden: " + (haveWant ? wantLine : "(end)") +
+                   "\n  now:    " + (haveGot ? gotLine : "(end)");
+        }
+    }
+}
+
+class CalcGolden : public ::testing::TestWithParam<GoldenCase> {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("paylode-golden-" + std::to_string(::getpid()) + "-" + GetParam().name);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // Runs the calculator with the case's arguments (and `extra`) and checks its exit status, its
+    // stderr and its stdout against the golden files of the case, `kind` naming the stdout file.
+    void RunAndCompare(const std::vector<std::string>& extra, const std::string& kind) {
+        const GoldenCase& c = GetParam();
+        std::string command = Quoted(PAYLODE_CALC);
+        for (const std::string& arg : c.args) {
+            command += " " + Quoted(arg);
+        }
+        for (const std::string& arg : extra) {
+            command += " " + Quoted(arg);
+        }
+        const fs::path out = folder_ / ("out." + kind);
+        const fs::path err = folder_ / "err";
+        command += " " + Quoted((kRoot / c.list).string()) + " >" + Quoted(out.string()) + " 2>" +
+                   Quoted(err.string());
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << command;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << command;
+        EXPECT_EQ(Slurp(err).value_or(""), Slurp(kExpected / (c.name + ".err")).value_or(""));
+
+        const fs::path golden = kExpected / (c.name + "." + kind);
+        if (const std::optional<std::string> digest = Slurp(fs::path(golden.string() + ".sha256"))) {
+            EXPECT_EQ(Digest(out), *digest) << kind << " output of " << command
+                                            << " differs; scripts/calc-golden writes the golden files again";
+            return;
+        }
+        const std::optional<std::string> expected = Slurp(golden);
+        ASSERT_TRUE(expected.has_value()) << "no golden file " << golden;
+        const std::string actual = Slurp(out).value_or("");
+        EXPECT_TRUE(actual == *expected)
+            << kind << " output of " << command << " differs at " << FirstDifference(*expected, actual);
+    }
+
+    fs::path folder_;
+};
+
+TEST_P(CalcGolden, ResultsTableTextIsUnchanged) {
+    RunAndCompare({}, "txt");
+}
+
+TEST_P(CalcGolden, JsonIsUnchanged) {
+    RunAndCompare({"--json"}, "json");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, CalcGolden, ::testing::ValuesIn(ReadCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// A manifest that cannot be read would leave nothing to compare.
+TEST(CalcGoldenManifest, HoldsTheSamplesAndTheOddNames) {
+    const std::vector<GoldenCase> cases = ReadCases();
+    for (const char* sample : {"household_best_rollover_additional", "worked_example_2_none",
+                               "worst_case_1_none", "odd_names_3_additional_only"}) {
+        EXPECT_NE(
+            std::find_if(cases.begin(), cases.end(), [&](const GoldenCase& c) { return c.name == sample; }),
+            cases.end())
+            << sample;
+    }
+}
+
+}  // namespace
+}  // namespace paylode
