@@ -136,7 +136,7 @@ void BM_OpenLargestSchedule(benchmark::State& state) {
         frmPmtSched window(engine, QStringLiteral("Largest"), PaymentSchedule::MaxDebts, dialogs);
         ShowAndPaint(window);
         state.PauseTiming();
-        rows = window.findChild<GridView*>()->Table().Rows();
+        rows = window.findChild<GridView*>()->Table()->Rows();
         state.counters["peak_rss_MB"] = PeakRssMegabytes();
         window.close();
         state.ResumeTiming();
@@ -153,7 +153,7 @@ void BM_BuildLargestScheduleTable(benchmark::State& state) {
     NoDialogs dialogs;
     for (auto _ : state) {
         frmPmtSched window(engine, QStringLiteral("Largest"), PaymentSchedule::MaxDebts, dialogs);
-        benchmark::DoNotOptimize(window.findChild<GridView*>()->Table().Rows());
+        benchmark::DoNotOptimize(window.findChild<GridView*>()->Table()->Rows());
     }
 }
 BENCHMARK(BM_BuildLargestScheduleTable)->Unit(benchmark::kMillisecond);

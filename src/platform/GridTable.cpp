@@ -395,6 +395,12 @@ GridTable::GridTable() {
 
 GridTable::GridTable(const GridTable& other) : d_(other.d_) {}
 
+GridTable::~GridTable() {
+    for (GridObserver* observer : std::exchange(observers_, {})) {
+        observer->GridDestroyed();
+    }
+}
+
 GridTable::GridTable(GridTable&& other) noexcept : d_(std::exchange(other.d_, TableData{})) {}
 
 GridTable& GridTable::operator=(const GridTable& other) {
@@ -921,8 +927,8 @@ std::optional<double> PlainNumber(std::string_view text) {
         return std::nullopt;
     }
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return std::nullopt;
     }

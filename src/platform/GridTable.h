@@ -60,6 +60,9 @@ public:
     virtual void GridReset() = 0;
     virtual void GridCellsChanged(int row1, int col1, int row2, int col2) = 0;
     virtual void GridLayoutChanged() = 0;  // widths, heights, hidden columns, merges, styles
+    // The table is being destroyed and has already forgotten this observer: drop every pointer
+    // to it. Nothing else is sent afterwards.
+    virtual void GridDestroyed() = 0;
 };
 
 // The table that holds every list of the program: text cells whose first rows and columns
@@ -73,7 +76,8 @@ public:
     // This table's observers see the replacement as a reset.
     GridTable& operator=(const GridTable& other);
     GridTable& operator=(GridTable&& other) noexcept;
-    ~GridTable() = default;
+    // Tells every observer, so that none keeps a pointer to a table that is gone.
+    ~GridTable();
 
     int Rows() const;
     void SetRows(int rows);
@@ -184,6 +188,7 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
+    // An observer stays until it is removed or the table is destroyed (GridDestroyed).
     void AddObserver(GridObserver* observer);
     void RemoveObserver(GridObserver* observer);
 

@@ -19,10 +19,10 @@
 #include "HelpCommand.h"
 #include "ListFileCommands.h"
 #include "PrintCommand.h"
-#include "frmAbout.h"
-#include "frmDebtCalc.h"
 #include "engine/DebtListLayout.h"
 #include "engine/DebtRowText.h"
+#include "frmAbout.h"
+#include "frmDebtCalc.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/GridView.h"
@@ -61,6 +61,8 @@ public:
     void GridReset() override { window_.OnTableReset(); }
     void GridCellsChanged(int, int, int, int) override {}
     void GridLayoutChanged() override {}
+    // The window removes the watch before its tables go.
+    void GridDestroyed() override {}
 
 private:
     frmDebReduction& window_;
@@ -166,8 +168,8 @@ void frmDebReduction::BuildControls() {
 
     Frame5_ =
         frame(Frame1_, "Frame5", QStringLiteral("Current Payment Info:"), TwipsRect(120, 4080, 8175, 6375));
-    vsDebtListView_ = new GridView(vsDebtList_, Frame5_);
-    place(vsDebtListView_, "vsDebtList", TwipsRect(120, 360, 7935, 5895));
+    vsDebtListView_ = std::make_unique<GridView>(vsDebtList_, Frame5_);
+    place(vsDebtListView_.get(), "vsDebtList", TwipsRect(120, 360, 7935, 5895));
 
     // Never shown: carries the additional amount through an update and the percent list's choice.
     frameAccel_ = frame(central, "frameAccel", QStringLiteral("Additional Payment Amount"),
@@ -204,9 +206,9 @@ void frmDebReduction::BuildControls() {
     connect(cmdClear_, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
     connect(cmdDelete_, &QPushButton::clicked, this, [this] { DeleteSelectedDebt(); });
     connect(cmdView_, &QPushButton::clicked, this, [this] { cmdView_Click(); });
-    connect(vsDebtListView_, &GridView::gridClicked, this, [this] { vsDebtList_Click(); });
-    connect(vsDebtListView_, &GridView::gridDoubleClicked, this, [this] { vsDebtList_DblClick(); });
-    connect(vsDebtListView_, &GridView::gridMouseDown, this,
+    connect(vsDebtListView_.get(), &GridView::gridClicked, this, [this] { vsDebtList_Click(); });
+    connect(vsDebtListView_.get(), &GridView::gridDoubleClicked, this, [this] { vsDebtList_DblClick(); });
+    connect(vsDebtListView_.get(), &GridView::gridMouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position) {
                 vsDebtList_MouseDown(button, shift, position);
             });
@@ -275,7 +277,7 @@ void frmDebReduction::BuildMenus() {
 
 void frmDebReduction::SetTabOrder() {
     const QList<QWidget*> order{Text2_, Text3_,    text4_,     Text7_,   comboComp_, Text5_,
-                                text1_, cmdEnter_, cmdDelete_, cmdView_, cmdClear_,  vsDebtListView_};
+                                text1_, cmdEnter_, cmdDelete_, cmdView_, cmdClear_,  vsDebtListView_.get()};
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -296,7 +298,9 @@ void frmDebReduction::Load() {
     dataChanged_ = false;
 }
 
-void frmDebReduction::ResetDebtList() { paylode::ResetDebtList(vsDebtList_); }
+void frmDebReduction::ResetDebtList() {
+    paylode::ResetDebtList(vsDebtList_);
+}
 
 int frmDebReduction::DebtCount() const {
     return std::max(0, vsDebtList_.Rows() - 1);
@@ -479,8 +483,8 @@ void frmDebReduction::vsDebtList_MouseDown(Qt::MouseButton button, Qt::KeyboardM
 }
 
 void frmDebReduction::cmdView_Click() {
-    DebtCalcSetup setup{vsDebtList_, services_.engine, services_.dialogs, Text5_->text(), text1_->text(),
-                        comboPctPmt_->currentIndex()};
+    DebtCalcSetup setup{vsDebtList_,    services_.engine, services_.dialogs,
+                        Text5_->text(), text1_->text(),   comboPctPmt_->currentIndex()};
     if (ListFileCommands* files = ListFileCommands::Of(*this)) {
         setup.listFileCurrent = !files->CurrentListFile().isEmpty();
         setup.readSavedOptions = [files] { return files->ReadOptions(); };

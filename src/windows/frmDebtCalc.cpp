@@ -162,10 +162,10 @@ void frmDebtCalc::BuildControls() {
     QFont frameFont = Frame6_->font();
     frameFont.setPointSizeF(kResultsFontPoints);
     Frame6_->setFont(frameFont);
-    vsRecalcDebtView_ = new GridView(vsRecalcDebt_, Frame6_);
-    UseFormFont(vsRecalcDebtView_);  // the table keeps the small font inside the larger frame
+    vsRecalcDebtView_ = std::make_unique<GridView>(vsRecalcDebt_, Frame6_);
+    UseFormFont(vsRecalcDebtView_.get());  // the table keeps the small font inside the larger frame
     vsRecalcDebtView_->setObjectName(QStringLiteral("vsRecalcDebt"));
-    PlaceInTwips(vsRecalcDebtView_, 120, 360, 19335, 7095);
+    PlaceInTwips(vsRecalcDebtView_.get(), 120, 360, 19335, 7095);
 
     Label1_ = MakeLabel(Frame6_, "Label1", QString(), 120, 7560, 18975, 615);
     Label1_->setStyleSheet(

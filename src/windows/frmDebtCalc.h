@@ -78,6 +78,8 @@ private:
     void ToggleDetails();
 
     DebtCalcSetup setup_;
+    // Before its view, which is owned here as well as by its parent widget: members go in reverse
+    // order, so the view goes before the table it shows.
     GridTable vsRecalcDebt_;
     AdviceLabel advice_;
     // The export dialog offers the name chosen last while the window is open.
@@ -102,7 +104,7 @@ private:
     QPushButton* cmdHelp_ = nullptr;
     QPushButton* cmdViewDtls_ = nullptr;
     QPushButton* Command1_ = nullptr;
-    GridView* vsRecalcDebtView_ = nullptr;
+    std::unique_ptr<GridView> vsRecalcDebtView_;
     QLabel* Label1_ = nullptr;
 
     std::unique_ptr<DebtCalcInputs> inputs_;

@@ -55,9 +55,9 @@ void frmPmtSched::BuildControls() {
     connect(cmdExport_, &QPushButton::clicked, this, &frmPmtSched::cmdExport_Click);
 
     // The view comes last, over the finished table, so the fill sends it nothing.
-    vsPmtSchedView_ = new GridView(vsPmtSched_, this);
+    vsPmtSchedView_ = std::make_unique<GridView>(vsPmtSched_, this);
     vsPmtSchedView_->setObjectName(QStringLiteral("vsPmtSched"));
-    PlaceInTwips(vsPmtSchedView_, 360, 600, kTableWidth, 10815);
+    PlaceInTwips(vsPmtSchedView_.get(), 360, 600, kTableWidth, 10815);
 }
 
 void frmPmtSched::cmdPrint_Click() {

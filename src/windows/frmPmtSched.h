@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 #include "platform/GridTable.h"
 
@@ -37,10 +38,12 @@ private:
 
     PayoffEngine& engine_;
     Dialogs& dialogs_;
+    // Before its view, which is owned here as well as by the window: members go in reverse order,
+    // so the view goes before the table it shows.
     GridTable vsPmtSched_;
     // The export dialog offers the name chosen last while the window is open.
     QString exportName_;
-    GridView* vsPmtSchedView_ = nullptr;
+    std::unique_ptr<GridView> vsPmtSchedView_;
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdExport_ = nullptr;
 };

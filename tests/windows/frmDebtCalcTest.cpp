@@ -78,7 +78,7 @@ protected:
         emit combo->activated(index);
     }
 
-    GridTable& Results() const { return Child<GridView>("vsRecalcDebt")->Table(); }
+    GridTable& Results() const { return *Child<GridView>("vsRecalcDebt")->Table(); }
     QString Caption(const char* name) const { return Child<QAbstractButton>(name)->text(); }
     QString Amount() const { return Child<QLineEdit>("txtAddPmt2")->text(); }
     QLabel* Advice() const { return Child<QLabel>("Label1"); }
@@ -516,7 +516,7 @@ TEST_F(frmDebtCalcTest, ScheduleButtonOpensTheScheduleOfTheBestOption) {
         QWidget* schedule = QApplication::activeModalWidget();
         ASSERT_NE(schedule, nullptr);
         EXPECT_EQ(schedule->objectName(), QStringLiteral("frmPmtSched"));
-        rowsShown = schedule->findChild<GridView*>(QStringLiteral("vsPmtSched"))->Table().Rows();
+        rowsShown = schedule->findChild<GridView*>(QStringLiteral("vsPmtSched"))->Table()->Rows();
         schedule->close();
     });
 

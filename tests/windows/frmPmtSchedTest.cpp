@@ -73,7 +73,7 @@ protected:
         window->show();
         auto* view = window->findChild<GridView*>(QStringLiteral("vsPmtSched"));
         EXPECT_NE(view, nullptr);
-        return view->Table();
+        return *view->Table();
     }
 
     ScriptedDialogs dialogs;
