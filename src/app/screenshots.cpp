@@ -16,8 +16,8 @@
 #include "windows/frmAbout.h"
 #include "windows/frmDebReduction.h"
 #include "windows/frmDebtCalc.h"
-#include "windows/frmPmtSched.h"
 #include "windows/frmHelp.h"
+#include "windows/frmPmtSched.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -126,8 +126,9 @@ int main(int argc, char** argv) {
 
     // The results of one option with 10 % of the income added, its schedule, then the best option
     // in the detail view.
-    paylode::DebtCalcSetup setup{main.vsDebtList(), *engine,          dialogs, main.Text5()->text(),
-                                 main.text1()->text(), /*mainPercentIndex=*/10};
+    paylode::DebtCalcSetup setup{main.vsDebtList(), *engine, dialogs, main.Text5()->text(),
+                                 main.text1()->text()};
+    setup.mainPercentIndex = 10;
     paylode::frmDebtCalc results(std::move(setup), &main);
     ok = Save(results, folder, QStringLiteral("frmDebtCalc")) && ok;
     {

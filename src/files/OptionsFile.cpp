@@ -32,7 +32,7 @@ SavedOptions OptionsFile::FromChoices(int payoffIndex, bool rollover, const std:
     if (payoffIndex >= 1 && payoffIndex <= 3) {
         options.payoff = std::to_string(payoffIndex);
     }
-    options.acceleration = rollover ? "0" : "1";
+    options.acceleration.assign(1, rollover ? '0' : '1');
     options.percent = percentText;
     options.amount = amountText;
     return options;

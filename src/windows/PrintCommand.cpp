@@ -69,7 +69,8 @@ Result CheckOutputFile(const QPrinter& printer) {
 }
 
 QString FailureText(const Result& result) {
-    return QStringLiteral("The table could not be printed.\n\n%1.").arg(QString::fromStdString(result.Description()));
+    return QStringLiteral("The table could not be printed.\n\n%1.")
+        .arg(QString::fromStdString(result.Description()));
 }
 
 }  // namespace

@@ -209,8 +209,8 @@ void frmDebReduction::BuildControls() {
     connect(vsDebtListView_.get(), &GridView::gridClicked, this, [this] { vsDebtList_Click(); });
     connect(vsDebtListView_.get(), &GridView::gridDoubleClicked, this, [this] { vsDebtList_DblClick(); });
     connect(vsDebtListView_.get(), &GridView::gridMouseDown, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position) {
-                vsDebtList_MouseDown(button, shift, position);
+            [this](Qt::MouseButton pressed, Qt::KeyboardModifiers shift, QPoint position) {
+                vsDebtList_MouseDown(pressed, shift, position);
             });
 }
 

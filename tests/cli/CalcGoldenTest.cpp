@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -163,8 +164,7 @@ TEST_P(CalcGolden, JsonIsUnchanged) {
     RunAndCompare({"--json"}, "json");
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, CalcGolden, ::testing::ValuesIn(ReadCases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lists, CalcGolden, ::testing::ValuesIn(ReadCases()), test::CaseName());
 
 // A manifest that cannot be read would leave nothing to compare.
 TEST(CalcGoldenManifest, HoldsTheSamplesAndTheOddNames) {

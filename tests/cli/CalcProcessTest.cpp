@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
             "rate or increase monthly payment amount for Never\n"},
         ExitCase{"UnknownOption", "Visa\t100\t10\t12\tMonthly\n", {"--option", "5"}, 2, "--option takes"},
         ExitCase{"MissingFile", "", {}, 2, "cannot open"}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 }  // namespace
 }  // namespace paylode

@@ -5,6 +5,7 @@
 #include "cli/DebtListReader.h"
 #include "engine/DebtListLayout.h"
 #include "platform/GridTable.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Expected 5 fields separated by tabs (creditor, principal, minimum payment, APR, compounding), "
             "found 4"},
         BadLineCase{"HundredAndOneDebts", HundredAndOneDebts(), 101, "Limit of 100 entries"}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 struct ArgumentsCase {
     friend void PrintTo(const ArgumentsCase& c, std::ostream* os) { *os << c.name; }
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentsCase{"UnknownSwitch", {"--fast", "list.tsv"}, false},
                       ArgumentsCase{"NoFile", {"--json"}, false},
                       ArgumentsCase{"TwoFiles", {"list.tsv", "other.tsv"}, false}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 }  // namespace
 }  // namespace paylode

@@ -17,6 +17,7 @@
 #include "engine/PayoffEngine.h"
 #include "files/Export.h"
 #include "platform/GridTable.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -126,8 +127,7 @@ std::vector<TableCase> Cases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, ResultsTableGolden, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lists, ResultsTableGolden, ::testing::ValuesIn(Cases()), test::CaseName());
 
 }  // namespace
 }  // namespace paylode

@@ -3,6 +3,7 @@
 
 #include "engine/DebtRowText.h"
 #include "platform/GridTable.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"RateHundred", [](DebtFields& f) { f.rate = "100"; }, DebtField::Rate, kRateHigh},
         FieldCase{"RateRoundingToHundred", [](DebtFields& f) { f.rate = "99.99996"; }, DebtField::Rate,
                   kRateHigh}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(MakeDebtRowTexts, ReadsAmountsWithSeparatorsAndARateWithAPercentSign) {
     DebtFields fields = Valid();

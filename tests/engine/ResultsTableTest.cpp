@@ -3,6 +3,7 @@
 
 #include "EngineTestSupport.h"
 #include "platform/NumberFormat.h"
+#include "support/CaseName.h"
 
 namespace paylode::test {
 namespace {
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
             1,
             " * Based on your input, the best option is : Option 1 - Pay off balances with highest interest "
             "rate first.  You will save $.50 and reduce payoff period by 1 payments \n( 1 months)"}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(CompareOptions, MonthsSavedComeFromTheLastDebtOfTheOrderAlone) {
     PayoffEngine engine;

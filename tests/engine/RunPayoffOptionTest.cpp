@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "EngineTestSupport.h"
+#include "support/CaseName.h"
 
 namespace paylode::test {
 namespace {
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"HighestRateFirst", kPayHighInterestFirst, {"Store", "Visa", "Auto", "Doctor"}},
         OrderCase{"LowestBalanceFirst", kPayLowestBalanceFirst, {"Store", "Doctor", "Visa", "Auto"}},
         OrderCase{"EntryOrder", kPayInEntryOrder, {"Auto", "Visa", "Store", "Doctor"}}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(RunPayoffOption, EqualKeysKeepTheTablesOrder) {
     Calculation calc({{"A", "$500.00", "10.0000", "$50.00"},

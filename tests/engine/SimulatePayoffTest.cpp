@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "EngineTestSupport.h"
+#include "support/CaseName.h"
 
 namespace paylode::test {
 namespace {
@@ -197,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, RateReading,
                                            RateCase{"AHalfIsFiftyPercent", "0.5000", "Monthly", 50},
                                            RateCase{"DailyCompoundsThirtyDays", "18.0000", "Daily",
                                                     1200 * (std::pow(1 + 0.18 / 365, 30) - 1), 1e-11}),
-                         [](const auto& info) { return info.param.name; });
+                         test::CaseName());
 
 TEST(SimulatePayoff, RateZeroPaysThePrincipalInWholePaymentsAndARemainder) {
     Calculation calc({{"Friend", "$1,000.00", "0.0000", "$300.00"}});
@@ -273,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, AdditionalText,
                                            AdditionalCase{"NumberThenWords", "25.5 words", 25.5},
                                            AdditionalCase{"CurrencySign", "$50", 0},
                                            AdditionalCase{"Blanks", "  40", 40}),
-                         [](const auto& info) { return info.param.name; });
+                         test::CaseName());
 
 struct LimitCase {
     friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
@@ -317,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"NineHundredSixtyOneAccelerated", {"Long", "$961.00", "0.0000", "$1.00"}, "0", true},
         // A negative additional amount that keeps the balance from falling ends, never loops.
         LimitCase{"NegativeAdditionalAmount", {"Stuck", "$100.00", "0.0000", "$10.00"}, "-10", true}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(SimulatePayoff, ThePaymentLimitKeepsTheStoppingDebtsBaseResultsOut) {
     Calculation calc({{"Never", "$1,000.00", "12.0000", "$10.00"}});

@@ -6,6 +6,7 @@
 #include "../platform/TempFolder.h"
 #include "DebtLists.h"
 #include "platform/FileSystem.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GuardCase{"NegativeMoney", "-$1,234.50", "-$1,234.50"},
                     GuardCase{"NegativeRate", "-12.5000", "-12.5000"}, GuardCase{"Plain", "Visa", "Visa"},
                     GuardCase{"EqualsLater", "A=B", "A=B"}, GuardCase{"Empty", "", ""}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(ExportTest, FormulaLikeCreditorAndNameAreWrittenAsText) {
     GridTable debts;

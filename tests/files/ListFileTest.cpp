@@ -12,6 +12,7 @@
 #include "files/OptionsFile.h"
 #include "platform/Archive.h"
 #include "platform/FileSystem.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                         none.SetRows(0);
                         AddMembers(p, {{"debtlist.tmp", d.Save()}, {"name012.tmp", none.Save()}});
                     }}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 }  // namespace
 }  // namespace paylode

@@ -7,6 +7,7 @@
 #include "DebtLists.h"
 #include "files/ListFile.h"
 #include "platform/Archive.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "50abc",
                     {"2", "0", "0", "50abc"},
                     {2, 0, 0, "50"}}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(OptionsFileTest, SavingTwiceLeavesOneMemberWithTheSecondSave) {
     TempFolder folder;

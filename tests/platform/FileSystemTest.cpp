@@ -9,6 +9,7 @@
 
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A copy replaces; a move refuses.
                     FailureCase{"ExistingTarget", "file.pyl", "other.pyl", FileFailureKind::ExistingFile,
                                 FileFailureKind::None}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(FileSystemTest, CopyReplacesTheTargetWhole) {
     TempFolder folder;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/GridTable.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                        g.EndUpdate();  // one too many is ignored
                    },
                    {}}),
-    [](const testing::TestParamInfo<NotifyCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(GridTableObserverTest, RemovedObserverHearsNothing) {
     GridTable grid;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/RtfParser.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\\rtf1 " + std::string(RtfParser::kMaxNesting - 1, '{') + "deep" +
                      std::string(RtfParser::kMaxNesting - 1, '}') + "}",
                  OneParagraph({{"deep", kPlain}})}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+    test::CaseName());
 
 struct DamagedCase {
     std::string name;
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "a control word longer than 32 letters at byte 7"},
         DamagedCase{"OverlongNumber", "{\\rtf1 \\fs12345678901 a}",
                     "a control word with too long a number at byte 7"}),
-    [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
+    test::CaseName());
 
 }  // namespace
 }  // namespace paylode

@@ -15,6 +15,7 @@
 #include "platform/GridTable.h"
 #include "platform/qt/GridModel.h"
 #include "platform/qt/GridView.h"
+#include "support/CaseName.h"
 #include "support/PdfText.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/PrintCommand.h"
@@ -186,36 +187,38 @@ TEST_P(PrintCommandTest, FileThatCannotBeWrittenIsReportedAndTheTableStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, PrintCommandTest,
-    testing::Values(
-        PrintCase{
-            "DebtList",
-            DebtList,
-            [](PrintCommand& c, GridTable& t) { return c.PrintDebtList(t, QStringLiteral("Family Budget")); },
-            QStringLiteral("Debt Creditor List"),
-            QStringLiteral("Family Budget"),
-            QStringLiteral("Principal"),
-            {QStringLiteral("Visa Card"), QStringLiteral("$1,000.00"), QStringLiteral("14.1000"),
-             QStringLiteral("Car Loan"), QStringLiteral("$8,500.00"), QStringLiteral("$210.00")}},
-        PrintCase{"Results",
-                  Results,
-                  [](PrintCommand& c, GridTable& t) {
-                      return c.PrintResults(t, QStringLiteral("Debt Reduction Results for Family Budget"));
-                  },
-                  QStringLiteral("Debt Payoff Schedule"),
-                  QStringLiteral("Debt Reduction Results for Family Budget"),
-                  QStringLiteral("Savings"),
-                  {QStringLiteral("Visa Card"), QStringLiteral("Car Loan"), QStringLiteral("$123.45"),
-                   QStringLiteral("( 1 year 1 month)"), QStringLiteral("Totals for Option 1"),
-                   QStringLiteral("Reduced Payoff")}},
-        PrintCase{"Schedule",
-                  Schedule,
-                  [](PrintCommand& c, GridTable& t) { return c.PrintSchedule(t); },
-                  QStringLiteral("Payment Schedule"),
-                  QStringLiteral("Payment Schedule for : Family Budget"),
-                  QStringLiteral("Beginning Balance"),
-                  {QStringLiteral("Visa Card"), QStringLiteral("Car Loan"), QStringLiteral("$142.00"),
-                   QStringLiteral("$51.00")}}),
-    [](const testing::TestParamInfo<PrintCase>& info) { return info.param.name; });
+    testing::Values(PrintCase{"DebtList",
+                              DebtList,
+                              [](PrintCommand& c, GridTable& table) {
+                                  return c.PrintDebtList(table, QStringLiteral("Family Budget"));
+                              },
+                              QStringLiteral("Debt Creditor List"),
+                              QStringLiteral("Family Budget"),
+                              QStringLiteral("Principal"),
+                              {QStringLiteral("Visa Card"), QStringLiteral("$1,000.00"),
+                               QStringLiteral("14.1000"), QStringLiteral("Car Loan"),
+                               QStringLiteral("$8,500.00"), QStringLiteral("$210.00")}},
+                    PrintCase{"Results",
+                              Results,
+                              [](PrintCommand& c, GridTable& table) {
+                                  return c.PrintResults(
+                                      table, QStringLiteral("Debt Reduction Results for Family Budget"));
+                              },
+                              QStringLiteral("Debt Payoff Schedule"),
+                              QStringLiteral("Debt Reduction Results for Family Budget"),
+                              QStringLiteral("Savings"),
+                              {QStringLiteral("Visa Card"), QStringLiteral("Car Loan"),
+                               QStringLiteral("$123.45"), QStringLiteral("( 1 year 1 month)"),
+                               QStringLiteral("Totals for Option 1"), QStringLiteral("Reduced Payoff")}},
+                    PrintCase{"Schedule",
+                              Schedule,
+                              [](PrintCommand& c, GridTable& table) { return c.PrintSchedule(table); },
+                              QStringLiteral("Payment Schedule"),
+                              QStringLiteral("Payment Schedule for : Family Budget"),
+                              QStringLiteral("Beginning Balance"),
+                              {QStringLiteral("Visa Card"), QStringLiteral("Car Loan"),
+                               QStringLiteral("$142.00"), QStringLiteral("$51.00")}}),
+    test::CaseName());
 
 TEST(PrintCommandBandRowTest, MergedBandRowStaysMergedBelowTheTitleLine) {
     QTemporaryDir dir;

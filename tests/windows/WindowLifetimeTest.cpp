@@ -11,6 +11,7 @@
 
 #include "ResultsWindowTestSupport.h"
 #include "engine/PayoffEngine.h"
+#include "support/CaseName.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/frmAbout.h"
 #include "windows/frmDebReduction.h"
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Program&) -> std::unique_ptr<QWidget> { return std::make_unique<frmHelp>(); }},
         WindowCase{"AboutWindow",
                    [](Program&) -> std::unique_ptr<QWidget> { return std::make_unique<frmAbout>(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace paylode

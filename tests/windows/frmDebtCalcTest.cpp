@@ -22,6 +22,7 @@
 #include "engine/PayoffEngine.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/GridView.h"
+#include "support/CaseName.h"
 #include "support/ScriptedDialogs.h"
 
 namespace paylode {
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ResultsTitle,
                                            TitleCase{"OneCharacter", "H", "Debt Reduction Results:"},
                                            TitleCase{"BlanksOnly", "   ", "Debt Reduction Results:"},
                                            TitleCase{"Empty", "", "Debt Reduction Results:"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(frmDebtCalcTest, OpeningCalculatesHighInterestFirstWithRolloverAndNoAmount) {
     Open();
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Incomes, PercentageRule,
                                            PercentCase{"ZeroIncome", "0", 10, "75", true},
                                            PercentCase{"NegativeIncome", "-5", 10, "75", true},
                                            PercentCase{"IncomeWithCurrencySign", "$2500", 10, "75", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(frmDebtCalcTest, AnEmptiedPercentageChosenAgainLeavesTheAmountAlone) {
     Open(QStringLiteral("Home"), QString());
@@ -414,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(Options, SavedOptionsOnOpening,
                                                             -1,
                                                             "0",
                                                             false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(frmDebtCalcTest, AListFileWithoutOptionsKeepsTheCreationSettings) {
     listFileCurrent = true;
@@ -501,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "of the next loan or credit card balance until it is paid off, and so on until all "
                      "debts are paid off.  \r\n\r\n You can either enter a percentage of your income or "
                      "a fixed amount.")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(frmDebtCalcTest, ScheduleButtonOpensTheScheduleOfTheBestOption) {
     Open();

@@ -12,6 +12,7 @@
 #include "ResultsWindowTestSupport.h"
 #include "engine/PayoffEngine.h"
 #include "platform/qt/GridView.h"
+#include "support/CaseName.h"
 #include "support/ScriptedDialogs.h"
 
 namespace paylode {
@@ -227,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Best, BestOptionSchedule,
                                            BestCase{"Option2", 2, kBestOptionMessage + "2", {"Saved 2", ""}},
                                            BestCase{"Option3", 3, kBestOptionMessage + "3", {"Saved 3", ""}},
                                            BestCase{"NoBestOption", std::nullopt, kBestOptionMessage, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(frmPmtSchedTest, ASingleOptionListsTheWorkingSetWithoutMessage) {
     ASSERT_TRUE(engine.Schedule.Append(1, Payment(1, "Working", 10)));

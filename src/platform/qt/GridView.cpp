@@ -149,8 +149,8 @@ void GridView::ApplySpans() {
             blocks = table->MergedSpans(0, fixedRows - 1, 0, cols - 1);
         }
         if (first <= last) {
-            const std::vector<GridSpan> data = table->MergedSpans(first, last, 0, cols - 1);
-            blocks.insert(blocks.end(), data.begin(), data.end());
+            const std::vector<GridSpan> dataBlocks = table->MergedSpans(first, last, 0, cols - 1);
+            blocks.insert(blocks.end(), dataBlocks.begin(), dataBlocks.end());
         }
         for (const GridSpan& block : blocks) {
             spans.push_back(

@@ -10,6 +10,7 @@
 
 #include "platform/GridTable.h"
 #include "platform/qt/GridPrinter.h"
+#include "support/CaseName.h"
 #include "support/PdfText.h"
 
 namespace paylode {
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, GridPrinterMergeTest,
                                                    true, 1},
                                          MergeCase{"RowNotMerged", MergeSetting::Free, false, 6},
                                          MergeCase{"MergingOff", MergeSetting::Never, true, 6}),
-                         [](const testing::TestParamInfo<MergeCase>& info) { return info.param.name; });
+                         test::CaseName());
 
 TEST_F(GridPrinterTest, TwoLineCellsShowBothLines) {
     GridTable table = DebtListLike(1);
