@@ -38,20 +38,6 @@ public:
     bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
 };
 
-class FixedInputs : public PayoffInputs {
-public:
-    bool RolloverChosen() const override { return false; }
-    std::string AdditionalAmountText() const override { return "0"; }
-};
-
-class AbortOnStop : public EngineReporter {
-public:
-    void ReportStop(const std::string& message) override {
-        std::fprintf(stderr, "the run stopped: %s\n", message.c_str());
-        std::abort();
-    }
-};
-
 double PeakRssMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -62,7 +48,7 @@ double PeakRssMegabytes() {
 GridTable LargestScheduleList() {
     GridTable debtList;
     ResetDebtList(debtList);
-    for (int debt = 1; debt <= PaymentSchedule::MaxDebts; ++debt) {
+    for (int debt = 1; debt <= MaxDebts; ++debt) {
         const int row = debtList.Rows();
         debtList.SetRows(row + 1);
         debtList.SetTextMatrix(row, 0, std::to_string(row));
@@ -115,14 +101,14 @@ BENCHMARK(BM_OpenResultsFindBestNoAcceleration)->Unit(benchmark::kMillisecond);
 // then a single option filled the working schedule, 96,000 payments each.
 PayoffEngine& LargestScheduleEngine(GridTable& debtList) {
     static PayoffEngine engine;
-    FixedInputs inputs;
-    AbortOnStop reporter;
-    GridTable results;
-    AdviceLabel advice;
-    for (PayoffOption option : {kFindBestOption, kPayHighInterestFirst}) {
-        engine.ResetCalculation(debtList);
-        engine.SelectedOption = option;
-        engine.RunPayoffOption(PayoffContext{debtList, results, inputs, reporter, advice});
+    for (PayoffChoice option : {kFindBestOption, PayoffChoice(PayoffOrder::HighInterestFirst)}) {
+        PayoffChoices choices;
+        choices.SelectedOption = option;
+        choices.RolloverChosen = false;
+        for (const std::string& message : engine.Calculate(debtList, choices).StopMessages()) {
+            std::fprintf(stderr, "the run stopped: %s\n", message.c_str());
+            std::abort();
+        }
     }
     return engine;
 }
@@ -133,7 +119,8 @@ void BM_OpenLargestSchedule(benchmark::State& state) {
     NoDialogs dialogs;
     int rows = 0;
     for (auto _ : state) {
-        frmPmtSched window(engine, QStringLiteral("Largest"), PaymentSchedule::MaxDebts, dialogs);
+        frmPmtSched window(engine, PayoffOrder::HighInterestFirst, QStringLiteral("Largest"), MaxDebts,
+                           dialogs);
         ShowAndPaint(window);
         state.PauseTiming();
         rows = window.findChild<GridView*>()->Table()->Rows();
@@ -152,7 +139,8 @@ void BM_BuildLargestScheduleTable(benchmark::State& state) {
     PayoffEngine& engine = LargestScheduleEngine(debtList);
     NoDialogs dialogs;
     for (auto _ : state) {
-        frmPmtSched window(engine, QStringLiteral("Largest"), PaymentSchedule::MaxDebts, dialogs);
+        frmPmtSched window(engine, PayoffOrder::HighInterestFirst, QStringLiteral("Largest"), MaxDebts,
+                           dialogs);
         benchmark::DoNotOptimize(window.findChild<GridView*>()->Table()->Rows());
     }
 }
@@ -163,7 +151,7 @@ void BM_ScrollLargestSchedule(benchmark::State& state) {
     GridTable debtList = LargestScheduleList();
     PayoffEngine& engine = LargestScheduleEngine(debtList);
     NoDialogs dialogs;
-    frmPmtSched window(engine, QStringLiteral("Largest"), PaymentSchedule::MaxDebts, dialogs);
+    frmPmtSched window(engine, PayoffOrder::HighInterestFirst, QStringLiteral("Largest"), MaxDebts, dialogs);
     ShowAndPaint(window);
     auto* view = window.findChild<GridView*>();
     QScrollBar* bar = view->verticalScrollBar();

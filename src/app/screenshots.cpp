@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
     paylode::frmDebtCalc results(std::move(setup), &main);
     ok = Save(results, folder, QStringLiteral("frmDebtCalc")) && ok;
     {
-        paylode::frmPmtSched schedule(*engine, main.Text5()->text(), main.DebtCount(), dialogs, &results);
+        paylode::frmPmtSched schedule(*engine, paylode::PayoffOrder::HighInterestFirst, main.Text5()->text(),
+                                      main.DebtCount(), dialogs, &results);
         ok = Save(schedule, folder, QStringLiteral("frmPmtSched")) && ok;
         schedule.close();
     }

@@ -8,10 +8,24 @@ ParsedArguments Refused(std::string error) {
     return ParsedArguments{std::nullopt, std::move(error)};
 }
 
+// "best", or the label number of an order ("1" for "Option 1").
+std::optional<PayoffChoice> ChoiceNamed(const std::string& value) {
+    if (value == "best") {
+        return kFindBestOption;
+    }
+    for (const PayoffOrderInfo& order : PayoffOrders()) {
+        if (value == std::to_string(order.labelNumber)) {
+            return order.order;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string CalcUsage() {
     return "Usage: paylode-calc [--option 1|2|3|best] [--no-rollover] [--additional TEXT] [--json] FILE\n"
+           "       paylode-calc [--option 1|2|3|best] [--no-rollover] [--additional TEXT] --schedule FILE\n"
            "       paylode-calc --save-list OUT.pyl [--name TEXT] [--income TEXT] FILE\n"
            "\n"
            "Calculates how the debts of FILE are paid off. FILE holds one debt a line, its fields\n"
@@ -26,6 +40,9 @@ std::string CalcUsage() {
            "  --no-rollover  I don't want to accelerate payments (the Rollover Method is on otherwise)\n"
            "  --additional   Additional amount applied to each payment (its leading number; 0 otherwise)\n"
            "  --json         Results, records and schedules as JSON\n"
+           "  --schedule     The payment schedule of the option (of the best option after --option\n"
+           "                 best) instead of the results, tab-separated as the schedule window\n"
+           "                 exports it\n"
            "  --save-list    Write the debts to a list file, as Paylode's Save As does, with the list\n"
            "                 name and monthly income of --name and --income\n"
            "\n"
@@ -58,10 +75,8 @@ ParsedArguments ParseCalcArguments(const std::vector<std::string>& args) {
             const std::string& value = args[++i];
             if (arg == "--additional") {
                 parsed.additional = value;
-            } else if (value == "1" || value == "2" || value == "3") {
-                parsed.option = static_cast<PayoffOption>(value[0] - '1');
-            } else if (value == "best") {
-                parsed.option = kFindBestOption;
+            } else if (const std::optional<PayoffChoice> choice = ChoiceNamed(value)) {
+                parsed.option = *choice;
             } else {
                 return Refused("--option takes 1, 2, 3 or best, not '" + value + "'");
             }
@@ -69,6 +84,8 @@ ParsedArguments ParseCalcArguments(const std::vector<std::string>& args) {
             parsed.rollover = false;
         } else if (arg == "--json") {
             parsed.json = true;
+        } else if (arg == "--schedule") {
+            parsed.schedule = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return Refused("unknown option '" + arg + "'");
         } else if (haveFile) {
@@ -80,6 +97,9 @@ ParsedArguments ParseCalcArguments(const std::vector<std::string>& args) {
     }
     if (!haveFile) {
         return Refused("no debt list file given");
+    }
+    if (parsed.json && parsed.schedule) {
+        return Refused("--json already holds every schedule; leave out --schedule");
     }
     return ParsedArguments{parsed, ""};
 }

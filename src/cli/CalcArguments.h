@@ -4,16 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/PayoffOption.h"
+#include "engine/PayoffChoice.h"
 
 namespace paylode {
 
 // What the calculator was asked to do.
 struct CalcArguments {
-    PayoffOption option = kPayHighInterestFirst;
+    PayoffChoice option = PayoffOrder::HighInterestFirst;
     bool rollover = true;
     std::string additional = "0";
     bool json = false;
+    // The payment schedule instead of the results table.
+    bool schedule = false;
     bool help = false;
     std::string file;
     // --save-list: write the list to this list file instead of calculating, with its name and income.

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/PayoffEngine.h"
+#include "engine/PayoffOutcome.h"
 #include "platform/GridTable.h"
 
 namespace paylode {
@@ -161,18 +161,17 @@ void WritePayment(std::ostream& out, const ScheduleEntry& entry) {
     out << '}';
 }
 
-void WriteRun(std::ostream& out, int label, const PayoffEngine::DebtSet& debts,
-              const PaymentSchedule& schedule, int count) {
-    out << "{\"option\":" << label << ",\"debts\":[";
+void WriteRun(std::ostream& out, const PayoffRun& run, int count) {
+    out << "{\"option\":" << Describe(run.order).labelNumber << ",\"debts\":[";
     for (int i = 1; i <= count; ++i) {
         out << (i > 1 ? ",\n" : "\n");
-        WriteDebt(out, debts[i]);
+        WriteDebt(out, run.Debts[i]);
     }
     out << "],\"schedule\":[";
     for (int i = 1; i <= count; ++i) {
         out << (i > 1 ? ",\n[" : "\n[");
         bool first = true;
-        for (const ScheduleEntry& entry : schedule.Payments(i)) {
+        for (const ScheduleEntry& entry : run.Schedule.Payments(i)) {
             out << (first ? "\n" : ",\n");
             first = false;
             WritePayment(out, entry);
@@ -182,22 +181,12 @@ void WriteRun(std::ostream& out, int label, const PayoffEngine::DebtSet& debts,
     out << "]}";
 }
 
-}  // namespace
-
-std::string AdviceText(const AdviceLabel& advice) {
-    if (!advice.caption.empty() && advice.caption.front() == ' ') {
-        return advice.caption.substr(1);
-    }
-    return advice.caption;
-}
-
-void WriteResultsText(std::ostream& out, const GridTable& results, const PayoffEngine& engine,
-                      const AdviceLabel& advice) {
-    std::vector<std::vector<std::string>> cells(results.Rows());
-    std::vector<std::size_t> widths(results.Cols(), 0);
-    for (int row = 0; row < results.Rows(); ++row) {
-        for (int col = 0; col < results.Cols(); ++col) {
-            cells[row].push_back(OneLine(results.DisplayText(row, col)));
+void WriteTableText(std::ostream& out, const GridTable& table) {
+    std::vector<std::vector<std::string>> cells(table.Rows());
+    std::vector<std::size_t> widths(table.Cols(), 0);
+    for (int row = 0; row < table.Rows(); ++row) {
+        for (int col = 0; col < table.Cols(); ++col) {
+            cells[row].push_back(OneLine(table.DisplayText(row, col)));
             widths[col] = std::max(widths[col], DisplayWidth(cells[row].back()));
         }
     }
@@ -213,29 +202,34 @@ void WriteResultsText(std::ostream& out, const GridTable& results, const PayoffE
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';
     }
-    if (engine.SelectedOption == kFindBestOption && advice.visible) {
-        out << '\n' << OneLine(AdviceText(advice)) << '\n';
+}
+
+}  // namespace
+
+void WriteResultsText(std::ostream& out, const GridTable& results, const PayoffOutcome& outcome) {
+    WriteTableText(out, results);
+    if (outcome.advice) {
+        out << '\n' << OneLine(*outcome.advice) << '\n';
     }
 }
 
-void WriteResultsJson(std::ostream& out, const GridTable& results, const PayoffEngine& engine,
-                      const AdviceLabel& advice) {
-    const bool best = engine.SelectedOption == kFindBestOption;
+void WriteResultsJson(std::ostream& out, const GridTable& results, const PayoffOutcome& outcome) {
+    const std::optional<PayoffOrder> order = outcome.SelectedOption.Order();
     out << "{\"option\":";
-    if (best) {
-        out << "\"best\"";
+    if (order) {
+        out << Describe(*order).labelNumber;
     } else {
-        out << engine.SelectedOption + 1;
+        out << "\"best\"";
     }
     out << ",\n\"bestOption\":";
-    if (best && engine.BestOption) {
-        out << *engine.BestOption;
+    if (outcome.BestOption) {
+        out << Describe(*outcome.BestOption).labelNumber;
     } else {
         out << "null";
     }
     out << ",\n\"advice\":";
-    if (best) {
-        WriteJsonString(out, AdviceText(advice));
+    if (outcome.advice) {
+        WriteJsonString(out, *outcome.advice);
     } else {
         out << "null";
     }
@@ -251,15 +245,10 @@ void WriteResultsJson(std::ostream& out, const GridTable& results, const PayoffE
         out << ']';
     }
     out << "],\n\"runs\":[";
-    const int count = std::min<int>(engine.DebtCount, PayoffEngine::MaxDebts);
-    if (best) {
-        WriteRun(out, 1, engine.SavedDebts1, engine.SavedSchedule1, count);
-        out << ",\n";
-        WriteRun(out, 2, engine.SavedDebts2, engine.SavedSchedule2, count);
-        out << ",\n";
-        WriteRun(out, 3, engine.SavedDebts3, engine.SavedSchedule3, count);
-    } else {
-        WriteRun(out, engine.SelectedOption + 1, engine.Debts, engine.Schedule, count);
+    const int count = std::min(outcome.DebtCount, MaxDebts);
+    for (std::size_t i = 0; i < outcome.runs.size(); ++i) {
+        out << (i > 0 ? ",\n" : "");
+        WriteRun(out, outcome.runs[i], count);
     }
     out << "]}\n";
 }

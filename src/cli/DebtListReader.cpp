@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/DebtRowText.h"
-#include "engine/PayoffEngine.h"
+#include "engine/PayoffLimits.h"
 #include "platform/GridTable.h"
 
 namespace paylode {
@@ -72,7 +72,7 @@ std::optional<DebtListError> ReadDebtList(std::string_view text, GridTable& debt
         if (entry.compounding != "Daily" && entry.compounding != "Monthly") {
             return DebtListError{lineNo, "Compound Period must be Daily or Monthly"};
         }
-        if (debtList.Rows() - 1 >= PayoffEngine::MaxDebts) {
+        if (debtList.Rows() - 1 >= MaxDebts) {
             return DebtListError{lineNo, "Limit of 100 entries"};
         }
         AppendDebtRow(debtList, check.texts);

@@ -21,6 +21,7 @@
 #include "PrintCommand.h"
 #include "engine/DebtListLayout.h"
 #include "engine/DebtRowText.h"
+#include "engine/PayoffLimits.h"
 #include "frmAbout.h"
 #include "frmDebtCalc.h"
 #include "platform/NumberFormat.h"
@@ -388,7 +389,7 @@ void frmDebReduction::cmdEnter_Click() {
     }
 
     if (!InUpdateMode()) {
-        if (DebtCount() >= kMaxDebts) {
+        if (DebtCount() >= MaxDebts) {
             Show(QStringLiteral("Limit of 100 entries"), MessageIcon::Information);
         } else {
             const int number = NextEntryNumber();

@@ -29,8 +29,6 @@ class GridView;
 class frmDebReduction : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int kMaxDebts = 100;
-
     explicit frmDebReduction(AppServices services, QWidget* parent = nullptr);
     ~frmDebReduction() override;
 

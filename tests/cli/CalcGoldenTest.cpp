@@ -28,6 +28,7 @@ const fs::path kExpected = kRoot / "tests/cli/golden/expected";
 struct GoldenCase {
     friend void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
+    bool schedule = false;  // the output of --schedule; otherwise the results as text and as JSON
     int exitCode = 0;
     std::string list;  // from the repository's root
     std::vector<std::string> args;
@@ -52,11 +53,11 @@ std::vector<GoldenCase> ReadCases() {
             continue;
         }
         std::vector<std::string> fields = SplitTabs(line);
-        if (fields.size() < 3) {
+        if (fields.size() < 4) {
             continue;
         }
-        cases.push_back(GoldenCase{fields[0], std::stoi(fields[1]), fields[2],
-                                   std::vector<std::string>(fields.begin() + 3, fields.end())});
+        cases.push_back(GoldenCase{fields[0], fields[1] == "schedule", std::stoi(fields[2]), fields[3],
+                                   std::vector<std::string>(fields.begin() + 4, fields.end())});
     }
     return cases;
 }
@@ -156,11 +157,12 @@ protected:
     fs::path folder_;
 };
 
-TEST_P(CalcGolden, ResultsTableTextIsUnchanged) {
+TEST_P(CalcGolden, PrintsWhatItPrintedWhenTheGoldenFilesWereWritten) {
+    if (GetParam().schedule) {
+        RunAndCompare({}, "xls");
+        return;
+    }
     RunAndCompare({}, "txt");
-}
-
-TEST_P(CalcGolden, JsonIsUnchanged) {
     RunAndCompare({"--json"}, "json");
 }
 
@@ -169,8 +171,9 @@ INSTANTIATE_TEST_SUITE_P(Lists, CalcGolden, ::testing::ValuesIn(ReadCases()), te
 // A manifest that cannot be read would leave nothing to compare.
 TEST(CalcGoldenManifest, HoldsTheSamplesAndTheOddNames) {
     const std::vector<GoldenCase> cases = ReadCases();
-    for (const char* sample : {"household_best_rollover_additional", "worked_example_2_none",
-                               "worst_case_1_none", "odd_names_3_additional_only"}) {
+    for (const char* sample :
+         {"household_best_rollover_additional", "worked_example_2_none", "worst_case_1_none",
+          "odd_names_3_additional_only", "household_best_rollover_additional_schedule"}) {
         EXPECT_NE(
             std::find_if(cases.begin(), cases.end(), [&](const GoldenCase& c) { return c.name == sample; }),
             cases.end())

@@ -87,6 +87,30 @@ TEST_F(CalcProcess, FindBestEndsWithTheAdvice) {
         << outcome.out;
 }
 
+// The schedule of the best option, as the schedule window exports it: the title in every column,
+// the headers, then payment by payment and debt by debt in the order of that option's run.
+TEST_F(CalcProcess, ScheduleListsThePaymentsOfTheBestOption) {
+    const std::string list = WriteList("Big\t5000\t100\t20\tMonthly\nSmall\t200\t100\t5\tMonthly\n");
+    const Outcome outcome = Run({"--option", "best", "--schedule", list});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    std::istringstream lines(outcome.out);
+    std::string title;
+    std::string headers;
+    std::string first;
+    std::string second;
+    std::getline(lines, title);
+    std::getline(lines, headers);
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(title.substr(0, 25), " Payment Schedule for : \t");
+    EXPECT_EQ(
+        headers,
+        "Payment #\tCreditor \t Beginning Balance \t   Interest \t  Payment Amount \t  Ending Balance\r");
+    // Lowest balance first is the best option here: Small is paid first.
+    EXPECT_EQ(first, "1\tSmall\t$200.00\t$0.83\t$100.00\t$100.83\r");
+    EXPECT_EQ(second.substr(0, 6), "1\tBig\t");
+}
+
 TEST_F(CalcProcess, JsonCarriesEveryRunAtFullPrecision) {
     const Outcome outcome = Run({"--option", "best", "--additional", "50", "--json", kWorkedExample});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;

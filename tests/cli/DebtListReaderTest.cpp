@@ -86,10 +86,11 @@ struct ArgumentsCase {
     std::string name;
     std::vector<std::string> args;
     bool accepted;
-    PayoffOption option = kPayHighInterestFirst;
+    PayoffChoice option = PayoffOrder::HighInterestFirst;
     bool rollover = true;
     std::string additional = "0";
     bool json = false;
+    bool schedule = false;
 };
 
 class Arguments : public ::testing::TestWithParam<ArgumentsCase> {};
@@ -106,6 +107,7 @@ TEST_P(Arguments, AreReadAsTheUsageSays) {
     EXPECT_EQ(parsed.arguments->rollover, c.rollover);
     EXPECT_EQ(parsed.arguments->additional, c.additional);
     EXPECT_EQ(parsed.arguments->json, c.json);
+    EXPECT_EQ(parsed.arguments->schedule, c.schedule);
     EXPECT_EQ(parsed.arguments->file, "list.tsv");
 }
 
@@ -120,7 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                                     false,
                                     "25.5 words",
                                     true},
-                      ArgumentsCase{"OptionThree", {"list.tsv", "--option", "3"}, true, kPayInEntryOrder},
+                      ArgumentsCase{
+                          "OptionThree", {"list.tsv", "--option", "3"}, true, PayoffOrder::EntryOrder},
+                      ArgumentsCase{"Schedule",
+                                    {"--schedule", "--option", "2", "list.tsv"},
+                                    true,
+                                    PayoffOrder::LowestBalanceFirst,
+                                    true,
+                                    "0",
+                                    false,
+                                    true},
+                      ArgumentsCase{"ScheduleAndJson", {"--schedule", "--json", "list.tsv"}, false},
                       ArgumentsCase{"OptionFour", {"--option", "4", "list.tsv"}, false},
                       ArgumentsCase{"OptionWithoutValue", {"list.tsv", "--option"}, false},
                       ArgumentsCase{"UnknownSwitch", {"--fast", "list.tsv"}, false},

@@ -14,9 +14,10 @@
 
 #include "cli/DebtListReader.h"
 #include "engine/DebtListLayout.h"
-#include "engine/PayoffEngine.h"
+#include "engine/RunPayoffOption.h"
 #include "files/Export.h"
 #include "platform/GridTable.h"
+#include "presenters/ResultsTable.h"
 #include "support/CaseName.h"
 
 namespace paylode {
@@ -38,24 +39,13 @@ bool Writing() {
     return write != nullptr && std::string(write) == "1";
 }
 
-struct Choices : PayoffInputs {
-    bool rollover = true;
-    std::string additional = "0";
-    bool RolloverChosen() const override { return rollover; }
-    std::string AdditionalAmountText() const override { return additional; }
-};
-
-struct Stops : EngineReporter {
-    void ReportStop(const std::string&) override {}
-};
-
 struct TableCase {
     friend void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::string list;  // from the repository's root
-    PayoffOption option;
+    PayoffChoice option;
     bool rollover;
-    std::string additional;
+    double additional;
 };
 
 class ResultsTableGolden : public ::testing::TestWithParam<TableCase> {
@@ -66,16 +56,14 @@ protected:
         GridTable debtList;
         ResetDebtList(debtList);
         ASSERT_FALSE(ReadDebtList(Slurp(fs::path(PAYLODE_SOURCE_DIR) / c.list), debtList).has_value());
-        Choices choices;
-        choices.rollover = c.rollover;
-        choices.additional = c.additional;
-        Stops stops;
-        AdviceLabel advice;
-        PayoffEngine engine;
-        engine.ResetCalculation(debtList);
-        engine.SelectedOption = c.option;
-        engine.RunPayoffOption(PayoffContext{debtList, results_, choices, stops, advice});
-        advice_ = std::to_string(advice.visible) + advice.caption + "\n";
+        PayoffChoices choices;
+        choices.SelectedOption = c.option;
+        choices.RolloverChosen = c.rollover;
+        choices.AdditionalAmount = c.additional;
+        const PayoffOutcome outcome = RunPayoffOption(debtList, choices);
+        PresentResults(results_, outcome);
+        // Whether the advice label shows, and its caption.
+        advice_ = (outcome.advice ? "1 " + *outcome.advice : "0") + "\n";
         const Result exported = Export::ExportText(results_, " Debt Reduction Results:", export_);
         ASSERT_TRUE(exported.IsOk()) << exported.Description();
     }
@@ -113,15 +101,15 @@ std::vector<TableCase> Cases() {
         {"worked_example", "samples/worked-example.tsv"},
         {"random_02", "tests/cli/golden/lists/random-02.tsv"},
         {"random_11", "tests/cli/golden/lists/random-11.tsv"}};
-    const std::pair<const char*, PayoffOption> options[] = {{"1", kPayHighInterestFirst},
-                                                            {"2", kPayLowestBalanceFirst},
-                                                            {"3", kPayInEntryOrder},
+    const std::pair<const char*, PayoffChoice> options[] = {{"1", PayoffOrder::HighInterestFirst},
+                                                            {"2", PayoffOrder::LowestBalanceFirst},
+                                                            {"3", PayoffOrder::EntryOrder},
                                                             {"best", kFindBestOption}};
     for (const auto& [listName, list] : lists) {
         for (const auto& [optionName, option] : options) {
             const std::string stem = std::string(listName) + "_" + optionName;
-            cases.push_back({stem + "_rollover_additional", list, option, true, "75"});
-            cases.push_back({stem + "_none", list, option, false, "0"});
+            cases.push_back({stem + "_rollover_additional", list, option, true, 75});
+            cases.push_back({stem + "_none", list, option, false, 0});
         }
     }
     return cases;

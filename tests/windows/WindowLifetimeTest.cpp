@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Program& p) -> std::unique_ptr<QWidget> {
                        frmDebtCalc results(
                            DebtCalcSetup{p.debtList, p.engine, p.dialogs, QStringLiteral("Home"), QString()});
-                       return std::make_unique<frmPmtSched>(p.engine, QStringLiteral("Home"), 3, p.dialogs);
+                       return std::make_unique<frmPmtSched>(p.engine, PayoffOrder::HighInterestFirst,
+                                                            QStringLiteral("Home"), 3, p.dialogs);
                    }},
         WindowCase{"HelpWindow",
                    [](Program&) -> std::unique_ptr<QWidget> { return std::make_unique<frmHelp>(); }},
