@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BenchLists.h"
+#include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
@@ -53,9 +54,10 @@ void BM_BareCompounding(benchmark::State& state) {
     std::vector<Debt> debts;
     const GridTable& list = WorstCaseList();
     for (int row = 1; row < list.Rows(); ++row) {
-        const double rate = CellAmount(list.TextMatrix(row, 3));
-        const bool daily = list.TextMatrix(row, 6) == "Daily";
-        debts.push_back({CellAmount(list.TextMatrix(row, 2)), CellAmount(list.TextMatrix(row, 4)),
+        const double rate = CellAmount(list.TextMatrix(row, DebtListColumns::Rate));
+        const bool daily = list.TextMatrix(row, DebtListColumns::Compounding) == "Daily";
+        debts.push_back({CellAmount(list.TextMatrix(row, DebtListColumns::Principal)),
+                         CellAmount(list.TextMatrix(row, DebtListColumns::Payment)),
                          (rate > 1 ? rate / 100 : rate) / (daily ? 365 : 12), daily ? 30 : 1});
     }
     for (auto _ : state) {

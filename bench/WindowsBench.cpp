@@ -51,13 +51,13 @@ GridTable LargestScheduleList() {
     for (int debt = 1; debt <= MaxDebts; ++debt) {
         const int row = debtList.Rows();
         debtList.SetRows(row + 1);
-        debtList.SetTextMatrix(row, 0, std::to_string(row));
-        debtList.SetTextMatrix(row, 1, "Creditor " + std::to_string(debt));
-        debtList.SetTextMatrix(row, 2, "$96,000.00");
-        debtList.SetTextMatrix(row, 3, "0.0000");
-        debtList.SetTextMatrix(row, 4, "$100.00");
-        debtList.SetTextMatrix(row, 5, "$0.00");
-        debtList.SetTextMatrix(row, 6, "Monthly");
+        debtList.SetTextMatrix(row, DebtListColumns::Number, std::to_string(row));
+        debtList.SetTextMatrix(row, DebtListColumns::Creditor, "Creditor " + std::to_string(debt));
+        debtList.SetTextMatrix(row, DebtListColumns::Principal, "$96,000.00");
+        debtList.SetTextMatrix(row, DebtListColumns::Rate, "0.0000");
+        debtList.SetTextMatrix(row, DebtListColumns::Payment, "$100.00");
+        debtList.SetTextMatrix(row, DebtListColumns::AdditionalAmount, "$0.00");
+        debtList.SetTextMatrix(row, DebtListColumns::Compounding, "Monthly");
     }
     return debtList;
 }

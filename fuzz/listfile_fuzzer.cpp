@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GridTable debtList;
     GridTable names;
     if (ListFile::OpenBytes(bytes, "fuzz.pyl", debtList, names).IsOk()) {
-        std::string text;
-        (void)Export::ExportText(debtList, " " + ListFile::ListName(names), text);
+        (void)Export::ExportText(debtList, " " + ListFile::ListName(names));
         (void)debtList.Save();
     }
 

@@ -4,8 +4,8 @@ namespace paylode {
 
 namespace {
 
-ParsedArguments Refused(std::string error) {
-    return ParsedArguments{std::nullopt, std::move(error)};
+ResultOf<CalcArguments> Refused(std::string error) {
+    return ResultOf<CalcArguments>::Failure(std::move(error));
 }
 
 // "best", or the label number of an order ("1" for "Option 1").
@@ -49,14 +49,14 @@ std::string CalcUsage() {
            "Exit status: 0 calculated, 1 stopped at the payment limit, 2 bad input or arguments.\n";
 }
 
-ParsedArguments ParseCalcArguments(const std::vector<std::string>& args) {
+ResultOf<CalcArguments> ParseCalcArguments(const std::vector<std::string>& args) {
     CalcArguments parsed;
     bool haveFile = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             parsed.help = true;
-            return ParsedArguments{parsed, ""};
+            return parsed;
         }
         if (arg == "--save-list" || arg == "--name" || arg == "--income") {
             if (i + 1 >= args.size()) {
@@ -101,7 +101,7 @@ ParsedArguments ParseCalcArguments(const std::vector<std::string>& args) {
     if (parsed.json && parsed.schedule) {
         return Refused("--json already holds every schedule; leave out --schedule");
     }
-    return ParsedArguments{parsed, ""};
+    return parsed;
 }
 
 }  // namespace paylode

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/PayoffChoice.h"
+#include "platform/Result.h"
 
 namespace paylode {
 
@@ -25,12 +26,7 @@ struct CalcArguments {
 };
 
 // The arguments, or why they cannot be used.
-struct ParsedArguments {
-    std::optional<CalcArguments> arguments;
-    std::string error;
-};
-
-ParsedArguments ParseCalcArguments(const std::vector<std::string>& args);
+ResultOf<CalcArguments> ParseCalcArguments(const std::vector<std::string>& args);
 std::string CalcUsage();
 
 }  // namespace paylode

@@ -6,6 +6,7 @@
 
 #include "engine/PayoffOutcome.h"
 #include "platform/GridTable.h"
+#include "platform/JsonString.h"
 
 namespace paylode {
 
@@ -31,82 +32,10 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-// The length of the valid UTF-8 sequence at the start of text, or 0 when it is not one.
-std::size_t Utf8SequenceLength(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            return 0;
-        }
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF.
-    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) ||
-        (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) > 0x8F)) {
-        return 0;
-    }
-    return length;
-}
-
-// A JSON string; bytes that are not UTF-8 (a creditor typed in another encoding) become U+FFFD,
-// so the document stays valid JSON.
 void WriteJsonString(std::ostream& out, std::string_view text) {
-    out << '"';
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            const std::size_t length = Utf8SequenceLength(text.substr(i));
-            if (length == 0) {
-                out << "\\ufffd";
-                ++i;
-            } else {
-                out << text.substr(i, length);
-                i += length;
-            }
-            continue;
-        }
-        switch (c) {
-            case '"':
-                out << "\\\"";
-                break;
-            case '\\':
-                out << "\\\\";
-                break;
-            case '\n':
-                out << "\\n";
-                break;
-            case '\r':
-                out << "\\r";
-                break;
-            case '\t':
-                out << "\\t";
-                break;
-            default:
-                if (c < 0x20 || c == 0x7F) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                    out << escaped;
-                } else {
-                    out << static_cast<char>(c);
-                }
-        }
-        ++i;
-    }
-    out << '"';
+    std::string json;
+    AppendJsonString(json, text);
+    out << json;
 }
 
 // Full double precision; JSON has no infinity or NaN, so those are null.

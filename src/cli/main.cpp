@@ -39,13 +39,12 @@ int WriteOutcome(const CalcArguments& arguments, const PayoffEngine& engine, con
         GridTable schedule;
         PresentSchedule(schedule, listName, engine.ScheduleFor(outcome.SelectedOption), outcome.DebtCount,
                         outcome.MoneyFormat);
-        std::string text;
-        const Result exported = Export::ExportText(schedule, std::nullopt, text);
+        const ResultOf<std::string> exported = Export::ExportText(schedule, std::nullopt);
         if (exported.Failed()) {
             std::cerr << "paylode-calc: " << exported.Description() << '\n';
             return kExitBadInput;
         }
-        std::cout << text;
+        std::cout << exported.Value();
     } else {
         GridTable results;
         PresentResults(results, outcome);
@@ -97,12 +96,12 @@ int SaveList(const CalcArguments& arguments, const GridTable& debtList, GridTabl
 }
 
 int Run(const std::vector<std::string>& args) {
-    const ParsedArguments parsed = ParseCalcArguments(args);
-    if (!parsed.arguments) {
-        std::cerr << "paylode-calc: " << parsed.error << "\n\n" << CalcUsage();
+    const ResultOf<CalcArguments> parsed = ParseCalcArguments(args);
+    if (parsed.Failed()) {
+        std::cerr << "paylode-calc: " << parsed.Description() << "\n\n" << CalcUsage();
         return kExitBadInput;
     }
-    const CalcArguments& arguments = *parsed.arguments;
+    const CalcArguments& arguments = parsed.Value();
     if (arguments.help) {
         std::cout << CalcUsage();
         return kExitOk;
@@ -125,9 +124,9 @@ int Run(const std::vector<std::string>& args) {
             return kExitBadInput;
         }
         ResetDebtList(debtList);
-        if (const std::optional<DebtListError> bad = ReadDebtList(*text, debtList)) {
-            std::cerr << "paylode-calc: " << arguments.file << ": line " << bad->line << ": " << bad->message
-                      << '\n';
+        if (const ResultOf<void, DebtListError> read = ReadDebtList(*text, debtList); read.Failed()) {
+            std::cerr << "paylode-calc: " << arguments.file << ": line " << read.Error().line << ": "
+                      << read.Error().message << '\n';
             return kExitBadInput;
         }
     }

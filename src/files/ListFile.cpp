@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/DebtListLayout.h"
 #include "platform/FileSystem.h"
 
 namespace paylode {
@@ -80,7 +81,7 @@ Result ListFile::OpenBytes(std::string_view bytes, const std::string& path, Grid
     if (loaded.Failed()) {
         return CannotOpen(path, loaded.Description());
     }
-    if (loadedDebts.Cols() != kDebtListColumns || loadedDebts.Rows() < 1) {
+    if (loadedDebts.Cols() != DebtListColumns::Count || loadedDebts.Rows() < 1) {
         return CannotOpen(path, "its debt list is not laid out as a debt list");
     }
     GridTable loadedNames;

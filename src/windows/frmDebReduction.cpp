@@ -344,7 +344,7 @@ void frmDebReduction::OnTableReset() {
 int frmDebReduction::NextEntryNumber() const {
     double highest = 0;
     for (int row = 1; row < vsDebtList_.Rows(); ++row) {
-        highest = std::max(highest, LeadingNumber(vsDebtList_.TextMatrix(row, 0)));
+        highest = std::max(highest, LeadingNumber(vsDebtList_.TextMatrix(row, DebtListColumns::Number)));
     }
     return static_cast<int>(highest) + 1;
 }
@@ -363,11 +363,11 @@ void frmDebReduction::cmdEnter_Click() {
     fields.additional = txtAddPmt_->text().toStdString();
     fields.compounding = comboComp_->currentText().toStdString();
 
-    const DebtRowCheck check = MakeDebtRowTexts(fields);
-    if (check.error) {
-        Show(QString::fromStdString(check.error->message), MessageIcon::Critical);
+    const ResultOf<DebtRowTexts, DebtFieldError> check = MakeDebtRowTexts(fields);
+    if (check.Failed()) {
+        Show(QString::fromStdString(check.Error().message), MessageIcon::Critical);
         QWidget* field = Text7_;
-        switch (check.error->field) {
+        switch (check.Error().field) {
             case DebtField::Income:
                 field = text1_;
                 break;
@@ -390,14 +390,15 @@ void frmDebReduction::cmdEnter_Click() {
 
     if (!InUpdateMode()) {
         if (DebtCount() >= MaxDebts) {
-            Show(QStringLiteral("Limit of 100 entries"), MessageIcon::Information);
+            Show(QString::fromStdString(DebtLimitMessage()), MessageIcon::Information);
         } else {
             const int number = NextEntryNumber();
-            AppendDebtRow(vsDebtList_, check.texts);
-            vsDebtList_.SetTextMatrix(vsDebtList_.Rows() - 1, 0, std::to_string(number));
+            AppendDebtRow(vsDebtList_, check.Value());
+            vsDebtList_.SetTextMatrix(vsDebtList_.Rows() - 1, DebtListColumns::Number,
+                                      std::to_string(number));
         }
     } else {
-        WriteDebtRow(vsDebtList_, UpdateRow, check.texts);
+        WriteDebtRow(vsDebtList_, UpdateRow, check.Value());
         SetEntryMode(false);
         Show(QStringLiteral("Display Update successful! - Click Save to Save Changes"),
              MessageIcon::Information);
@@ -416,13 +417,15 @@ void frmDebReduction::vsDebtList_DblClick() {
     }
     SetEntryMode(true);
     UpdateRow = row;
-    Text2_->setText(QString::fromStdString(vsDebtList_.TextMatrix(row, 1)));
-    Text3_->setText(EditText(vsDebtList_.TextMatrix(row, 2), "########0.00"));
-    text4_->setText(EditText(vsDebtList_.TextMatrix(row, 4), "########0.00"));
-    Text7_->setText(EditText(vsDebtList_.TextMatrix(row, 3), "########0.0000"));
-    txtAddPmt_->setText(EditText(vsDebtList_.TextMatrix(row, 5), "########0.00"));
-    const int item = comboComp_->findText(QString::fromStdString(vsDebtList_.TextMatrix(row, 6)),
-                                          Qt::MatchExactly | Qt::MatchCaseSensitive);
+    Text2_->setText(QString::fromStdString(vsDebtList_.TextMatrix(row, DebtListColumns::Creditor)));
+    Text3_->setText(EditText(vsDebtList_.TextMatrix(row, DebtListColumns::Principal), "########0.00"));
+    text4_->setText(EditText(vsDebtList_.TextMatrix(row, DebtListColumns::Payment), "########0.00"));
+    Text7_->setText(EditText(vsDebtList_.TextMatrix(row, DebtListColumns::Rate), "########0.0000"));
+    txtAddPmt_->setText(
+        EditText(vsDebtList_.TextMatrix(row, DebtListColumns::AdditionalAmount), "########0.00"));
+    const int item = comboComp_->findText(
+        QString::fromStdString(vsDebtList_.TextMatrix(row, DebtListColumns::Compounding)),
+        Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (item >= 0) {
         comboComp_->setCurrentIndex(item);
     }
@@ -454,7 +457,8 @@ void frmDebReduction::DeleteSelectedDebt() {
         return;
     }
     const QString question = QStringLiteral(" Are you sure you want to delete ") +
-                             QString::fromStdString(vsDebtList_.TextMatrix(row, 1)) + QStringLiteral("?");
+                             QString::fromStdString(vsDebtList_.TextMatrix(row, DebtListColumns::Creditor)) +
+                             QStringLiteral("?");
     if (Show(question, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::No) {
         return;
     }

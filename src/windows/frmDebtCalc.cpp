@@ -418,7 +418,7 @@ void frmDebtCalc::done(int result) {
     // The debt list goes back to the order of its "#" column.
     GridTable& debtList = setup_.debtList;
     if (debtList.Rows() > 1) {
-        debtList.Select(1, 0, 1, 0);
+        debtList.Select(1, DebtListColumns::Number, 1, DebtListColumns::Number);
         debtList.Sort(SortSetting::GenericAscending);
     }
     QDialog::done(result);

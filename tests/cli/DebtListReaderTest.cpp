@@ -10,18 +10,24 @@
 namespace paylode {
 namespace {
 
-GridTable Read(std::string_view text, std::optional<DebtListError>& error) {
+// A laid-out debt list with the debts of `text`, and how the reading went.
+struct ReadList {
     GridTable table;
-    ResetDebtList(table);
-    error = ReadDebtList(text, table);
-    return table;
+    ResultOf<void, DebtListError> read = ResultOf<void, DebtListError>::Ok();
+};
+
+ReadList Read(std::string_view text) {
+    ReadList list;
+    ResetDebtList(list.table);
+    list.read = ReadDebtList(text, list.table);
+    return list;
 }
 
 TEST(ReadDebtList, WritesEachDebtAsTheEntryFormDoes) {
-    std::optional<DebtListError> error;
-    const GridTable table =
-        Read("# comment\r\n\r\n  \nVisa\t1,000\t25\t14.1\tDaily\r\nLoan\t$5.5\t1\t2\tMonthly", error);
-    ASSERT_FALSE(error.has_value()) << error->message;
+    const ReadList list =
+        Read("# comment\r\n\r\n  \nVisa\t1,000\t25\t14.1\tDaily\r\nLoan\t$5.5\t1\t2\tMonthly");
+    ASSERT_TRUE(list.read.IsOk()) << list.read.Error().message;
+    const GridTable& table = list.table;
     ASSERT_EQ(table.Rows(), 3);
     EXPECT_EQ(table.Cols(), 10);
     EXPECT_EQ(table.TextMatrix(0, 1), " Creditor ");
@@ -45,11 +51,10 @@ struct BadLineCase {
 class BadLine : public ::testing::TestWithParam<BadLineCase> {};
 
 TEST_P(BadLine, NamesTheLineAndTheFormsMessage) {
-    std::optional<DebtListError> error;
-    Read(GetParam().text, error);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->line, GetParam().line);
-    EXPECT_EQ(error->message, GetParam().message);
+    const ReadList list = Read(GetParam().text);
+    ASSERT_TRUE(list.read.Failed());
+    EXPECT_EQ(list.read.Error().line, GetParam().line);
+    EXPECT_EQ(list.read.Error().message, GetParam().message);
 }
 
 std::string HundredAndOneDebts() {
@@ -97,18 +102,19 @@ class Arguments : public ::testing::TestWithParam<ArgumentsCase> {};
 
 TEST_P(Arguments, AreReadAsTheUsageSays) {
     const ArgumentsCase& c = GetParam();
-    const ParsedArguments parsed = ParseCalcArguments(c.args);
-    ASSERT_EQ(parsed.arguments.has_value(), c.accepted) << parsed.error;
+    const ResultOf<CalcArguments> parsed = ParseCalcArguments(c.args);
+    ASSERT_EQ(parsed.IsOk(), c.accepted) << parsed.Description();
     if (!c.accepted) {
-        EXPECT_FALSE(parsed.error.empty());
+        EXPECT_FALSE(parsed.Description().empty());
         return;
     }
-    EXPECT_EQ(parsed.arguments->option, c.option);
-    EXPECT_EQ(parsed.arguments->rollover, c.rollover);
-    EXPECT_EQ(parsed.arguments->additional, c.additional);
-    EXPECT_EQ(parsed.arguments->json, c.json);
-    EXPECT_EQ(parsed.arguments->schedule, c.schedule);
-    EXPECT_EQ(parsed.arguments->file, "list.tsv");
+    const CalcArguments& arguments = parsed.Value();
+    EXPECT_EQ(arguments.option, c.option);
+    EXPECT_EQ(arguments.rollover, c.rollover);
+    EXPECT_EQ(arguments.additional, c.additional);
+    EXPECT_EQ(arguments.json, c.json);
+    EXPECT_EQ(arguments.schedule, c.schedule);
+    EXPECT_EQ(arguments.file, "list.tsv");
 }
 
 INSTANTIATE_TEST_SUITE_P(

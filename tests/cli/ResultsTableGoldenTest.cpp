@@ -55,7 +55,7 @@ protected:
         const TableCase& c = GetParam();
         GridTable debtList;
         ResetDebtList(debtList);
-        ASSERT_FALSE(ReadDebtList(Slurp(fs::path(PAYLODE_SOURCE_DIR) / c.list), debtList).has_value());
+        ASSERT_TRUE(ReadDebtList(Slurp(fs::path(PAYLODE_SOURCE_DIR) / c.list), debtList).IsOk());
         PayoffChoices choices;
         choices.SelectedOption = c.option;
         choices.RolloverChosen = c.rollover;
@@ -64,8 +64,9 @@ protected:
         PresentResults(results_, outcome);
         // Whether the advice label shows, and its caption.
         advice_ = (outcome.advice ? "1 " + *outcome.advice : "0") + "\n";
-        const Result exported = Export::ExportText(results_, " Debt Reduction Results:", export_);
+        const ResultOf<std::string> exported = Export::ExportText(results_, " Debt Reduction Results:");
         ASSERT_TRUE(exported.IsOk()) << exported.Description();
+        export_ = exported.Value();
     }
 
     void Compare(const std::string& suffix, const std::string& actual) {

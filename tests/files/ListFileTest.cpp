@@ -148,7 +148,7 @@ TEST_P(DamagedListFileTest, IsRefusedNamingTheFileAndChangesNothing) {
     const std::string path = Path("bad.pyl");
     GetParam().make(path, debts_, names_);
     GridTable debts;
-    test::MakeDebtList(debts, {{"Previous", "50", "5", "1"}});
+    test::MakeDebtList(debts, {{"Previous", "50", "5", "12"}});
     GridTable names;
     test::MakeNames(names, "10", "Previous list");
     const std::string debtsBefore = debts.Save();
