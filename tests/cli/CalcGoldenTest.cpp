@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "CalcRun.h"
 #include "support/CaseName.h"
 
 namespace paylode {
@@ -72,17 +74,9 @@ std::optional<std::string> Slurp(const fs::path& path) {
     return text.str();
 }
 
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
 // The SHA-256 and length of a file, as the golden digests hold them.
 std::string Digest(const fs::path& path) {
-    const std::string command = "sha256sum " + Quoted(path.string());
+    const std::string command = "sha256sum " + test::ShellQuoted(path.string());
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return "";
@@ -125,33 +119,23 @@ protected:
     // stderr and its stdout against the golden files of the case, `kind` naming the stdout file.
     void RunAndCompare(const std::vector<std::string>& extra, const std::string& kind) {
         const GoldenCase& c = GetParam();
-        std::string command = Quoted(PAYLODE_CALC);
-        for (const std::string& arg : c.args) {
-            command += " " + Quoted(arg);
-        }
-        for (const std::string& arg : extra) {
-            command += " " + Quoted(arg);
-        }
-        const fs::path out = folder_ / ("out." + kind);
-        const fs::path err = folder_ / "err";
-        command += " " + Quoted((kRoot / c.list).string()) + " >" + Quoted(out.string()) + " 2>" +
-                   Quoted(err.string());
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status)) << command;
-        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << command;
-        EXPECT_EQ(Slurp(err).value_or(""), Slurp(kExpected / (c.name + ".err")).value_or(""));
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), extra.begin(), extra.end());
+        args.push_back((kRoot / c.list).string());
+        const test::CalcRun run = test::RunCalc(args, folder_);
+        EXPECT_EQ(run.exitCode, c.exitCode) << kind;
+        EXPECT_EQ(run.err, Slurp(kExpected / (c.name + ".err")).value_or(""));
 
         const fs::path golden = kExpected / (c.name + "." + kind);
         if (const std::optional<std::string> digest = Slurp(fs::path(golden.string() + ".sha256"))) {
-            EXPECT_EQ(Digest(out), *digest) << kind << " output of " << command
-                                            << " differs; scripts/calc-golden writes the golden files again";
+            EXPECT_EQ(Digest(folder_ / "out"), *digest)
+                << kind << " output differs; scripts/calc-golden writes the golden files again";
             return;
         }
         const std::optional<std::string> expected = Slurp(golden);
         ASSERT_TRUE(expected.has_value()) << "no golden file " << golden;
-        const std::string actual = Slurp(out).value_or("");
-        EXPECT_TRUE(actual == *expected)
-            << kind << " output of " << command << " differs at " << FirstDifference(*expected, actual);
+        EXPECT_TRUE(run.out == *expected)
+            << kind << " output differs at " << FirstDifference(*expected, run.out);
     }
 
     fs::path folder_;

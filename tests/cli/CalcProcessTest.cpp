@@ -8,6 +8,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "CalcRun.h"
 #include "support/CaseName.h"
 
 namespace paylode {
@@ -15,26 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
+using Outcome = test::CalcRun;
 
 class CalcProcess : public ::testing::Test {
 protected:
@@ -52,19 +35,7 @@ protected:
         return path.string();
     }
 
-    Outcome Run(const std::vector<std::string>& args) {
-        std::string command = Quoted(PAYLODE_CALC);
-        for (const std::string& arg : args) {
-            command += " " + Quoted(arg);
-        }
-        command += " >" + Quoted((folder_ / "out").string()) + " 2>" + Quoted((folder_ / "err").string());
-        const int status = std::system(command.c_str());
-        Outcome outcome;
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        outcome.out = Slurp(folder_ / "out");
-        outcome.err = Slurp(folder_ / "err");
-        return outcome;
-    }
+    Outcome Run(const std::vector<std::string>& args) { return test::RunCalc(args, folder_); }
 
     fs::path folder_;
 };
