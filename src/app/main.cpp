@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
 
     paylode::QtDialogs dialogs;
     // Holds the instance lock until the program ends: a second start sees it and ends at once.
-    const paylode::Startup::Outcome started = paylode::Startup::Run(
-        dialogs, QApplication::applicationDirPath(), paylode::Startup::InstanceLockPath());
+    const paylode::Startup::Outcome started =
+        paylode::Startup::Run(dialogs, QApplication::applicationDirPath());
     if (!started.folders) {
         return started.exitCode;
     }
