@@ -27,7 +27,8 @@ std::string CalcUsage() {
            "  --additional   Additional amount applied to each payment (its leading number; 0 otherwise)\n"
            "  --json         Results, records and schedules as JSON\n"
            "  --save-list    Write the debts to a list file, as Paylode's Save As does, with the list\n"
-           "                 name and monthly income of --name and --income\n"
+           "                 name and monthly income of --name and --income. A list file FILE keeps\n"
+           "                 its own name, income and saved options unless these say otherwise\n"
            "\n"
            "Exit status: 0 calculated, 1 stopped at the payment limit, 2 bad input or arguments.\n";
 }
@@ -45,10 +46,13 @@ ParsedArguments ParseCalcArguments(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) {
                 return Refused(arg + " needs a value");
             }
-            std::string& field = arg == "--save-list" ? parsed.saveList
-                                 : arg == "--name"    ? parsed.name
-                                                      : parsed.income;
+            std::optional<std::string>& field = arg == "--save-list" ? parsed.saveList
+                                                : arg == "--name"    ? parsed.name
+                                                                     : parsed.income;
             field = args[++i];
+            if (arg == "--save-list" && field->empty()) {
+                return Refused("--save-list needs a file name, not an empty one");
+            }
             continue;
         }
         if (arg == "--option" || arg == "--additional") {

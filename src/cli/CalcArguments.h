@@ -16,10 +16,11 @@ struct CalcArguments {
     bool json = false;
     bool help = false;
     std::string file;
-    // --save-list: write the list to this list file instead of calculating, with its name and income.
-    std::string saveList;
-    std::string name;
-    std::string income;
+    // --save-list: write the list to this list file instead of calculating. The name and income
+    // of --name and --income; without them a list file's own (none for a text list).
+    std::optional<std::string> saveList;
+    std::optional<std::string> name;
+    std::optional<std::string> income;
 };
 
 // The arguments, or why they cannot be used.

@@ -68,10 +68,6 @@ std::optional<DebtListError> ReadDebtList(std::string_view text, GridTable& debt
         if (check.error) {
             return DebtListError{lineNo, check.error->message};
         }
-        // The entry form offers only these two in its drop-down list.
-        if (entry.compounding != "Daily" && entry.compounding != "Monthly") {
-            return DebtListError{lineNo, "Compound Period must be Daily or Monthly"};
-        }
         if (debtList.Rows() - 1 >= PayoffEngine::MaxDebts) {
             return DebtListError{lineNo, "Limit of 100 entries"};
         }

@@ -65,13 +65,17 @@ bool IsListFile(const std::string& path) {
 }
 
 // Writes the list as the main window's "Save As" does: the debt list table and the names table
-// with the income and the list name, into the chosen file, keeping its saved options.
-int SaveList(const CalcArguments& arguments, const GridTable& debtList, GridTable& names) {
-    ListFile::WriteNames(names, arguments.income, arguments.name);
-    const Result saved = ListFile::Save(arguments.saveList, debtList, names, ListFile::Unreadable::Replace);
+// with the income and the list name, into the chosen file, keeping its saved options. A list file
+// read as FILE brings its own name, income and options along.
+int SaveList(const CalcArguments& arguments, const GridTable& debtList, GridTable& names,
+             const std::optional<std::string>& options) {
+    const std::string income = arguments.income.value_or(ListFile::Income(names));
+    const std::string name = arguments.name.value_or(ListFile::ListName(names));
+    ListFile::WriteNames(names, income, name);
+    const Result saved =
+        ListFile::Save(*arguments.saveList, debtList, names, ListFile::Unreadable::Replace, options);
     if (saved.Failed()) {
-        std::cerr << "paylode-calc: cannot save " << arguments.saveList << ": " << saved.Description()
-                  << '\n';
+        std::cerr << "paylode-calc: " << saved.Description() << '\n';
         return kExitBadInput;
     }
     return kExitOk;
@@ -91,6 +95,7 @@ int Run(const std::vector<std::string>& args) {
 
     GridTable debtList;
     GridTable names;
+    std::optional<std::string> options;
     if (IsListFile(arguments.file)) {
         // The debts as the list file's table holds them.
         const Result opened = ListFile::Open(arguments.file, debtList, names);
@@ -98,6 +103,7 @@ int Run(const std::vector<std::string>& args) {
             std::cerr << "paylode-calc: " << opened.Description() << '\n';
             return kExitBadInput;
         }
+        options = ListFile::OptionsMember(arguments.file);
     } else {
         std::string error;
         const std::optional<std::string> text = ReadFile(arguments.file, error);
@@ -112,8 +118,8 @@ int Run(const std::vector<std::string>& args) {
             return kExitBadInput;
         }
     }
-    if (!arguments.saveList.empty()) {
-        return SaveList(arguments, debtList, names);
+    if (arguments.saveList) {
+        return SaveList(arguments, debtList, names, options);
     }
 
     const auto engine = std::make_unique<PayoffEngine>();

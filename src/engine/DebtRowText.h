@@ -18,7 +18,7 @@ struct DebtFields {
     std::string compounding;  // the selected item of comboComp
 };
 
-enum class DebtField { Income, Creditor, Principal, Payment, Rate };
+enum class DebtField { Income, Creditor, Principal, Payment, Rate, Compounding };
 
 // A refused field: the field to put the focus into and the message to show.
 struct DebtFieldError {
@@ -44,7 +44,12 @@ struct DebtRowCheck {
     DebtRowTexts texts;  // meaningful only without an error
 };
 
-// The entry form's checks of an add or update, and the cell texts they make.
+// The largest amount the form takes: beyond it the sums of a plan lose their cents, and a
+// list file holding more is refused too.
+inline constexpr double kMaxAmount = 1e9;
+
+// The entry form's checks of an add or update, and the cell texts they make. Opening a list file
+// checks every debt row with them too.
 DebtRowCheck MakeDebtRowTexts(const DebtFields& fields);
 
 // Appends a debt row numbered with the table's row count (header included), as "Add" does.

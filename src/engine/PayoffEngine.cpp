@@ -21,6 +21,10 @@ constexpr int kCompareRowHeight = 400;
 constexpr std::string_view kLimitMessage =
     " Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Monthly, lower the rate "
     "or increase monthly payment amount for ";
+// A debt that needs 961 to 1000 payments passes the base pass but not the schedule.
+constexpr std::string_view kScheduleLimitMessage =
+    " The payment schedule holds at most 960 payments (80 years). Change the 'Compound Period' to Monthly, "
+    "lower the rate or increase monthly payment amount for ";
 
 constexpr std::string_view kBandTexts[kResultsCols] = {" ",
                                                        " ",
@@ -292,7 +296,10 @@ void PayoffEngine::SimulateRun(const GridTable& debtList, const PayoffInputs& in
         while (balance > 0) {
             ++count;
             if (count > MaxSchedulePayments) {
-                reporter.ReportStop(std::string(kLimitMessage) + debt.Creditor);
+                // Past the base pass's own length only a negative additional amount can carry it.
+                const std::string_view limit =
+                    base.count > MaxSchedulePayments ? kScheduleLimitMessage : kLimitMessage;
+                reporter.ReportStop(std::string(limit) + debt.Creditor);
                 CalcStopped = true;
                 return;
             }

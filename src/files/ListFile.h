@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,12 +29,18 @@ public:
     enum class Unreadable { Refuse, Replace };
 
     // Writes both tables into the file at `path`, replacing their members and keeping any other
-    // (the saved options). The file is replaced whole and atomically: a failed save leaves it.
+    // (the saved options), or storing `options` as the options member when given. The file is
+    // replaced whole and atomically: a failed save leaves it. A list that Open would refuse is not
+    // written.
     [[nodiscard]] static Result Save(const std::string& path, const GridTable& debtList,
-                                     const GridTable& names, Unreadable unreadable = Unreadable::Refuse);
+                                     const GridTable& names, Unreadable unreadable = Unreadable::Refuse,
+                                     const std::optional<std::string>& options = std::nullopt);
+    // The options member of the list file at `path` as stored; nothing when it has none.
+    static std::optional<std::string> OptionsMember(const std::string& path);
 
-    // Reads and checks the whole file first; only then are both tables replaced. On a failure
-    // neither table changes and the description names the file.
+    // Reads and checks the whole file first, every debt row with the entry form's checks; only
+    // then are both tables replaced. On a failure neither table changes and the description names
+    // the file (and the row and field of a refused debt).
     [[nodiscard]] static Result Open(const std::string& path, GridTable& debtList, GridTable& names);
     // The same for the bytes of a list file; `path` only names it in a failure.
     [[nodiscard]] static Result OpenBytes(std::string_view bytes, const std::string& path,

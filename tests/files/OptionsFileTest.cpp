@@ -26,6 +26,8 @@ struct ChoicesCase {
 
 class OptionsRoundTripTest : public testing::TestWithParam<ChoicesCase> {};
 
+const std::string kLongAmount = "120" + std::string(32764, 'x');
+
 TEST_P(OptionsRoundTripTest, CellsAreWrittenAndReadBack) {
     const ChoicesCase& c = GetParam();
     TempFolder folder;
@@ -57,13 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "120",
                     {"3", "1", "5", "120"},
                     {3, 1, 5, "120"}},
-        ChoicesCase{"AmountReadAsItsLeadingNumber",
-                    2,
+        ChoicesCase{
+            "AmountReadAsItsLeadingNumber", 2, true, "0", "50abc", {"2", "0", "0", "50abc"}, {2, 0, 0, "50"}},
+        // As long as the amount box takes (a line edit's 32,767 characters): written and read back.
+        ChoicesCase{"AmountAsLongAsTheBoxTakes",
+                    1,
                     true,
-                    "0",
-                    "50abc",
-                    {"2", "0", "0", "50abc"},
-                    {2, 0, 0, "50"}}),
+                    "",
+                    kLongAmount,
+                    {"1", "0", "", kLongAmount},
+                    {1, 0, 0, "120"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(OptionsFileTest, SavingTwiceLeavesOneMemberWithTheSecondSave) {
