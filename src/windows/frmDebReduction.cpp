@@ -19,10 +19,10 @@
 #include "HelpCommand.h"
 #include "ListFileCommands.h"
 #include "PrintCommand.h"
-#include "frmAbout.h"
-#include "frmDebtCalc.h"
 #include "engine/DebtListLayout.h"
 #include "engine/DebtRowText.h"
+#include "frmAbout.h"
+#include "frmDebtCalc.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/GridView.h"
@@ -195,8 +195,13 @@ void frmDebReduction::BuildControls() {
     }
     for (QLineEdit* field : {Text2_, static_cast<QLineEdit*>(Text3_), static_cast<QLineEdit*>(text4_), Text7_,
                              Text5_, static_cast<QLineEdit*>(text1_)}) {
-        field->installEventFilter(this);
+        field->setMaxLength(kMaxFieldLength);
         connect(field, &QLineEdit::returnPressed, cmdEnter_, &QPushButton::click);
+    }
+    // The name and the income are saved with the list: editing them is a change to keep. Only the
+    // user's edits count, not the texts an open or a new list puts there.
+    for (QLineEdit* listField : {Text5_, static_cast<QLineEdit*>(text1_)}) {
+        connect(listField, &QLineEdit::textEdited, this, [this] { dataChanged_ = true; });
     }
     comboComp_->installEventFilter(this);
 
@@ -220,6 +225,8 @@ void frmDebReduction::BuildMenus() {
     };
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuNew_ = entry(mnuFile, "mnuNew", QStringLiteral("New"));
+    mnuNew_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuOpen_ = entry(mnuFile, "mnuOpen", QStringLiteral("Open"));
     mnuFile->addSeparator();
     mnuSave_ = entry(mnuFile, "mnuSave", QStringLiteral("Save"));
@@ -231,14 +238,16 @@ void frmDebReduction::BuildMenus() {
     mnuPrintPreview_ = entry(mnuFile, "mnuPrintPreview", QStringLiteral("Print Preview"));
     mnuFile->addSeparator();
     mnuExit_ = entry(mnuFile, "mnuExit", QStringLiteral("Exit"));
-    mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnuExit_->setShortcutContext(Qt::WindowShortcut);
+    // The desktop's Quit key; Ctrl+X is everybody's Cut and must never end the program.
+    mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     mnuCopy_ = entry(mnuEdit, "mnuCopy", QStringLiteral("Copy"));
     mnuEdit->addSeparator();
     mnuCut_ = entry(mnuEdit, "mnuCut", QStringLiteral("Cut"));
+    // A text box takes Ctrl+X itself and cuts its selection; elsewhere the key runs this entry.
+    mnuCut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     mnuEdit->addSeparator();
     mnuEditDel_ = entry(mnuEdit, "mnuEditDel", QStringLiteral("Delete"));
     mnuEdit->addSeparator();
@@ -296,7 +305,21 @@ void frmDebReduction::Load() {
     dataChanged_ = false;
 }
 
-void frmDebReduction::ResetDebtList() { paylode::ResetDebtList(vsDebtList_); }
+void frmDebReduction::ResetDebtList() {
+    paylode::ResetDebtList(vsDebtList_);
+}
+
+void frmDebReduction::StartNewList() {
+    ClearDebtFields();
+    SetEntryMode(false);
+    ResetDebtList();
+    Text5_->clear();
+    text1_->clear();
+    txtAddPmt_->setText(QStringLiteral("0"));
+    SetDebtCommandsEnabled(false);
+    setWindowTitle(QStringLiteral("Paylode"));
+    dataChanged_ = false;
+}
 
 int frmDebReduction::DebtCount() const {
     return std::max(0, vsDebtList_.Rows() - 1);
@@ -377,6 +400,9 @@ void frmDebReduction::cmdEnter_Click() {
                 break;
             case DebtField::Rate:
                 field = Text7_;
+                break;
+            case DebtField::Compounding:
+                field = comboComp_;
                 break;
         }
         field->setFocus();
@@ -479,8 +505,8 @@ void frmDebReduction::vsDebtList_MouseDown(Qt::MouseButton button, Qt::KeyboardM
 }
 
 void frmDebReduction::cmdView_Click() {
-    DebtCalcSetup setup{vsDebtList_, services_.engine, services_.dialogs, Text5_->text(), text1_->text(),
-                        comboPctPmt_->currentIndex()};
+    DebtCalcSetup setup{vsDebtList_,    services_.engine, services_.dialogs,
+                        Text5_->text(), text1_->text(),   comboPctPmt_->currentIndex()};
     if (ListFileCommands* files = ListFileCommands::Of(*this)) {
         setup.listFileCurrent = !files->CurrentListFile().isEmpty();
         setup.readSavedOptions = [files] { return files->ReadOptions(); };
@@ -538,13 +564,6 @@ bool frmDebReduction::eventFilter(QObject* watched, QEvent* event) {
                     Label10_Click();
                     return true;
                 }
-            }
-            break;
-        case QEvent::ShortcutOverride:
-            // Ctrl+X is the shortcut of "Exit", also in a text box.
-            if (static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_X)) {
-                event->ignore();
-                return true;
             }
             break;
         case QEvent::KeyPress:

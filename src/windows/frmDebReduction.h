@@ -30,6 +30,9 @@ class frmDebReduction : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int kMaxDebts = 100;
+    // The most characters a field takes: far more than any name or amount needs, and well within
+    // what a list file's cell holds.
+    static constexpr int kMaxFieldLength = 255;
 
     explicit frmDebReduction(AppServices services, QWidget* parent = nullptr);
     ~frmDebReduction() override;
@@ -48,6 +51,8 @@ public:
 
     // Empties the debt list table and lays it out with its header row.
     void ResetDebtList();
+    // File > New after its question: the window as at start, with an empty list, name and income.
+    void StartNewList();
     // After a list was opened: the commands that need debts become available.
     void EnableDebtCommands();
 
@@ -60,7 +65,7 @@ public:
     // Run when the window is about to close (the close box, or the system); the window stays open
     // only when it answers false (a save the user asked for did not happen).
     void SetQueryUnload(std::function<bool()> handler) { queryUnload_ = std::move(handler); }
-    // Run by File, "Exit" instead of closing the window.
+    // Run by File, "Exit" (Ctrl+Q) instead of closing the window.
     void SetExitProgram(std::function<void()> handler) { exitProgram_ = std::move(handler); }
 
     // --- Controls other commands work with, by their names ---
@@ -82,6 +87,7 @@ public:
     QPushButton* cmdView() const { return cmdView_; }
     QPushButton* cmdClear() const { return cmdClear_; }
     QMenu* sysmenu() const { return sysmenu_; }
+    QAction* mnuNew() const { return mnuNew_; }
     QAction* mnuOpen() const { return mnuOpen_; }
     QAction* mnuSave() const { return mnuSave_; }
     QAction* mnuSaveAs() const { return mnuSaveAs_; }
@@ -152,6 +158,7 @@ private:
     GridView* vsDebtListView_ = nullptr;
 
     QMenu* sysmenu_ = nullptr;
+    QAction* mnuNew_ = nullptr;
     QAction* mnuOpen_ = nullptr;
     QAction* mnuSave_ = nullptr;
     QAction* mnuSaveAs_ = nullptr;

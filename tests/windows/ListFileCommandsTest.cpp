@@ -4,8 +4,7 @@
 #include <QAction>
 
 #include "../platform/FileSizeLimit.h"
-#include "../platform/TempFolder.h"
-#include "MainWindowFixture.h"
+#include "ListFileCommandsFixture.h"
 #include "files/ListFile.h"
 #include "files/OptionsFile.h"
 #include "platform/FileSystem.h"
@@ -16,46 +15,6 @@ namespace {
 using test::ReadText;
 using test::TempFolder;
 using test::WriteText;
-
-const QString kCaption = QStringLiteral("Paylode -  Debt Reduction Calculator and Analyzer ( ");
-const QString kOverwriteList =
-    QStringLiteral("File already exists, contents will be over written.  Do you want to continue? ");
-const QString kOpenOverwrite =
-    QStringLiteral(" Opening a new file will overwrite existing data.  Do you want to continue? ");
-const QString kCloseQuestion = QStringLiteral(" Data has changed.  Do you want to save your changes? ");
-const QString kExitQuestion = QStringLiteral(" Data has changed.  Do you want save your changes? ");
-
-class ListFileCommandsTest : public MainWindowFixture {
-protected:
-    ListFileCommandsTest()
-        : commands(ListFileCommands::Attach(window, DataFolderSetup{folder_.Path(), folder_.Path(), {}})) {}
-
-    QString Path(const std::string& name) const { return QString::fromStdString(folder_ / name); }
-
-    void ExpectSaved(const QString& path) {
-        dialogs.ExpectMessage(QStringLiteral(" File ") + path + QStringLiteral(" saved "),
-                              MessageIcon::Information, MessageButtons::Ok);
-    }
-
-    // A list of two debts with its name and income, saved as `name` through "Save As".
-    QString SaveTwoDebtsAs(const std::string& name) {
-        AddDebts(2);
-        window.Text5()->setText(QStringLiteral("Household"));
-        window.text1()->setText(QStringLiteral("3200"));
-        dialogs.ExpectSaveFileName(Path(name));
-        ExpectSaved(Path(name));
-        window.mnuSaveAs()->trigger();
-        return Path(name);
-    }
-
-    void Trigger(QAction* action) {
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-    }
-
-    TempFolder folder_;
-    ListFileCommands& commands;
-};
 
 TEST_F(ListFileCommandsTest, SaveAsThenOpenBringsTheListBack) {
     const QString first = SaveTwoDebtsAs("first.pyl");
@@ -225,7 +184,9 @@ TEST_F(ListFileCommandsTest, FailedSaveKeepsTheOldFileAndTheChangedFlag) {
     }
 
     EXPECT_EQ(dialogs.Messages().back().icon, MessageIcon::None);
-    EXPECT_TRUE(dialogs.Messages().back().text.endsWith(QStringLiteral(" ") + path));
+    EXPECT_TRUE(dialogs.Messages().back().text.startsWith(QStringLiteral("The file ") + path +
+                                                          QStringLiteral(" was not saved: ")))
+        << dialogs.Messages().back().text.toStdString();
     EXPECT_EQ(ReadText(folder_ / "list.pyl"), before);
     EXPECT_TRUE(window.DataChanged());
 }
@@ -233,7 +194,8 @@ TEST_F(ListFileCommandsTest, FailedSaveKeepsTheOldFileAndTheChangedFlag) {
 TEST_F(ListFileCommandsTest, ClosingWithChangesAndASaveThatFailsStaysOpen) {
     AddDebts(1);
     window.SetDataChanged(true);
-    dialogs.ExpectMessage(kCloseQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    dialogs.ExpectMessage(kCloseQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+                          MessageAnswer::Yes);
     dialogs.ExpectSaveFileName(std::nullopt);
     dialogs.ExpectMessage(QStringLiteral("Cancel was selected. "), MessageIcon::None, MessageButtons::Ok);
 
@@ -247,7 +209,8 @@ TEST_F(ListFileCommandsTest, ClosingWithChangesAndASaveThatFailsStaysOpen) {
 TEST_F(ListFileCommandsTest, ClosingWithChangesAndNoEndsWithoutSaving) {
     AddDebts(1);
     window.SetDataChanged(true);
-    dialogs.ExpectMessage(kCloseQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
+    dialogs.ExpectMessage(kCloseQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+                          MessageAnswer::No);
 
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(FileSystem::FolderFileNames(folder_.Path()).empty());
@@ -262,7 +225,8 @@ TEST_F(ListFileCommandsTest, ClosingWithoutChangesAsksNothing) {
 TEST_F(ListFileCommandsTest, ExitAsksOnceWithItsOwnWording) {
     AddDebts(1);
     window.SetDataChanged(true);
-    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
+    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+                          MessageAnswer::No);
 
     Trigger(window.mnuExit());
 
@@ -273,7 +237,8 @@ TEST_F(ListFileCommandsTest, ExitWithYesSavesThenEnds) {
     const QString path = SaveTwoDebtsAs("list.pyl");
     Add({"Third", "300", "30", "3"});
     window.SetDataChanged(true);
-    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+                          MessageAnswer::Yes);
     ExpectSaved(path);
 
     Trigger(window.mnuExit());
@@ -288,7 +253,8 @@ TEST_F(ListFileCommandsTest, ExitWithYesSavesThenEnds) {
 TEST_F(ListFileCommandsTest, ExitWithAFailedSaveStaysOpen) {
     AddDebts(1);
     window.SetDataChanged(true);
-    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+                          MessageAnswer::Yes);
     dialogs.ExpectSaveFileName(std::nullopt);
     dialogs.ExpectMessage(QStringLiteral("Cancel was selected. "), MessageIcon::None, MessageButtons::Ok);
 
