@@ -1,27 +1,66 @@
-// Feeds arbitrary bytes to the list file reader: the archive, the tables it holds, the options
-// member and the export of what was read. A list file is outside input: nothing may crash, hang
-// or hold memory beyond the reader's limits.
+// Feeds arbitrary bytes to the list file reader: the archive, the tables it holds with every debt
+// row checked as the entry form checks it, the options member and the export of what was read. A
+// list file is outside input: nothing may crash, hang or hold memory beyond the reader's limits,
+// and whatever the reader takes must pass the form's checks and be written and read back alike.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/DebtRowText.h"
 #include "files/Export.h"
 #include "files/ListFile.h"
 #include "platform/Archive.h"
 #include "platform/GridTable.h"
 
+namespace {
+
+using namespace paylode;
+
+bool EveryRowPassesTheForm(const GridTable& debtList) {
+    for (int row = 1; row < debtList.Rows(); ++row) {
+        DebtFields fields;
+        fields.creditor = debtList.TextMatrix(row, 1);
+        fields.principal = debtList.TextMatrix(row, 2);
+        fields.rate = debtList.TextMatrix(row, 3);
+        fields.payment = debtList.TextMatrix(row, 4);
+        fields.compounding = debtList.TextMatrix(row, 6);
+        if (MakeDebtRowTexts(fields).error) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The tables written as Save writes them open again as the same tables.
+bool SavesAndOpensAgain(const GridTable& debtList, const GridTable& names) {
+    Archive archive;
+    archive.SetMember(std::string(ListFile::kDebtListMember), debtList.Save());
+    archive.SetMember(std::string(ListFile::kNamesMember), names.Save());
+    std::string bytes;
+    if (archive.ToBytes(bytes).Failed()) {
+        return false;
+    }
+    GridTable debtsAgain;
+    GridTable namesAgain;
+    return ListFile::OpenBytes(bytes, "again.pyl", debtsAgain, namesAgain).IsOk() &&
+           debtsAgain.Save() == debtList.Save() && namesAgain.Save() == names.Save();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace paylode;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     GridTable debtList;
     GridTable names;
     if (ListFile::OpenBytes(bytes, "fuzz.pyl", debtList, names).IsOk()) {
+        if (!EveryRowPassesTheForm(debtList) || !SavesAndOpensAgain(debtList, names)) {
+            __builtin_trap();
+        }
         std::string text;
         (void)Export::ExportText(debtList, " " + ListFile::ListName(names), text);
-        (void)debtList.Save();
     }
 
     Archive archive;
