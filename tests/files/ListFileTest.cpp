@@ -156,6 +156,18 @@ TEST_F(ListFileTest, LongTextsComeBackWhole) {
     EXPECT_EQ(ListFile::Income(names), std::string(10000, '9'));
 }
 
+// File names are the system's bytes, whatever they spell.
+TEST_F(ListFileTest, ANameThatIsNotUtf8SavesAndOpens) {
+    const std::string path = Path("list \xff\xfe.pyl");
+    ASSERT_TRUE(ListFile::Save(path, debts_, names_).IsOk());
+    ASSERT_TRUE(ListFile::Save(path, debts_, names_).IsOk());
+    GridTable debts;
+    GridTable names;
+    ASSERT_TRUE(ListFile::Open(path, debts, names).IsOk());
+    EXPECT_EQ(debts.Save(), debts_.Save());
+    EXPECT_EQ(FileSystem::FolderFileNames(folder_.Path()), std::vector<std::string>{"list \xff\xfe.pyl"});
+}
+
 TEST_F(ListFileTest, AListThatWouldNotOpenAgainIsNotSaved) {
     ASSERT_TRUE(ListFile::Save(Path("l.pyl"), debts_, names_).IsOk());
     const std::string old = ReadText(Path("l.pyl"));

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <QAction>
+#include <QFile>
 
 #include "../platform/FileSizeLimit.h"
 #include "ListFileCommandsFixture.h"
@@ -42,6 +43,27 @@ TEST_F(ListFileCommandsTest, SaveAsThenOpenBringsTheListBack) {
     EXPECT_FALSE(window.DataChanged());
     EXPECT_TRUE(window.cmdView()->isEnabled());
     EXPECT_EQ(dialogs.FileRequests().back().filterName, QStringLiteral("paylode Files (*.pyl)"));
+}
+
+// A name in any script, in a folder of any script: saved, opened and shown in the caption as it is.
+TEST_F(ListFileCommandsTest, NamesOfAnyScriptSaveOpenAndShowInTheCaption) {
+    const QString folder = QStringLiteral("D\u00e9bitos \u503a\u52d9");
+    ::mkdir(QFile::encodeName(Path(folder.toStdString())).constData(), 0777);
+    const QString path = Path(folder.toStdString()) +
+                         QStringLiteral("/Schulden \u00fc \u0434\u043e\u043b\u0433 \U0001F4B8.pyl");
+    AddDebts(1);
+    dialogs.ExpectSaveFileName(path);
+    ExpectSaved(path);
+    Trigger(window.mnuSaveAs());
+    Trigger(window.mnuNew());
+
+    dialogs.ExpectOpenFileName(path);
+    Trigger(window.mnuOpen());
+
+    EXPECT_EQ(window.DebtCount(), 1);
+    EXPECT_EQ(window.windowTitle(),
+              kCaption + QStringLiteral("Schulden \u00fc \u0434\u043e\u043b\u0433 \U0001F4B8.pyl)"));
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST_F(ListFileCommandsTest, OpenAnswersAndRefusals) {
