@@ -20,13 +20,7 @@ using namespace paylode;
 
 bool EveryRowPassesTheForm(const GridTable& debtList) {
     for (int row = 1; row < debtList.Rows(); ++row) {
-        DebtFields fields;
-        fields.creditor = debtList.TextMatrix(row, 1);
-        fields.principal = debtList.TextMatrix(row, 2);
-        fields.rate = debtList.TextMatrix(row, 3);
-        fields.payment = debtList.TextMatrix(row, 4);
-        fields.compounding = debtList.TextMatrix(row, 6);
-        if (MakeDebtRowTexts(fields).error) {
+        if (MakeDebtRowTexts(DebtRowFields(debtList, row)).error) {
             return false;
         }
     }

@@ -77,6 +77,16 @@ DebtRowCheck MakeDebtRowTexts(const DebtFields& fields) {
     return DebtRowCheck{std::nullopt, std::move(texts)};
 }
 
+DebtFields DebtRowFields(const GridTable& debtList, int row) {
+    DebtFields fields;
+    fields.creditor = debtList.TextMatrix(row, 1);
+    fields.principal = debtList.TextMatrix(row, 2);
+    fields.rate = debtList.TextMatrix(row, 3);
+    fields.payment = debtList.TextMatrix(row, 4);
+    fields.compounding = debtList.TextMatrix(row, 6);
+    return fields;
+}
+
 void AppendDebtRow(GridTable& debtList, const DebtRowTexts& texts) {
     const int row = debtList.Rows();
     debtList.SetRows(row + 1);

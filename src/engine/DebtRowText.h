@@ -52,6 +52,10 @@ inline constexpr double kMaxAmount = 1e9;
 // checks every debt row with them too.
 DebtRowCheck MakeDebtRowTexts(const DebtFields& fields);
 
+// The fields of a debt row of the table, as the entry form would hold them to check them (the
+// income and the additional amount empty).
+DebtFields DebtRowFields(const GridTable& debtList, int row);
+
 // Appends a debt row numbered with the table's row count (header included), as "Add" does.
 // Cells are written one by one, so a tab typed into a creditor name cannot shift the columns.
 void AppendDebtRow(GridTable& debtList, const DebtRowTexts& texts);

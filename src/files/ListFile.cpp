@@ -50,13 +50,7 @@ std::string FieldName(DebtField field) {
 // amount of 1e308) would give the calculation nonsense.
 Result CheckDebtRows(const GridTable& debtList) {
     for (int row = 1; row < debtList.Rows(); ++row) {
-        DebtFields fields;
-        fields.creditor = debtList.TextMatrix(row, 1);
-        fields.principal = debtList.TextMatrix(row, 2);
-        fields.rate = debtList.TextMatrix(row, 3);
-        fields.payment = debtList.TextMatrix(row, 4);
-        fields.compounding = debtList.TextMatrix(row, 6);
-        const DebtRowCheck check = MakeDebtRowTexts(fields);
+        const DebtRowCheck check = MakeDebtRowTexts(DebtRowFields(debtList, row));
         if (check.error) {
             return Result::Failure("the " + FieldName(check.error->field) + " of its debt in row " +
                                    std::to_string(row) + " is refused (" + check.error->message + ")");
