@@ -165,6 +165,7 @@ TEST(AtomicWriteTest, AFileTheUserMayNotWriteIsReadOnly) {
         const Result written = FileSystem::WriteFileAtomically(path, "new list");
         return written.Failed() && written.Description() == "it is read-only";
     }));
+    ::chmod(path.c_str(), 0644);
     EXPECT_EQ(ReadText(path), "old list");
 }
 
