@@ -1,5 +1,7 @@
 #include "CalcArguments.h"
 
+#include <algorithm>
+
 namespace paylode {
 
 namespace {
@@ -29,10 +31,14 @@ std::string CalcUsage() {
            "  --save-list    Write the debts to a list file, as Paylode's Save As does, with the list\n"
            "                 name and monthly income of --name and --income\n"
            "\n"
-           "Exit status: 0 calculated, 1 stopped at the payment limit, 2 bad input or arguments.\n";
+           "Exit status: 0 calculated, 1 stopped at the payment limit, 2 bad input or arguments.\n" +
+           PlanUsage();
 }
 
 ParsedArguments ParseCalcArguments(const std::vector<std::string>& args) {
+    if (std::find(args.begin(), args.end(), "--plan") != args.end()) {
+        return ParsePlanArguments(args, NextCalendarMonth());
+    }
     CalcArguments parsed;
     bool haveFile = false;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PlanArguments.h"
 #include "engine/PayoffOption.h"
 
 namespace paylode {
@@ -20,6 +21,8 @@ struct CalcArguments {
     std::string saveList;
     std::string name;
     std::string income;
+    // --plan: the debt-free plan instead of the results table.
+    std::optional<PlanArguments> plan;
 };
 
 // The arguments, or why they cannot be used.
