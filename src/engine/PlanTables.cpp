@@ -17,10 +17,11 @@ constexpr int kPayoffCols = static_cast<int>(PayoffColumn::Count);
 
 constexpr std::array<const char*, kComparisonCols> kComparisonHeaders = {
     " ", "Plan", "Debt-free", "Months", "Total interest", "Total paid", "Interest saved", "Months saved"};
-constexpr std::array<int, kComparisonCols> kComparisonWidths = {600, 2200, 1200, 800, 1500, 1500, 1500, 1100};
+constexpr std::array<int, kComparisonCols> kComparisonWidths = {600, 2200, 1000, 750, 1250, 1300, 1200, 800};
 constexpr std::array<const char*, kPayoffCols> kPayoffHeaders = {"Creditor", "Paid off", "Months", "Interest",
                                                                  "Total paid"};
 constexpr std::array<int, kPayoffCols> kPayoffWidths = {2800, 1200, 800, 1500, 1500};
+constexpr int kTwoLineHeaderHeight = 480;
 
 template <std::size_t N>
 void StartTable(GridTable& table, const std::array<const char*, N>& headers,
@@ -67,6 +68,9 @@ void FillComparisonTable(GridTable& table, const PlanComparison& comparison) {
     using Col = ComparisonColumn;
     table.BeginUpdate();
     StartTable(table, kComparisonHeaders, kComparisonWidths);
+    // Two lines of header keep the table narrow beside the chart.
+    table.SetWordWrap(true);
+    table.SetRowHeight(0, kTwoLineHeaderHeight);
     for (const PlanOutcome& plan : comparison.plans) {
         const int row = AddRow(table);
         SetCell(table, row, Col::Plan, std::string(OrderInfo(plan.order).label));
