@@ -17,7 +17,9 @@ namespace paylode {
 namespace {
 
 constexpr int kMostDebtsInLegend = 10;
-constexpr qreal kLegendWidth = 190;  // pixels
+constexpr qreal kLegendWidth = 190;     // pixels
+constexpr qreal kMonthLabelWidth = 75;  // pixels a "Mar 2031" needs beside the next
+constexpr int kMoneyTicks = 5;
 // How far a drawn line may stray from the balances: a fraction of the chart's height, below a pixel.
 constexpr double kStrayOfHeight = 1.0 / 1500;
 
@@ -110,8 +112,11 @@ PlanChart::PlanChart(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
     months_ = new QDateTimeAxis;
     months_->setFormat(QStringLiteral("MMM yyyy"));
-    months_->setTickCount(6);
     chart()->addAxis(months_, Qt::AlignBottom);
+    // Months that would not fit side by side are not shown at all: as many as the width takes.
+    connect(chart(), &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
+        months_->setTickCount(std::clamp(static_cast<int>(plot.width() / kMonthLabelWidth), 2, 8));
+    });
     money_ = new QValueAxis;
     money_->setLabelFormat(QStringLiteral("$%.0f"));
     chart()->addAxis(money_, Qt::AlignLeft);
@@ -161,9 +166,14 @@ void PlanChart::Show(std::shared_ptr<const DisplayedPlan> displayed) {
             highest = std::max(highest, *std::max_element(plan.remaining.begin(), plan.remaining.end()));
         }
     }
-    months_->setRange(MonthTime(comparison.start, 0), MonthTime(comparison.start, longest));
-    money_->setRange(0, highest > 0 ? highest * 1.05 : 1);
-    money_->applyNiceNumbers();
+    const auto setRanges = [&] {
+        months_->setRange(MonthTime(comparison.start, 0), MonthTime(comparison.start, longest));
+        money_->setRange(0, highest > 0 ? highest * 1.05 : 1);
+        // Nice numbers change the tick count too; starting from the same count gives the same axis.
+        money_->setTickCount(kMoneyTicks);
+        money_->applyNiceNumbers();
+    };
+    setRanges();
 
     // Nor does the legend lay itself out for each new name.
     chart->legend()->hide();
@@ -172,6 +182,8 @@ void PlanChart::Show(std::shared_ptr<const DisplayedPlan> displayed) {
     }
     AddLines();
     chart->legend()->show();
+    // A series joining an axis may widen its range to the series' own; the chart keeps to the plans.
+    setRanges();
 }
 
 void PlanChart::AddLines() {

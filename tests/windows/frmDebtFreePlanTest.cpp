@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QValueAxis>
 #include <memory>
 
 #include "ResultsWindowTestSupport.h"
@@ -154,7 +155,14 @@ TEST_F(frmDebtFreePlanTest, ChartDrawsOneLinePerPlanFromTheTotalOwedToNothing) {
 
 TEST_F(frmDebtFreePlanTest, ChosenOrderStacksItsDebtsUnderItsLine) {
     Open();
+    const auto moneyAxis = [this] {
+        return qobject_cast<QValueAxis*>(Child<PlanChart>("chtPlan")->chart()->axes(Qt::Vertical).front());
+    };
+    const qreal top = moneyAxis()->max();
     ChooseOrder(2);  // lowest balance first: A, B, C
+    // The stack fits under the same scale as the lines.
+    EXPECT_EQ(moneyAxis()->max(), top);
+    EXPECT_GE(top, 1200);
 
     const std::shared_ptr<const DisplayedPlan> shown = window->Displayed();
     EXPECT_EQ(shown->plan.order, PlanOrder::LowestBalance);
