@@ -155,14 +155,7 @@ TEST_F(frmDebtFreePlanTest, ChartDrawsOneLinePerPlanFromTheTotalOwedToNothing) {
 
 TEST_F(frmDebtFreePlanTest, ChosenOrderStacksItsDebtsUnderItsLine) {
     Open();
-    const auto moneyAxis = [this] {
-        return qobject_cast<QValueAxis*>(Child<PlanChart>("chtPlan")->chart()->axes(Qt::Vertical).front());
-    };
-    const qreal top = moneyAxis()->max();
     ChooseOrder(2);  // lowest balance first: A, B, C
-    // The stack fits under the same scale as the lines.
-    EXPECT_EQ(moneyAxis()->max(), top);
-    EXPECT_GE(top, 1200);
 
     const std::shared_ptr<const DisplayedPlan> shown = window->Displayed();
     EXPECT_EQ(shown->plan.order, PlanOrder::LowestBalance);
@@ -182,6 +175,28 @@ TEST_F(frmDebtFreePlanTest, ChosenOrderStacksItsDebtsUnderItsLine) {
     ChooseOrder(0);
     EXPECT_TRUE(Areas().empty());
     EXPECT_FALSE(window->Displayed()->stacked);
+}
+
+// Eight debts owing 50,438.50 in all: the money axis reaches a little above that, with a stack or
+// without.
+TEST_F(frmDebtFreePlanTest, StackedDebtsKeepTheScaleOfTheLines) {
+    Open({PlanDebt{"Visa", 4250, 95, 19.99, Compounding::Daily},
+          PlanDebt{"Card", 2180.75, 55, 22.9, Compounding::Daily}, Monthly("Store", 640, 25, 26.5),
+          Monthly("Car", 14300, 389.5, 6.25), Monthly("Student", 21750, 230, 4.5),
+          Monthly("Medical", 1200, 50, 1.9), Monthly("Personal", 5000, 150, 11.75),
+          PlanDebt{"Furniture", 1899.99, 60, 24.99, Compounding::Daily}},
+         100);
+    const auto top = [this] {
+        return qobject_cast<QValueAxis*>(Child<PlanChart>("chtPlan")->chart()->axes(Qt::Vertical).front())
+            ->max();
+    };
+    const qreal lines = top();
+    EXPECT_GE(lines, 51000);
+    EXPECT_LE(lines, 65000);
+    for (int order = 1; order <= 3; ++order) {
+        ChooseOrder(order);
+        EXPECT_EQ(top(), lines) << order;
+    }
 }
 
 TEST_F(frmDebtFreePlanTest, PointerShowsTheMonthAndTheBalance) {
