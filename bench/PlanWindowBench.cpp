@@ -3,38 +3,17 @@
 // with its 100 debts stacked in the chart. Runs in paylode_windows_bench.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QComboBox>
-#include <cstdio>
-#include <cstdlib>
 
 #include "BenchLists.h"
+#include "BenchWindowSupport.h"
 #include "engine/PlanDebtList.h"
-#include "platform/Dialogs.h"
 #include "windows/frmDebtFreePlan.h"
 
 namespace paylode {
 namespace {
-
-// The window asks nothing while it opens; a prompt would mean the measured run went wrong.
-class UnaskedDialogs : public Dialogs {
-public:
-    MessageAnswer Message(QWidget*, const QString& text, MessageIcon, MessageButtons) override {
-        std::fprintf(stderr, "unexpected prompt: %s\n", text.toStdString().c_str());
-        std::abort();
-    }
-    std::optional<QString> OpenFileName(QWidget*, const FileDialogRequest&) override { std::abort(); }
-    std::optional<QString> SaveFileName(QWidget*, const FileDialogRequest&) override { std::abort(); }
-    bool ChoosePrinter(QWidget*, QPrinter&) override { std::abort(); }
-};
-
-double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 DebtFreePlanSetup WorstCaseSetup(Dialogs& dialogs) {
     return DebtFreePlanSetup{ReadPlanDebts(bench::WorstCaseDebtList()).debts, dialogs, 0,
@@ -44,7 +23,7 @@ DebtFreePlanSetup WorstCaseSetup(Dialogs& dialogs) {
 // "Debt-Free Plan" in the results window: the window plans every order, fills its tables and chart
 // and paints, comparing all orders as it always opens.
 void BM_OpenPlanWindowWorstCase(benchmark::State& state) {
-    UnaskedDialogs dialogs;
+    bench::NoDialogs dialogs;
     for (auto _ : state) {
         frmDebtFreePlan window(WorstCaseSetup(dialogs));
         window.show();
@@ -53,14 +32,14 @@ void BM_OpenPlanWindowWorstCase(benchmark::State& state) {
         window.close();
         state.ResumeTiming();
     }
-    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    state.counters["peak_rss_MB"] = bench::PeakRssMegabytes();
 }
 BENCHMARK(BM_OpenPlanWindowWorstCase)->Unit(benchmark::kMillisecond);
 
 // Choosing one order on the open window: its plan with every month, its 100 debts stacked in the
 // chart, painted.
 void BM_PlanWindowStackedWorstCase(benchmark::State& state) {
-    UnaskedDialogs dialogs;
+    bench::NoDialogs dialogs;
     frmDebtFreePlan window(WorstCaseSetup(dialogs));
     window.show();
     QApplication::processEvents();
@@ -71,7 +50,7 @@ void BM_PlanWindowStackedWorstCase(benchmark::State& state) {
         order->setCurrentIndex(choice);
         QApplication::processEvents();
     }
-    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    state.counters["peak_rss_MB"] = bench::PeakRssMegabytes();
 }
 BENCHMARK(BM_PlanWindowStackedWorstCase)->Unit(benchmark::kMillisecond);
 

@@ -10,8 +10,30 @@ namespace paylode {
 
 namespace {
 
-ParsedArguments Refused(std::string error) {
-    return ParsedArguments{std::nullopt, std::move(error)};
+// Takes the value of --order, --extra or --start into `plan`; says what is wrong with it otherwise.
+std::optional<std::string> TakeValue(const std::string& option, const std::string& value,
+                                     PlanArguments& plan) {
+    if (option == "--order") {
+        const std::optional<PlanOrder> order = PlanOrderFromKey(value);
+        if (value == "all") {
+            plan.orders.assign(kPayoffOrders.begin(), kPayoffOrders.end());
+        } else if (order && *order != PlanOrder::Minimums) {
+            plan.orders = {*order};
+        } else {
+            return "--order takes highest-rate, lowest-balance, entry or all, not '" + value + "'";
+        }
+    } else if (option == "--extra") {
+        const std::optional<double> extra = NumericValue(value);
+        if (!extra || !(*extra >= 0) || !std::isfinite(*extra)) {
+            return "--extra takes an amount of 0 or more, such as 100 or $1,250.50, not '" + value + "'";
+        }
+        plan.extra = *extra;
+    } else if (const std::optional<YearMonth> start = ParseIsoMonth(value)) {
+        plan.start = *start;
+    } else {
+        return "--start takes a month as YYYY-MM, such as 2026-03, not '" + value + "'";
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -39,66 +61,40 @@ YearMonth NextCalendarMonth() {
 }
 
 ParsedArguments ParsePlanArguments(const std::vector<std::string>& args, YearMonth nextMonth) {
-    CalcArguments parsed;
+    ParsedArguments parsed{CalcArguments{}, ""};
+    CalcArguments& arguments = *parsed.arguments;
     PlanArguments plan;
     plan.start = nextMonth;
-    bool haveFile = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    std::optional<std::string> error;
+    for (std::size_t i = 0; i < args.size() && !error; ++i) {
         const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            arguments.help = true;
+            return parsed;
+        }
         if (arg == "--plan") {
             continue;
         }
-        if (arg == "--help" || arg == "-h") {
-            parsed.help = true;
-            return ParsedArguments{parsed, ""};
-        }
         if (arg == "--json") {
             plan.json = true;
-            continue;
-        }
-        if (arg == "--order" || arg == "--extra" || arg == "--start") {
-            if (i + 1 >= args.size()) {
-                return Refused(arg + " needs a value");
-            }
-            const std::string& value = args[++i];
-            if (arg == "--order") {
-                if (value == "all") {
-                    plan.orders.assign(kPayoffOrders.begin(), kPayoffOrders.end());
-                } else if (const std::optional<PlanOrder> order = PlanOrderFromKey(value);
-                           order && *order != PlanOrder::Minimums) {
-                    plan.orders = {*order};
-                } else {
-                    return Refused("--order takes highest-rate, lowest-balance, entry or all, not '" + value +
-                                   "'");
-                }
-            } else if (arg == "--extra") {
-                const std::optional<double> extra = NumericValue(value);
-                if (!extra || !(*extra >= 0) || !std::isfinite(*extra)) {
-                    return Refused("--extra takes an amount of 0 or more, such as 100 or $1,250.50, not '" +
-                                   value + "'");
-                }
-                plan.extra = *extra;
-            } else {
-                const std::optional<YearMonth> start = ParseIsoMonth(value);
-                if (!start) {
-                    return Refused("--start takes a month as YYYY-MM, such as 2026-03, not '" + value + "'");
-                }
-                plan.start = *start;
-            }
+        } else if (arg == "--order" || arg == "--extra" || arg == "--start") {
+            error = i + 1 < args.size() ? TakeValue(arg, args[++i], plan) : arg + " needs a value";
         } else if (arg.size() > 1 && arg[0] == '-') {
-            return Refused("unknown option '" + arg + "' with --plan");
-        } else if (haveFile) {
-            return Refused("only one debt list file, please");
+            error = "unknown option '" + arg + "' with --plan";
+        } else if (!arguments.file.empty()) {
+            error = "only one debt list file, please";
         } else {
-            parsed.file = arg;
-            haveFile = true;
+            arguments.file = arg;
         }
     }
-    if (!haveFile) {
-        return Refused("no debt list file given");
+    if (!error && arguments.file.empty()) {
+        error = "no debt list file given";
     }
-    parsed.plan = plan;
-    return ParsedArguments{parsed, ""};
+    if (error) {
+        return ParsedArguments{std::nullopt, *error};
+    }
+    arguments.plan = plan;
+    return parsed;
 }
 
 }  // namespace paylode

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PlanTestSupport.h"
+
 #include <cmath>
 #include <numeric>
 
@@ -13,9 +15,7 @@ namespace {
 
 constexpr double kCent = 1e-9;  // hand figures are exact to far below a cent
 
-PlanDebt Monthly(std::string creditor, double principal, double minPayment, double rate) {
-    return PlanDebt{std::move(creditor), principal, minPayment, rate, Compounding::Monthly};
-}
+using test::Monthly;
 
 PlanOutcome Plan(std::vector<PlanDebt> debts, double extra, PlanOrder order) {
     return SimulatePlan(PlanRequest{std::move(debts), extra, YearMonth{2026, 1}, order, true});

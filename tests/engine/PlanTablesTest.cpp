@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PlanTestSupport.h"
+
 #include "EngineTestSupport.h"
 #include "engine/PlanComparison.h"
 #include "engine/PlanScheduleRows.h"
@@ -14,9 +16,7 @@ using test::ColumnTexts;
 using test::RowTexts;
 using Texts = std::vector<std::string>;
 
-PlanDebt Monthly(std::string creditor, double principal, double minPayment, double rate) {
-    return PlanDebt{std::move(creditor), principal, minPayment, rate, Compounding::Monthly};
-}
+using test::Monthly;
 
 // A (300, minimum 100) and B (400, minimum 50) at 12 % with 50 extra: every order pays A off in
 // month 3 and B in month 4 (July and August 2026); the minimums take 4 and 9 months (January 2027).

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "PlanTestSupport.h"
+
 #include "engine/PlanComparison.h"
 
 namespace paylode {
 namespace {
 
-PlanDebt Monthly(std::string creditor, double principal, double minPayment, double rate) {
-    return PlanDebt{std::move(creditor), principal, minPayment, rate, Compounding::Monthly};
-}
+using test::Monthly;
 
 PlanComparison Compare(std::vector<PlanDebt> debts, double extra) {
     return ComparePlans(PlanInputs{std::move(debts), extra, YearMonth{2026, 2}}, kPayoffOrders, false);

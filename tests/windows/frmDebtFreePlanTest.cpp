@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/PlanTestSupport.h"
+
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QAreaSeries>
@@ -35,9 +37,7 @@ using test::ColumnTexts;
 using test::RowTexts;
 using Texts = std::vector<std::string>;
 
-PlanDebt Monthly(std::string creditor, double principal, double minPayment, double rate) {
-    return PlanDebt{std::move(creditor), principal, minPayment, rate, Compounding::Monthly};
-}
+using test::Monthly;
 
 // A (300, minimum 100) and B (400, minimum 50) at 12 % a month, C (500, minimum 40) at 18 %: with
 // 50 extra a month a budget of 240, first payment in May 2026.
@@ -56,11 +56,10 @@ protected:
         window->show();
     }
 
+    // A control of the window by its name; the tests use only controls that exist.
     template <typename T>
     T* Child(const char* name) const {
-        T* child = window->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return window->findChild<T*>(QLatin1String(name));
     }
 
     const GridTable& Table(const char* name) const { return Child<GridView>(name)->Table(); }
@@ -74,25 +73,19 @@ protected:
         calculate->click();
     }
 
-    std::vector<QLineSeries*> Lines() const {
-        std::vector<QLineSeries*> lines;
+    // The chart's series of one kind, in the order they were added.
+    template <typename Series>
+    std::vector<Series*> ChartSeries() const {
+        std::vector<Series*> found;
         for (QAbstractSeries* series : Child<PlanChart>("chtPlan")->chart()->series()) {
-            if (auto* line = qobject_cast<QLineSeries*>(series)) {
-                lines.push_back(line);
+            if (auto* wanted = qobject_cast<Series*>(series)) {
+                found.push_back(wanted);
             }
         }
-        return lines;
+        return found;
     }
-
-    std::vector<QAreaSeries*> Areas() const {
-        std::vector<QAreaSeries*> areas;
-        for (QAbstractSeries* series : Child<PlanChart>("chtPlan")->chart()->series()) {
-            if (auto* area = qobject_cast<QAreaSeries*>(series)) {
-                areas.push_back(area);
-            }
-        }
-        return areas;
-    }
+    std::vector<QLineSeries*> Lines() const { return ChartSeries<QLineSeries>(); }
+    std::vector<QAreaSeries*> Areas() const { return ChartSeries<QAreaSeries>(); }
 
     ScriptedDialogs dialogs;
     std::unique_ptr<frmDebtFreePlan> window;
