@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtraCase{"Letters", QStringLiteral("abc"), std::nullopt},
                       ExtraCase{"NumberThenLetters", QStringLiteral("100abc"), std::nullopt},
                       ExtraCase{"Negative", QStringLiteral("-25"), std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(frmDebtFreePlanTest, NewStartMonthMovesEveryDate) {
     Open();
