@@ -6,7 +6,7 @@ namespace paylode {
 
 namespace {
 
-constexpr std::size_t kBlockPayments = 16384;
+constexpr std::size_t kBlockPayments = 2048;
 
 }  // namespace
 

@@ -17,8 +17,9 @@ struct PlanPayment {
 };
 
 // A plan month by month: in each month one payment for every debt that was open when the month
-// began, in entry order. The payments fill large blocks one after the other, so a plan of 100 debts
-// over 1000 months grows without copying and with few allocations.
+// began, in entry order. The payments fill blocks one after the other, so a plan of 100 debts over
+// 1000 months grows without copying. A block (64 KB) stays below the size the allocator maps from the
+// system afresh each time, so the next plan reuses the memory of the last one.
 class PlanSchedule {
 public:
     int Months() const { return static_cast<int>(months_.size()); }
