@@ -49,6 +49,9 @@ void BM_PlanWindowStackedWorstCase(benchmark::State& state) {
         choice = choice % 3 + 1;
         order->setCurrentIndex(choice);
         QApplication::processEvents();
+        // The chart's old items go as the event loop deletes what waits for deletion; this loop is
+        // outside any event loop, so it does that itself.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["peak_rss_MB"] = bench::PeakRssMegabytes();
 }
