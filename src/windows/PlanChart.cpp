@@ -144,7 +144,7 @@ QImage PlanChart::Picture(std::shared_ptr<const DisplayedPlan> displayed, QSize 
 
 void PlanChart::Show(std::shared_ptr<const DisplayedPlan> displayed) {
     QChart* chart = this->chart();
-    for (QAbstractSeries* series : chart->series()) { chart->removeSeries(series); delete series; }
+    chart->removeAllSeries();
     lineSeries_.clear();
     lineOrders_.clear();
     layerSeries_.clear();
