@@ -118,6 +118,12 @@ void WritePlanText(std::ostream& out, const PlanComparison& comparison) {
     GridTable table;
     FillComparisonTable(table, comparison);
     WriteColumns(out, table);
+    // What would finish the plans that do not finish.
+    for (const PlanOutcome& stopped : comparison.plans) {
+        if (stopped.Stopped()) {
+            out << OrderInfo(stopped.order).label << ": " << PlanStopText(comparison, stopped) << '\n';
+        }
+    }
     if (comparison.debts.empty()) {
         return;
     }

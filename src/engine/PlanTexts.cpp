@@ -18,15 +18,20 @@ const std::string& Creditor(const PlanComparison& comparison, int debt) {
 }
 
 // "Visa", "Visa and Car Loan", "Visa, Store and Car Loan".
-std::string CreditorList(const PlanComparison& comparison, const std::vector<int>& debts) {
+std::string JoinedNames(const std::vector<std::string>& names) {
     std::string list;
-    for (std::size_t i = 0; i < debts.size(); ++i) {
-        if (i > 0) {
-            list += i + 1 == debts.size() ? " and " : ", ";
-        }
-        list += Creditor(comparison, debts[i]);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
     }
     return list;
+}
+
+std::string CreditorList(const PlanComparison& comparison, const std::vector<int>& debts) {
+    std::vector<std::string> names;
+    for (const int debt : debts) {
+        names.push_back(Creditor(comparison, debt));
+    }
+    return JoinedNames(names);
 }
 
 std::string Budget(const PlanComparison& comparison) {
@@ -60,6 +65,20 @@ std::string StopDetail(const PlanComparison& comparison, const PlanOutcome& plan
                 " a month pays every debt off in time.";
     }
     return text;
+}
+
+// The debts whose minimum payments do not pay them off within the limit, each with the minimum
+// payment that would: "Big (it needs at least $200.01 a month)".
+std::string NeverPaidOff(const PlanComparison& comparison) {
+    const PlanStop& stop = *comparison.Minimums().stop;
+    std::vector<std::string> debts;
+    for (std::size_t i = 0; i < stop.openDebts.size(); ++i) {
+        debts.push_back(Creditor(comparison, stop.openDebts[i]));
+        if (const std::optional<double>& needed = stop.minimumsNeeded[i]) {
+            debts.back() += " (it needs at least " + PlanMoneyText(*needed) + " a month)";
+        }
+    }
+    return JoinedNames(debts) + " " + WithinLimit();
 }
 
 bool WholeCentsSaved(double interest) {
@@ -96,7 +115,7 @@ std::string PlanSentence(const PlanComparison& comparison, const PlanOutcome& pl
     const std::optional<int> months = comparison.MonthsSaved(plan);
     const std::optional<double> interest = comparison.InterestSaved(plan);
     if (!months || !interest) {
-        return debtFree + "; minimum payments alone would not pay off every debt " + WithinLimit() + ".";
+        return debtFree + "; minimum payments alone never pay off " + NeverPaidOff(comparison) + ".";
     }
     const std::string less = PlanMoneyText(*interest) + " less interest";
     if (*months > 0) {

@@ -141,6 +141,18 @@ TEST(PlanCommand, StoppedPlansExitWithOneAndSayWhy) {
     EXPECT_EQ(minimums["debts"][0]["payoffMonth"], 3);
 }
 
+TEST(PlanCommand, TextSaysWhatWouldFinishThePlansThatDoNot) {
+    const PlanRun run = RunPlan({"--plan", "list.tsv"},
+                                DebtList("Small\t500\t100\t12\tMonthly\nBig\t10000\t150\t24\tMonthly\n"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(
+        run.out.find("\nMinimum payments only: Not debt-free within 1000 months: the minimum payment of Big "
+                     "does not pay it off; a minimum payment of at least $200.01 would.\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("Highest rate first: Not debt-free"), std::string::npos);
+}
+
 TEST(PlanCommand, ListThatCannotBePlannedIsBadInput) {
     GridTable list = DebtList(kTwoDebts);
     list.SetTextMatrix(2, 6, "Weekly");

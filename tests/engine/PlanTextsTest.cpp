@@ -79,10 +79,12 @@ TEST(PlanSentence, StoppedMinimumsLeaveNoSavingsToName) {
         Compare({Monthly("Small", 500, 100, 12), Monthly("Big", 10000, 150, 24)}, 0);
     const PlanOutcome& plan = *comparison.Find(PlanOrder::HighestRate);
     ASSERT_FALSE(plan.Stopped());
-    EXPECT_EQ(PlanSentence(comparison, plan),
-              "Paying $250.00 a month ($250.00 minimums + $0.00 extra), highest rate first is debt-free in " +
-                  LongMonthText(plan.CalendarMonth(plan.months)) +
-                  "; minimum payments alone would not pay off every debt within 1000 months.");
+    EXPECT_EQ(
+        PlanSentence(comparison, plan),
+        "Paying $250.00 a month ($250.00 minimums + $0.00 extra), highest rate first is debt-free in " +
+            LongMonthText(plan.CalendarMonth(plan.months)) +
+            "; minimum payments alone never pay off Big (it needs at least $200.01 a month) within 1000 "
+            "months.");
     EXPECT_EQ(PlanStopText(comparison, plan), "");
 }
 
