@@ -10,14 +10,16 @@
 #include <utility>
 
 #include "engine/PayoffEngine.h"
+#include "engine/PlanDebtList.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/QtDialogs.h"
 #include "windows/HelpCommand.h"
 #include "windows/frmAbout.h"
 #include "windows/frmDebReduction.h"
 #include "windows/frmDebtCalc.h"
-#include "windows/frmPmtSched.h"
+#include "windows/frmDebtFreePlan.h"
 #include "windows/frmHelp.h"
+#include "windows/frmPmtSched.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -126,8 +128,9 @@ int main(int argc, char** argv) {
 
     // The results of one option with 10 % of the income added, its schedule, then the best option
     // in the detail view.
-    paylode::DebtCalcSetup setup{main.vsDebtList(), *engine,          dialogs, main.Text5()->text(),
-                                 main.text1()->text(), /*mainPercentIndex=*/10};
+    paylode::DebtCalcSetup setup{main.vsDebtList(),      *engine, dialogs, main.Text5()->text(),
+                                 main.text1()->text(),
+                                 /*mainPercentIndex=*/10};
     paylode::frmDebtCalc results(std::move(setup), &main);
     ok = Save(results, folder, QStringLiteral("frmDebtCalc")) && ok;
     {
@@ -145,5 +148,22 @@ int main(int argc, char** argv) {
                          QStringLiteral("printed-results")) &&
          ok;
     results.close();
+
+    // The debt-free plan with 100 extra: all orders compared, then one order with its debts stacked,
+    // and its printout.
+    {
+        const paylode::PlanDebtsRead read = paylode::ReadPlanDebts(main.vsDebtList());
+        paylode::frmDebtFreePlan plan(
+            paylode::DebtFreePlanSetup{read.debts, dialogs, 100, main.Text5()->text()}, &main);
+        ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan")) && ok;
+        plan.findChild<QComboBox*>(QStringLiteral("cboOrder"))->setCurrentIndex(2);
+        ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan-lowest-balance")) && ok;
+        dialogs.SetPath(folder.filePath(QStringLiteral("printed-plan.pdf")));
+        plan.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
+        ok = SavePrintedPage(folder.filePath(QStringLiteral("printed-plan.pdf")), folder,
+                             QStringLiteral("printed-plan")) &&
+             ok;
+        plan.close();
+    }
     return ok ? 0 : 1;
 }

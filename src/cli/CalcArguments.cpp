@@ -1,5 +1,7 @@
 #include "CalcArguments.h"
 
+#include <algorithm>
+
 namespace paylode {
 
 namespace {
@@ -30,10 +32,14 @@ std::string CalcUsage() {
            "                 name and monthly income of --name and --income. A list file FILE keeps\n"
            "                 its own name, income and saved options unless these say otherwise\n"
            "\n"
-           "Exit status: 0 calculated, 1 stopped at the payment limit, 2 bad input or arguments.\n";
+           "Exit status: 0 calculated, 1 stopped at the payment limit, 2 bad input or arguments.\n" +
+           PlanUsage();
 }
 
 ParsedArguments ParseCalcArguments(const std::vector<std::string>& args) {
+    if (std::find(args.begin(), args.end(), "--plan") != args.end()) {
+        return ParsePlanArguments(args, NextCalendarMonth());
+    }
     CalcArguments parsed;
     bool haveFile = false;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PlanArguments.h"
 #include "engine/PayoffOption.h"
 
 namespace paylode {
@@ -21,6 +22,8 @@ struct CalcArguments {
     std::optional<std::string> saveList;
     std::optional<std::string> name;
     std::optional<std::string> income;
+    // --plan: the debt-free plan instead of the results table.
+    std::optional<PlanArguments> plan;
 };
 
 // The arguments, or why they cannot be used.

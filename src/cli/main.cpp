@@ -8,6 +8,7 @@
 #include "CalcArguments.h"
 #include "CalcOutput.h"
 #include "DebtListReader.h"
+#include "PlanCommand.h"
 #include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
 #include "files/ListFile.h"
@@ -120,6 +121,9 @@ int Run(const std::vector<std::string>& args) {
     }
     if (arguments.saveList) {
         return SaveList(arguments, debtList, names, options);
+    }
+    if (arguments.plan) {
+        return RunPlanCommand(*arguments.plan, debtList, std::cout, std::cerr);
     }
 
     const auto engine = std::make_unique<PayoffEngine>();

@@ -15,6 +15,7 @@
 #include "MessageBoxReporter.h"
 #include "PrintCommand.h"
 #include "engine/PayoffEngine.h"
+#include "frmDebtFreePlan.h"
 #include "frmPmtSched.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberFormat.h"
@@ -157,6 +158,8 @@ void frmDebtCalc::BuildControls() {
     connect(cmdViewDtls_, &QPushButton::clicked, this, &frmDebtCalc::cmdViewDtls_Click);
     Command1_ = MakeButton(Frame2_, "Command1", QStringLiteral("View Payment Schedule"), 17520, 2400, 2055);
     connect(Command1_, &QPushButton::clicked, this, &frmDebtCalc::Command1_Click);
+    cmdPlan_ = MakeButton(Frame2_, "cmdPlan", QStringLiteral("Debt-Free Plan"), 17520, 2040, 2055);
+    connect(cmdPlan_, &QPushButton::clicked, this, &frmDebtCalc::cmdPlan_Click);
 
     Frame6_ = MakeFrame(Frame2_, "Frame6", QStringLiteral("Debt Reduction Results:"), 240, 2760, 19575, 8295);
     QFont frameFont = Frame6_->font();
@@ -305,6 +308,12 @@ void frmDebtCalc::cmdViewDtls_Click() {
 void frmDebtCalc::Command1_Click() {
     frmPmtSched schedule(setup_.engine, setup_.listName, setup_.debtList.Rows() - 1, setup_.dialogs, this);
     schedule.exec();
+}
+
+// The plan takes the amount a recalculation would use: the number the amount box starts with.
+void frmDebtCalc::cmdPlan_Click() {
+    frmDebtFreePlan::Open(this, setup_.dialogs, setup_.debtList,
+                          LeadingNumber(txtAddPmt2_->text().toStdString()), setup_.listName);
 }
 
 void frmDebtCalc::Label10_Click() {

@@ -62,6 +62,7 @@ private:
     void cmdCalc_Click();
     void cmdViewDtls_Click();
     void Command1_Click();
+    void cmdPlan_Click();
     void Label10_Click();
     void Label12_Click();
     void cmdSaveOpt_Click();
@@ -102,6 +103,7 @@ private:
     QPushButton* cmdHelp_ = nullptr;
     QPushButton* cmdViewDtls_ = nullptr;
     QPushButton* Command1_ = nullptr;
+    QPushButton* cmdPlan_ = nullptr;
     GridView* vsRecalcDebtView_ = nullptr;
     QLabel* Label1_ = nullptr;
 
