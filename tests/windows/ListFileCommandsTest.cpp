@@ -121,6 +121,48 @@ TEST_F(ListFileCommandsTest, DamagedFileIsRefusedAndTheListStays) {
     EXPECT_TRUE(window.DataChanged());
 }
 
+// A list file named when the program starts (a double-click on it in a file manager) opens as
+// File > Open opens the file chosen, without a dialog.
+TEST_F(ListFileCommandsTest, ListFileNamedAtStartOpensWithoutADialog) {
+    const QString saved = SaveTwoDebtsAs("budget.pyl");
+    const QString named = Path("named at start.pyl");
+    ASSERT_TRUE(QFile::copy(saved, named));
+    Trigger(window.mnuNew());
+
+    commands.OpenListFile(named);
+
+    EXPECT_EQ(window.DebtCount(), 2);
+    EXPECT_EQ(window.Text5()->text(), QStringLiteral("Household"));
+    EXPECT_EQ(window.text1()->text(), QStringLiteral("3200"));
+    EXPECT_EQ(window.windowTitle(), kCaption + QStringLiteral("named at start.pyl)"));
+    EXPECT_EQ(commands.CurrentListFile(), named);
+    EXPECT_FALSE(window.DataChanged());
+    EXPECT_TRUE(window.cmdView()->isEnabled());
+    // The export offers the name of the file opened, as after File > Open.
+    dialogs.ExpectSaveFileName(std::nullopt);
+    window.mnuExport()->trigger();
+    EXPECT_EQ(dialogs.FileRequests().back().fileName, QStringLiteral("named at start"));
+}
+
+TEST_F(ListFileCommandsTest, ListFileNamedAtStartThatIsMissingOrDamagedIsReportedAndNothingOpens) {
+    const QString caption = window.windowTitle();
+    dialogs.ExpectMessage(QStringLiteral("Filename : ") + Path("gone.pyl") +
+                              QStringLiteral("\n doesn't exist.  Check specified path and name."),
+                          MessageIcon::Information, MessageButtons::Ok);
+    commands.OpenListFile(Path("gone.pyl"));
+
+    WriteText(folder_ / "damaged.pyl", "PK\x03\x04 not really");
+    dialogs.ExpectAnyMessage();
+    commands.OpenListFile(Path("damaged.pyl"));
+
+    ASSERT_EQ(dialogs.Messages().size(), 2u);
+    EXPECT_EQ(dialogs.Messages().back().icon, MessageIcon::Critical);
+    EXPECT_TRUE(dialogs.Messages().back().text.contains(Path("damaged.pyl")));
+    EXPECT_EQ(window.DebtCount(), 0);
+    EXPECT_EQ(window.windowTitle(), caption);
+    EXPECT_TRUE(commands.CurrentListFile().isEmpty());
+}
+
 TEST_F(ListFileCommandsTest, SaveWithoutAFileIsSaveAsThenWritesWithoutADialog) {
     AddDebts(1);
     dialogs.ExpectSaveFileName(Path("new.pyl"));
