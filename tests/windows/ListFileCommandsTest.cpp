@@ -34,14 +34,8 @@ TEST_F(ListFileCommandsTest, SaveAsThenOpenBringsTheListBack) {
     dialogs.ExpectOpenFileName(first);
     Trigger(window.mnuOpen());
 
-    EXPECT_EQ(window.DebtCount(), 2);
+    ExpectTwoDebtsOpenFrom(first);
     EXPECT_EQ(Row(2), row2);
-    EXPECT_EQ(window.Text5()->text(), QStringLiteral("Household"));
-    EXPECT_EQ(window.text1()->text(), QStringLiteral("3200"));
-    EXPECT_EQ(window.windowTitle(), kCaption + QStringLiteral("first.pyl)"));
-    EXPECT_EQ(commands.CurrentListFile(), first);
-    EXPECT_FALSE(window.DataChanged());
-    EXPECT_TRUE(window.cmdView()->isEnabled());
     EXPECT_EQ(dialogs.FileRequests().back().filterName, QStringLiteral("paylode Files (*.pyl)"));
 }
 
@@ -131,13 +125,7 @@ TEST_F(ListFileCommandsTest, ListFileNamedAtStartOpensWithoutADialog) {
 
     commands.OpenListFile(named);
 
-    EXPECT_EQ(window.DebtCount(), 2);
-    EXPECT_EQ(window.Text5()->text(), QStringLiteral("Household"));
-    EXPECT_EQ(window.text1()->text(), QStringLiteral("3200"));
-    EXPECT_EQ(window.windowTitle(), kCaption + QStringLiteral("named at start.pyl)"));
-    EXPECT_EQ(commands.CurrentListFile(), named);
-    EXPECT_FALSE(window.DataChanged());
-    EXPECT_TRUE(window.cmdView()->isEnabled());
+    ExpectTwoDebtsOpenFrom(named);
     // The export offers the name of the file opened, as after File > Open.
     dialogs.ExpectSaveFileName(std::nullopt);
     window.mnuExport()->trigger();

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/DebtListLayout.h"
 #include "platform/GridTable.h"
@@ -221,26 +222,28 @@ const auto kPrintDebtList = [](PrintCommand& command, GridTable& grid) {
     return command.PrintDebtList(grid, kListName);
 };
 
+// The debt list prints under its own document name with the list name above its header.
+PrintCase DebtListCase(std::string name, std::function<GridTable()> makeTable, QStringList dataTexts,
+                       bool landscape) {
+    return {std::move(name),
+            std::move(makeTable),
+            kPrintDebtList,
+            QStringLiteral("Debt Creditor List"),
+            kListName,
+            QStringLiteral("Principal"),
+            std::move(dataTexts),
+            landscape};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tables, PrintCommandTest,
-    testing::Values(PrintCase{"DebtList",
-                              DebtList,
-                              kPrintDebtList,
-                              QStringLiteral("Debt Creditor List"),
-                              kListName,
-                              QStringLiteral("Principal"),
-                              {QStringLiteral("Visa Card"), QStringLiteral("$1,000.00"),
-                               QStringLiteral("14.1000"), QStringLiteral("Car Loan"),
-                               QStringLiteral("$8,500.00"), QStringLiteral("$210.00")},
-                              true},
-                    PrintCase{"LongDebtList",
-                              LongDebtList,
-                              kPrintDebtList,
-                              QStringLiteral("Debt Creditor List"),
-                              kListName,
-                              QStringLiteral("Principal"),
-                              {QStringLiteral("Visa Card"), QStringLiteral("Creditor 60")},
-                              false},
+    testing::Values(DebtListCase("DebtList", DebtList,
+                                 {QStringLiteral("Visa Card"), QStringLiteral("$1,000.00"),
+                                  QStringLiteral("14.1000"), QStringLiteral("Car Loan"),
+                                  QStringLiteral("$8,500.00"), QStringLiteral("$210.00")},
+                                 true),
+                    DebtListCase("LongDebtList", LongDebtList,
+                                 {QStringLiteral("Visa Card"), QStringLiteral("Creditor 60")}, false),
                     PrintCase{"Results",
                               Results,
                               [](PrintCommand& command, GridTable& grid) {
@@ -287,14 +290,20 @@ TEST_P(PrintCommandTest, EveryPageIsHeadedByTheListNameAndTheDate) {
     }
 }
 
-TEST(PrintCommandAdviceTest, ResultsPrintTheAdviceUnderTheTable) {
-    QTemporaryDir dir;
+// Prints the results table with that caption and advice into `dir`; returns the PDF's path.
+QString PrintResultsToPdf(const QTemporaryDir& dir, const QString& caption, const QString& advice) {
     ScriptedDialogs dialogs;
     GridTable table = Results();
     const QString pdf = dir.filePath(QStringLiteral("results.pdf"));
     dialogs.ExpectPrinterDialogToPdf(pdf);
-    PrintCommand(nullptr, dialogs)
-        .PrintResults(table, QStringLiteral("Debt Reduction Results for Family Budget"), kListName, kAdvice);
+    PrintCommand(nullptr, dialogs).PrintResults(table, caption, kListName, advice);
+    return pdf;
+}
+
+TEST(PrintCommandAdviceTest, ResultsPrintTheAdviceUnderTheTable) {
+    QTemporaryDir dir;
+    const QString pdf =
+        PrintResultsToPdf(dir, QStringLiteral("Debt Reduction Results for Family Budget"), kAdvice);
 
     // The advice wraps over the width of the page; its words stand under the totals of the last page.
     const QString last = PdfText::Text(pdf, PdfText::PageCount(pdf)).simplified();
@@ -383,12 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PrintCommandBandRowTest, MergedBandRowStaysMergedBelowTheTitleLine) {
     QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    GridTable table = Results();
-    const QString pdf = dir.filePath(QStringLiteral("results.pdf"));
-    dialogs.ExpectPrinterDialogToPdf(pdf);
-    PrintCommand(nullptr, dialogs)
-        .PrintResults(table, QStringLiteral("Debt Reduction Results:"), kListName, {});
+    const QString pdf = PrintResultsToPdf(dir, QStringLiteral("Debt Reduction Results:"), {});
     const QString text = PdfText::Text(pdf);
     EXPECT_EQ(text.count(QStringLiteral("Savings")), 1) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Extra Amounts")), 1) << text.toStdString();
