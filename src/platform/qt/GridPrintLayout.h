@@ -12,7 +12,8 @@ class GridTable;
 // least kMinimumPoints, the bands of columns across (a table too wide for the page at that size
 // continues its columns on the following pages, its leading columns repeated on each) and the
 // rows of each page down.
-struct GridPrintLayout {
+class GridPrintLayout {
+public:
     static constexpr double kMinimumPoints = 7.0;
     static constexpr double kNoteGap = 120.0;  // twips between the last row and the note
 

@@ -73,6 +73,19 @@ bool GridPrinter::WantsLandscape(const QPageLayout& page) const {
     return !layout.FitsAcross(upright.paintRect(QPageLayout::Point).width() * GridPrintText::kTwipsPerPoint);
 }
 
+void GridPrinter::PaintMarginLines(QPainter& painter, const Page& page, int pageNumber, int pageCount) const {
+    painter.setFont(MarginLineFont());
+    painter.setPen(QColor(90, 90, 90));
+    const double lineHeight = page.foot - kMarginLineGap;
+    const QRectF head(0, 0, page.width, lineHeight);
+    painter.drawText(head, Qt::AlignLeft | Qt::AlignVCenter, options_.headLeft);
+    painter.drawText(head, Qt::AlignRight | Qt::AlignVCenter, options_.headRight);
+    const QRectF foot(0, page.height - lineHeight, page.width, lineHeight);
+    painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, options_.documentName);
+    painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("Page %1 of %2").arg(pageNumber).arg(pageCount));
+}
+
 Result GridPrinter::Print(QPagedPaintDevice& device) const {
     const Page page = PageArea(device);
     const GridPrintLayout layout = Fit(page);
@@ -105,17 +118,7 @@ Result GridPrinter::Print(QPagedPaintDevice& device) const {
         painter.save();
         painter.scale(toDeviceX, toDeviceY);
 
-        painter.setFont(MarginLineFont());
-        painter.setPen(QColor(90, 90, 90));
-        const double lineHeight = page.foot - kMarginLineGap;
-        const QRectF head(0, 0, page.width, lineHeight);
-        painter.drawText(head, Qt::AlignLeft | Qt::AlignVCenter, options_.headLeft);
-        painter.drawText(head, Qt::AlignRight | Qt::AlignVCenter, options_.headRight);
-        const QRectF foot(0, page.height - lineHeight, page.width, lineHeight);
-        painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, options_.documentName);
-        painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("Page %1 of %2").arg(i + 1).arg(pageCount));
-
+        PaintMarginLines(painter, page, i + 1, pageCount);
         painter.translate(0, page.head);
         painter.scale(layout.scale, layout.scale);
         // Rows that do not fit (a single row taller than the page) are cut at the foot.

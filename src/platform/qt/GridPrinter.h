@@ -7,17 +7,18 @@
 
 class QPageLayout;
 class QPagedPaintDevice;
+class QPainter;
 
 namespace paylode {
 
-struct GridPrintLayout;
+class GridPrintLayout;
 
 // Puts a grid table on paper as its view shows it: hidden columns left out, merged cells merged,
 // cell styles and coloured total rows kept. The fixed rows head every page. A table wider than
 // the page is scaled down to the page width, but no text gets smaller than 7 points: a table too
 // wide for that continues its columns on the following pages, with its leading columns repeated.
-// A long table runs over as many pages as it needs, each with a head line (the list's name and
-// the date) and a foot line (the document name and the page number).
+// A long table runs over as many pages as it needs, each with a head line (two texts of the
+// caller's, left and right) and a foot line (the document name and the page number).
 //
 // The device's page layout (paper, orientation, margins) is the caller's; the painting keeps to
 // the device's paint area.
@@ -47,6 +48,8 @@ private:
 
     Page PageArea(QPagedPaintDevice& device) const;
     GridPrintLayout Fit(const Page& page) const;
+    // The head and foot lines of a page, in page twips.
+    void PaintMarginLines(QPainter& painter, const Page& page, int pageNumber, int pageCount) const;
 
     const GridTable& table_;
     Options options_;
