@@ -80,15 +80,13 @@ private:
     QString path_;
 };
 
-// The first page of a printout as a PNG (pdftoppm, from poppler-utils).
-bool SavePrintedPage(const QString& pdf, const QDir& folder, const QString& name) {
+// Every page of a printout as a PNG: <name>-1.png, <name>-2.png, ... (pdftoppm, from poppler-utils).
+bool SavePrintedPages(const QString& pdf, const QDir& folder, const QString& name) {
     const QString prefix = folder.filePath(name);
     const bool saved =
-        QProcess::execute(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix}) == 0;
-    QTextStream(stdout) << (saved ? "wrote " : "could not write ") << prefix << ".png\n";
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                       QStringLiteral("100"), pdf, prefix}) == 0;
+    QTextStream(stdout) << (saved ? "wrote " : "could not write ") << prefix << "-*.png\n";
     return saved;
 }
 
@@ -114,7 +112,7 @@ int main(int argc, char** argv) {
     bool ok = Save(main, folder, QStringLiteral("frmDebReduction"));
 
     main.mnuPrint()->trigger();
-    ok = SavePrintedPage(printed, folder, QStringLiteral("printed-debt-list")) && ok;
+    ok = SavePrintedPages(printed, folder, QStringLiteral("printed-debt-list")) && ok;
     // The help document is copied beside the program by the build.
     if (const std::unique_ptr<paylode::frmHelp> help = paylode::HelpCommand::LoadHelp(&main, dialogs)) {
         ok = Save(*help, folder, QStringLiteral("frmHelp")) && ok;
@@ -128,14 +126,19 @@ int main(int argc, char** argv) {
 
     // The results of one option with 10 % of the income added, its schedule, then the best option
     // in the detail view.
-    paylode::DebtCalcSetup setup{main.vsDebtList(),      *engine, dialogs, main.Text5()->text(),
-                                 main.text1()->text(),
-                                 /*mainPercentIndex=*/10};
+    paylode::DebtCalcSetup setup{
+        main.vsDebtList(),      *engine, dialogs, main.Text5()->text(), main.text1()->text(),
+        /*mainPercentIndex=*/10};
     paylode::frmDebtCalc results(std::move(setup), &main);
     ok = Save(results, folder, QStringLiteral("frmDebtCalc")) && ok;
     {
         paylode::frmPmtSched schedule(*engine, main.Text5()->text(), main.DebtCount(), dialogs, &results);
         ok = Save(schedule, folder, QStringLiteral("frmPmtSched")) && ok;
+        dialogs.SetPath(folder.filePath(QStringLiteral("printed-schedule.pdf")));
+        schedule.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
+        ok = SavePrintedPages(folder.filePath(QStringLiteral("printed-schedule.pdf")), folder,
+                              QStringLiteral("printed-schedule")) &&
+             ok;
         schedule.close();
     }
     results.findChild<QAbstractButton*>(QStringLiteral("optDebt(3)"))->click();
@@ -144,8 +147,8 @@ int main(int argc, char** argv) {
     ok = Save(results, folder, QStringLiteral("frmDebtCalc-best-details")) && ok;
     dialogs.SetPath(folder.filePath(QStringLiteral("printed-results.pdf")));
     results.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
-    ok = SavePrintedPage(folder.filePath(QStringLiteral("printed-results.pdf")), folder,
-                         QStringLiteral("printed-results")) &&
+    ok = SavePrintedPages(folder.filePath(QStringLiteral("printed-results.pdf")), folder,
+                          QStringLiteral("printed-results")) &&
          ok;
     results.close();
 
@@ -160,8 +163,8 @@ int main(int argc, char** argv) {
         ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan-lowest-balance")) && ok;
         dialogs.SetPath(folder.filePath(QStringLiteral("printed-plan.pdf")));
         plan.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
-        ok = SavePrintedPage(folder.filePath(QStringLiteral("printed-plan.pdf")), folder,
-                             QStringLiteral("printed-plan")) &&
+        ok = SavePrintedPages(folder.filePath(QStringLiteral("printed-plan.pdf")), folder,
+                              QStringLiteral("printed-plan")) &&
              ok;
         plan.close();
     }

@@ -67,7 +67,11 @@ void ListFileCommands::OpenList() {
         dialogs.Message(&window_, QStringLiteral("No file selected"), MessageIcon::Information);
         return;
     }
-    const QString path = *chosen;
+    OpenListFile(*chosen);
+}
+
+void ListFileCommands::OpenListFile(const QString& path) {
+    Dialogs& dialogs = window_.Services().dialogs;
     lastDialogFile_ = path;
     if (path == currentListFile_) {
         dialogs.Message(&window_, QStringLiteral("File already open "), MessageIcon::Critical);

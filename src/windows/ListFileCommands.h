@@ -25,7 +25,11 @@ public:
     // File > New: offers to save a changed list (Yes, No, Cancel), then starts an empty, untitled
     // list.
     void NewList();
+    // File > Open: offers to discard a list that has debts, asks for the file and opens it.
     void OpenList();
+    // Opens the list file at `path`, as File > Open does once the file is chosen: the file a user
+    // named when starting the program (a double-click on it in a file manager).
+    void OpenListFile(const QString& path);
     // Both return whether the list was saved.
     bool SaveList();
     bool SaveListAs();

@@ -369,7 +369,9 @@ void frmDebtCalc::cndExport_Click() {
 }
 
 void frmDebtCalc::cmdPrint_Click() {
-    PrintCommand(this, setup_.dialogs).PrintResults(vsRecalcDebt_, Frame6_->title());
+    PrintCommand(this, setup_.dialogs)
+        .PrintResults(vsRecalcDebt_, Frame6_->title(), setup_.listName,
+                      Label1_->isHidden() ? QString() : Label1_->text());
 }
 
 void frmDebtCalc::cmdHelp_Click() {

@@ -29,7 +29,7 @@ constexpr std::array<const char*, kCols> kHeaders = {
 
 frmPmtSched::frmPmtSched(PayoffEngine& engine, const QString& listName, int debtCount, Dialogs& dialogs,
                          QWidget* parent)
-    : QDialog(parent), engine_(engine), dialogs_(dialogs) {
+    : QDialog(parent), engine_(engine), dialogs_(dialogs), listName_(listName) {
     setObjectName(QStringLiteral("frmPmtSched"));
     setWindowTitle(QStringLiteral("Payment Schedule"));
     MakeFixedDialog(this);
@@ -61,7 +61,7 @@ void frmPmtSched::BuildControls() {
 }
 
 void frmPmtSched::cmdPrint_Click() {
-    PrintCommand(this, dialogs_).PrintSchedule(vsPmtSched_);
+    PrintCommand(this, dialogs_).PrintSchedule(vsPmtSched_, listName_);
 }
 
 void frmPmtSched::cmdExport_Click() {

@@ -37,6 +37,7 @@ private:
 
     PayoffEngine& engine_;
     Dialogs& dialogs_;
+    QString listName_;  // heads the printed pages
     GridTable vsPmtSched_;
     // The export dialog offers the name chosen last while the window is open.
     QString exportName_;

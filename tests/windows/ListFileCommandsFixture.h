@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QFileInfo>
 #include <QString>
 #include <string>
 
@@ -42,6 +43,17 @@ protected:
         ExpectSaved(Path(name));
         window.mnuSaveAs()->trigger();
         return Path(name);
+    }
+
+    // The list that SaveTwoDebtsAs wrote is open from `path`, as it was saved.
+    void ExpectTwoDebtsOpenFrom(const QString& path) {
+        EXPECT_EQ(window.DebtCount(), 2);
+        EXPECT_EQ(window.Text5()->text(), QStringLiteral("Household"));
+        EXPECT_EQ(window.text1()->text(), QStringLiteral("3200"));
+        EXPECT_EQ(window.windowTitle(), kCaption + QFileInfo(path).fileName() + QStringLiteral(")"));
+        EXPECT_EQ(commands.CurrentListFile(), path);
+        EXPECT_FALSE(window.DataChanged());
+        EXPECT_TRUE(window.cmdView()->isEnabled());
     }
 
     void Trigger(QAction* action) {

@@ -34,14 +34,8 @@ TEST_F(ListFileCommandsTest, SaveAsThenOpenBringsTheListBack) {
     dialogs.ExpectOpenFileName(first);
     Trigger(window.mnuOpen());
 
-    EXPECT_EQ(window.DebtCount(), 2);
+    ExpectTwoDebtsOpenFrom(first);
     EXPECT_EQ(Row(2), row2);
-    EXPECT_EQ(window.Text5()->text(), QStringLiteral("Household"));
-    EXPECT_EQ(window.text1()->text(), QStringLiteral("3200"));
-    EXPECT_EQ(window.windowTitle(), kCaption + QStringLiteral("first.pyl)"));
-    EXPECT_EQ(commands.CurrentListFile(), first);
-    EXPECT_FALSE(window.DataChanged());
-    EXPECT_TRUE(window.cmdView()->isEnabled());
     EXPECT_EQ(dialogs.FileRequests().back().filterName, QStringLiteral("paylode Files (*.pyl)"));
 }
 
@@ -119,6 +113,42 @@ TEST_F(ListFileCommandsTest, DamagedFileIsRefusedAndTheListStays) {
     EXPECT_EQ(commands.CurrentListFile(), saved);
     EXPECT_EQ(window.windowTitle(), kCaption + QStringLiteral("list.pyl)"));
     EXPECT_TRUE(window.DataChanged());
+}
+
+// A list file named when the program starts (a double-click on it in a file manager) opens as
+// File > Open opens the file chosen, without a dialog.
+TEST_F(ListFileCommandsTest, ListFileNamedAtStartOpensWithoutADialog) {
+    const QString saved = SaveTwoDebtsAs("budget.pyl");
+    const QString named = Path("named at start.pyl");
+    ASSERT_TRUE(QFile::copy(saved, named));
+    Trigger(window.mnuNew());
+
+    commands.OpenListFile(named);
+
+    ExpectTwoDebtsOpenFrom(named);
+    // The export offers the name of the file opened, as after File > Open.
+    dialogs.ExpectSaveFileName(std::nullopt);
+    window.mnuExport()->trigger();
+    EXPECT_EQ(dialogs.FileRequests().back().fileName, QStringLiteral("named at start"));
+}
+
+TEST_F(ListFileCommandsTest, ListFileNamedAtStartThatIsMissingOrDamagedIsReportedAndNothingOpens) {
+    const QString caption = window.windowTitle();
+    dialogs.ExpectMessage(QStringLiteral("Filename : ") + Path("gone.pyl") +
+                              QStringLiteral("\n doesn't exist.  Check specified path and name."),
+                          MessageIcon::Information, MessageButtons::Ok);
+    commands.OpenListFile(Path("gone.pyl"));
+
+    WriteText(folder_ / "damaged.pyl", "PK\x03\x04 not really");
+    dialogs.ExpectAnyMessage();
+    commands.OpenListFile(Path("damaged.pyl"));
+
+    ASSERT_EQ(dialogs.Messages().size(), 2u);
+    EXPECT_EQ(dialogs.Messages().back().icon, MessageIcon::Critical);
+    EXPECT_TRUE(dialogs.Messages().back().text.contains(Path("damaged.pyl")));
+    EXPECT_EQ(window.DebtCount(), 0);
+    EXPECT_EQ(window.windowTitle(), caption);
+    EXPECT_TRUE(commands.CurrentListFile().isEmpty());
 }
 
 TEST_F(ListFileCommandsTest, SaveWithoutAFileIsSaveAsThenWritesWithoutADialog) {
