@@ -35,4 +35,21 @@ std::optional<double> TargetExtra(const PlanInputs& inputs, PlanOrder order, Yea
     return *cents / 100;
 }
 
+std::optional<double> TargetExtras::For(PlanOrder order) const {
+    for (const auto& [planned, extra] : byOrder) {
+        if (planned == order) {
+            return extra;
+        }
+    }
+    return std::nullopt;
+}
+
+TargetExtras FindTargetExtras(const PlanInputs& inputs, std::span<const PlanOrder> orders, YearMonth target) {
+    TargetExtras extras{target, inputs.start, {}};
+    for (const PlanOrder order : orders) {
+        extras.byOrder.emplace_back(order, TargetExtra(inputs, order, target));
+    }
+    return extras;
+}
+
 }  // namespace paylode
