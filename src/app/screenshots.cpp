@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -162,6 +163,35 @@ int main(int argc, char** argv) {
         plan.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
         ok = SavePrintedPage(folder.filePath(QStringLiteral("printed-plan.pdf")), folder,
                              QStringLiteral("printed-plan")) &&
+             ok;
+        plan.close();
+    }
+    // The same plan with what-ifs: the Visa at 0 % for six months, a tax refund, a month to be
+    // debt-free by; the promotional rates, the one-off payments and the printout.
+    {
+        paylode::PlanDebtsRead read = paylode::ReadPlanDebts(main.vsDebtList());
+        const paylode::YearMonth start{2027, 1};
+        read.debts[0].promo = paylode::PromoPeriod{0, start.Plus(5)};
+        paylode::frmDebtFreePlan plan(
+            paylode::DebtFreePlanSetup{read.debts,
+                                       dialogs,
+                                       100,
+                                       main.Text5()->text(),
+                                       start,
+                                       {paylode::OneOffPayment{start.Plus(3), 2500, "tax refund"},
+                                        paylode::OneOffPayment{start.Plus(11), 1000, "bonus"}},
+                                       start.Plus(35)},
+            &main);
+        auto* tabs = plan.findChild<QTabWidget*>(QStringLiteral("tabDetails"));
+        tabs->setCurrentIndex(2);
+        ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan-promotional-rates")) && ok;
+        plan.findChild<QComboBox*>(QStringLiteral("cboOrder"))->setCurrentIndex(1);
+        tabs->setCurrentIndex(3);
+        ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan-one-off-payments")) && ok;
+        dialogs.SetPath(folder.filePath(QStringLiteral("printed-plan-what-ifs.pdf")));
+        plan.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
+        ok = SavePrintedPage(folder.filePath(QStringLiteral("printed-plan-what-ifs.pdf")), folder,
+                             QStringLiteral("printed-plan-what-ifs")) &&
              ok;
         plan.close();
     }

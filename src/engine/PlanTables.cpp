@@ -181,15 +181,19 @@ void FillPromoTable(GridTable& table, const PlanComparison& comparison) {
 }
 
 void FillOneOffTable(GridTable& table, const PlanComparison& comparison) {
-    using Col = OneOffColumn;
     std::vector<OneOffPayment> used;
     std::copy_if(comparison.oneOffs.begin(), comparison.oneOffs.end(), std::back_inserter(used),
                  [&](const OneOffPayment& payment) { return OneOffUsed(comparison, payment); });
     std::stable_sort(used.begin(), used.end(),
                      [](const OneOffPayment& a, const OneOffPayment& b) { return a.month < b.month; });
+    FillOneOffList(table, used);
+}
+
+void FillOneOffList(GridTable& table, const std::vector<OneOffPayment>& payments) {
+    using Col = OneOffColumn;
     table.BeginUpdate();
     StartTable(table, kOneOffHeaders, kOneOffWidths);
-    for (const OneOffPayment& payment : used) {
+    for (const OneOffPayment& payment : payments) {
         const int row = AddRow(table);
         SetCell(table, row, Col::Month, ShortMonthText(payment.month));
         SetCell(table, row, Col::Amount, PlanMoneyText(payment.amount));

@@ -6,6 +6,7 @@
 namespace paylode {
 
 class GridTable;
+struct OneOffPayment;
 struct PlanComparison;
 struct PlanOutcome;
 
@@ -40,6 +41,8 @@ void FillPromoTable(GridTable& table, const PlanComparison& comparison);
 // The one-off payments the plans use (from the first month on), by month.
 enum class OneOffColumn { Month, Amount, Note, Count };
 void FillOneOffTable(GridTable& table, const PlanComparison& comparison);
+// The same columns for the payments given, one row each in their order.
+void FillOneOffList(GridTable& table, const std::vector<OneOffPayment>& payments);
 
 // Whether the plans use any promotional rate or one-off payment.
 bool UsesPromos(const PlanComparison& comparison);

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QValueAxis>
 #include <memory>
@@ -66,11 +67,21 @@ protected:
     QString Summary() const { return Child<QLabel>("lblSummary")->text(); }
     void ChooseOrder(int index) { Child<QComboBox>("cboOrder")->setCurrentIndex(index); }
 
-    void TypeExtraAndCalculate(const QString& text) {
-        Child<AmountEdit>("txtExtra")->setText(text);
-        QPushButton* calculate = Child<QPushButton>("cmdCalc");
-        ASSERT_TRUE(calculate->isVisible() && calculate->isEnabled());
-        calculate->click();
+    // The window follows a change once the events pending are done.
+    static void Settle() { QCoreApplication::processEvents(); }
+
+    // Types into the extra box key by key, as a person does, and lets the plan follow.
+    void TypeExtra(const QString& text) {
+        auto* box = Child<AmountEdit>("txtExtra");
+        ASSERT_TRUE(box->isVisible() && box->isEnabled());
+        box->setFocus();
+        box->selectAll();
+        if (text.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(box, text);
+        }
+        Settle();
     }
 
     // The chart's series of one kind, in the order they were added.
@@ -238,17 +249,21 @@ struct ExtraCase {
 
 class frmDebtFreePlanExtra : public frmDebtFreePlanTest, public ::testing::WithParamInterface<ExtraCase> {};
 
+// While typed, a text that is no amount is marked beside the box and leaves the plan as it was;
+// Enter says why.
 TEST_P(frmDebtFreePlanExtra, ReadsMoneyAsTheMainFormDoes) {
     Open();
     const ExtraCase& c = GetParam();
+    TypeExtra(c.text);
+    EXPECT_EQ(window->Displayed()->comparison.extra, c.extra.value_or(50));
+    EXPECT_EQ(window->Displayed()->comparison.budget, 190 + c.extra.value_or(50));
+    EXPECT_EQ(Child<QLabel>("lblExtraProblem")->isVisible(), !c.extra.has_value());
+
     if (!c.extra) {
         dialogs.ExpectMessage(kExtraMessage, MessageIcon::Critical, MessageButtons::Ok);
     }
-    TypeExtraAndCalculate(c.text);
+    QTest::keyClick(Child<AmountEdit>("txtExtra"), Qt::Key_Return);
     dialogs.VerifyAllShown();
-    // A refused amount leaves the plan as it was.
-    EXPECT_EQ(window->Displayed()->comparison.extra, c.extra.value_or(50));
-    EXPECT_EQ(window->Displayed()->comparison.budget, 190 + c.extra.value_or(50));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,6 +280,7 @@ TEST_F(frmDebtFreePlanTest, NewStartMonthMovesEveryDate) {
     Open();
     const std::string before = Table("vsCompare").TextMatrix(1, 2);
     Child<QDateEdit>("dtpStart")->setDate(QDate(2027, 5, 1));
+    Settle();
     const std::string after = Table("vsCompare").TextMatrix(1, 2);
     EXPECT_EQ(before.substr(0, 3), after.substr(0, 3));
     EXPECT_EQ(std::stoi(after.substr(4)), std::stoi(before.substr(4)) + 1);
@@ -284,7 +300,7 @@ TEST_F(frmDebtFreePlanTest, PlanThatNeverFinishesSaysWhatItNeeds) {
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(Child<QTableView>("vsSchedule")->model()->rowCount(), 0);
 
-    TypeExtraAndCalculate(QStringLiteral("51"));
+    TypeExtra(QStringLiteral("51"));
     EXPECT_EQ(Lines().size(), 3u);  // the minimums still never finish
 }
 
@@ -394,7 +410,9 @@ TEST(frmDebtCalcPlanButton, ListThatCannotBePlannedIsRefused) {
     dialogs.ExpectMessage(
         QStringLiteral("The 'Compound Period' must be Daily or Monthly; it is 'Weekly' for Visa."),
         MessageIcon::Critical, MessageButtons::Ok);
-    frmDebtFreePlan::Open(nullptr, dialogs, debtList, 0, QString());
+    PlanWhatIfs whatIfs;
+    whatIfs.target = YearMonth{2030, 1};
+    EXPECT_EQ(frmDebtFreePlan::Open(nullptr, dialogs, debtList, 0, QString(), whatIfs), whatIfs);
     dialogs.VerifyAllShown();
 }
 
