@@ -20,7 +20,7 @@ constexpr int kPayoffCols = static_cast<int>(PayoffColumn::Count);
 
 constexpr std::array<const char*, kComparisonCols> kComparisonHeaders = {
     " ", "Plan", "Debt-free", "Months", "Total interest", "Total paid", "Interest saved", "Months saved"};
-constexpr std::array<int, kComparisonCols> kComparisonWidths = {600, 2150, 1100, 750, 1250, 1300, 1200, 800};
+constexpr std::array<int, kComparisonCols> kComparisonWidths = {600, 2150, 1100, 750, 1250, 1300, 1300, 800};
 constexpr std::array<const char*, kPayoffCols> kPayoffHeaders = {"Creditor", "Paid off", "Months", "Interest",
                                                                  "Total paid"};
 constexpr std::array<int, kPayoffCols> kPayoffWidths = {2800, 1200, 800, 1500, 1500};

@@ -7,7 +7,7 @@
 namespace paylode {
 
 QWidget* MonthDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
-    return MakeMonthPicker(parent, "MMM yyyy");
+    return MakeMonthPicker(parent, kDisplayFormat);
 }
 
 void MonthDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

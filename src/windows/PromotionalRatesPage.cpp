@@ -1,11 +1,14 @@
 #include "PromotionalRatesPage.h"
 
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "MonthDelegate.h"
+#include "MonthPicker.h"
 #include "PlanPromoModel.h"
 #include "platform/Dialogs.h"
 #include "windows/WindowLayout.h"
@@ -14,8 +17,8 @@ namespace paylode {
 
 namespace {
 
-constexpr int kColumnWidths[] = {2300, 900, 1350, 1700, 1250};  // twips
-constexpr int kMargin = 60;                                     // twips
+constexpr int kLeastColumnWidth = 900;  // twips: room for "Dec 2026" and "22.99 %"
+constexpr int kMargin = 60;             // twips
 
 }  // namespace
 
@@ -37,14 +40,21 @@ PromotionalRatesPage::PromotionalRatesPage(std::vector<PlanDebt> debts, Dialogs&
     vsPromos_->setModel(promoModel_);
     vsPromos_->setItemDelegateForColumn(PlanPromoModel::Until, new MonthDelegate(vsPromos_));
     vsPromos_->verticalHeader()->hide();
-    // One line a debt, long names cut short, as in the other tables.
+    // One line a debt, long names cut short, as in the other tables; the columns as wide as their
+    // headings need in the font of the screen, the creditor taking the rest.
     vsPromos_->setWordWrap(false);
-    vsPromos_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    vsPromos_->verticalHeader()->setDefaultSectionSize(vsPromos_->fontMetrics().height() + 6);
+    vsPromos_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     vsPromos_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    QHeaderView* columns = vsPromos_->horizontalHeader();
+    columns->setMinimumSectionSize(TwipsWide(this, kLeastColumnWidth));
     for (int col = 0; col < PlanPromoModel::ColumnCount; ++col) {
-        vsPromos_->setColumnWidth(col, TwipsWide(this, kColumnWidths[col]));
+        columns->setSectionResizeMode(
+            col, col == PlanPromoModel::Creditor ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     }
+    // The month is picked in the cell: the column is as wide as the picker.
+    const std::unique_ptr<QDateEdit> picker(MakeMonthPicker(nullptr, MonthDelegate::kDisplayFormat));
+    columns->setSectionResizeMode(PlanPromoModel::Until, QHeaderView::Fixed);
+    columns->resizeSection(PlanPromoModel::Until, picker->sizeHint().width());
     layout->addWidget(vsPromos_, 1);
     connect(promoModel_, &PlanPromoModel::PromosChanged, this, &PromotionalRatesPage::PromosChanged);
     // The message waits until the editor has closed.
