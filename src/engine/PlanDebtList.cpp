@@ -69,8 +69,13 @@ PlanDebtsRead ReadPlanDebts(const GridTable& debtList, const std::vector<DebtPro
 std::vector<DebtPromo> PromosByEntryNumber(const std::vector<PlanDebt>& debts,
                                            const std::vector<std::string>& entryNumbers) {
     std::vector<DebtPromo> promos;
+    const auto numbered = [&promos](const std::string& entryNumber) {
+        return std::any_of(promos.begin(), promos.end(),
+                           [&](const DebtPromo& promo) { return promo.entryNumber == entryNumber; });
+    };
     for (std::size_t i = 0; i < debts.size() && i < entryNumbers.size(); ++i) {
-        if (debts[i].promo) {
+        // Two debts of one number (a list written by hand) share one rate: the first one's.
+        if (debts[i].promo && !numbered(entryNumbers[i])) {
             promos.push_back(DebtPromo{entryNumbers[i], *debts[i].promo});
         }
     }
