@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -146,9 +145,25 @@ TEST_F(PlanWhatIfsFileTest, MemberIsATableWithARowForEachSetting) {
 struct DamagedPlanCase {
     friend void PrintTo(const DamagedPlanCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
-    std::function<void(GridTable&)> damage;  // on the member's table as saved
+    // One cell of the member's table as saved, written over, or else its layout changed.
+    int row = 0;
+    int col = 0;
+    std::string cell;
     std::string reason;
+    void (*reshape)(GridTable& table) = nullptr;
 };
+
+// The target row twice.
+void AddSecondTarget(GridTable& table) {
+    table.SetRows(7);
+    for (int col = 0; col < table.Cols(); ++col) {
+        table.SetTextMatrix(6, col, table.TextMatrix(5, col));
+    }
+}
+
+void DropColumns(GridTable& table) {
+    table.SetCols(3);
+}
 
 class DamagedPlanMemberTest : public PlanWhatIfsFileTest,
                               public testing::WithParamInterface<DamagedPlanCase> {};
@@ -156,7 +171,11 @@ class DamagedPlanMemberTest : public PlanWhatIfsFileTest,
 TEST_P(DamagedPlanMemberTest, RefusesTheWholeFile) {
     GridTable member;
     ASSERT_TRUE(member.Load(PlanWhatIfsFile::Member(SomeWhatIfs(), debts_)).IsOk());
-    GetParam().damage(member);
+    if (GetParam().reshape != nullptr) {
+        GetParam().reshape(member);
+    } else {
+        member.SetTextMatrix(GetParam().row, GetParam().col, GetParam().cell);
+    }
     ASSERT_TRUE(Archive::AddMembers(Path("bad.pyl"),
                                     {{"debtlist.tmp", debts_.Save()},
                                      {"name012.tmp", names_.Save()},
@@ -183,58 +202,49 @@ TEST_P(DamagedPlanMemberTest, RefusesTheWholeFile) {
     EXPECT_EQ(whatIfs, whatIfsBefore);
 }
 
-void SetCell(GridTable& table, int row, int col, const std::string& text) {
-    table.SetTextMatrix(row, col, text);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedPlanMemberTest,
     testing::Values(
         DamagedPlanCase{
-            "UnknownKind", [](GridTable& t) { SetCell(t, 4, 0, "gift"); },
+            "UnknownKind", 4, 0, "gift",
             "its debt-free plan setting in row 4 is refused ('gift' is not a setting of the plan)"},
-        DamagedPlanCase{"MonthNotYearAndMonth", [](GridTable& t) { SetCell(t, 3, 2, "April 2026"); },
+        DamagedPlanCase{"MonthNotYearAndMonth", 3, 2, "April 2026",
                         "its debt-free plan setting in row 3 is refused (its month must be a month from "
                         "1900-01 to 9999-12 written as YYYY-MM)"},
-        DamagedPlanCase{"MonthThirteen", [](GridTable& t) { SetCell(t, 5, 2, "2028-13"); },
+        DamagedPlanCase{"MonthThirteen", 5, 2, "2028-13",
                         "its debt-free plan setting in row 5 is refused (its month must be a month from "
                         "1900-01 to 9999-12 written as YYYY-MM)"},
-        DamagedPlanCase{"DebtNotInTheList", [](GridTable& t) { SetCell(t, 2, 1, "7"); },
+        DamagedPlanCase{"DebtNotInTheList", 2, 1, "7",
                         "its debt-free plan setting in row 2 is refused (its promotional rate is for debt "
                         "'7', which is not in the list)"},
-        DamagedPlanCase{"TwoRatesForOneDebt", [](GridTable& t) { SetCell(t, 2, 1, "1"); },
+        DamagedPlanCase{"TwoRatesForOneDebt", 2, 1, "1",
                         "its debt-free plan setting in row 2 is refused (debt '1' has a second promotional "
                         "rate)"},
-        DamagedPlanCase{"RateReadAsAFraction", [](GridTable& t) { SetCell(t, 1, 3, "0.5"); },
+        DamagedPlanCase{"RateReadAsAFraction", 1, 3, "0.5",
                         "its debt-free plan setting in row 1 is refused (The promotional rate must be 0, or "
                         "a rate greater than 1 and less than 100 (for example, 2.9).)"},
-        DamagedPlanCase{"NegativeRate", [](GridTable& t) { SetCell(t, 1, 3, "-3"); },
+        DamagedPlanCase{"NegativeRate", 1, 3, "-3",
                         "its debt-free plan setting in row 1 is refused (The promotional rate must be 0, or "
                         "a rate greater than 1 and less than 100 (for example, 2.9).)"},
-        DamagedPlanCase{"RateOfAHundred", [](GridTable& t) { SetCell(t, 1, 3, "100"); },
+        DamagedPlanCase{"RateOfAHundred", 1, 3, "100",
                         "its debt-free plan setting in row 1 is refused (The promotional rate must be 0, or "
                         "a rate greater than 1 and less than 100 (for example, 2.9).)"},
-        DamagedPlanCase{"OneOffOfNothing", [](GridTable& t) { SetCell(t, 3, 3, "$0.00"); },
+        DamagedPlanCase{"OneOffOfNothing", 3, 3, "$0.00",
                         "its debt-free plan setting in row 3 is refused (The one-off payment must be an "
                         "amount greater than 0, for example 500 or $1,250.50.)"},
-        DamagedPlanCase{"OneOffNotANumber", [](GridTable& t) { SetCell(t, 3, 3, "lots"); },
+        DamagedPlanCase{"OneOffNotANumber", 3, 3, "lots",
                         "its debt-free plan setting in row 3 is refused (The one-off payment must be an "
                         "amount greater than 0, for example 500 or $1,250.50.)"},
-        DamagedPlanCase{"OneOffOf1e308", [](GridTable& t) { SetCell(t, 4, 3, "1e308"); },
+        DamagedPlanCase{"OneOffOf1e308", 4, 3, "1e308",
                         "its debt-free plan setting in row 4 is refused (The one-off payment must not be "
                         "more than 1,000,000,000.)"},
-        DamagedPlanCase{"TwoTargets",
-                        [](GridTable& t) {
-                            t.SetRows(7);
-                            for (int col = 0; col < t.Cols(); ++col) {
-                                SetCell(t, 6, col, t.TextMatrix(5, col));
-                            }
-                        },
+        DamagedPlanCase{"TwoTargets", 0, 0, "",
                         "its debt-free plan setting in row 6 is refused (it is a second month to be "
-                        "debt-free by)"},
-        DamagedPlanCase{"TooFewColumns", [](GridTable& t) { t.SetCols(3); },
-                        "its debt-free plan settings are not laid out as such"}),
-    [](const auto& info) { return info.param.name; });
+                        "debt-free by)",
+                        AddSecondTarget},
+        DamagedPlanCase{"TooFewColumns", 0, 0, "", "its debt-free plan settings are not laid out as such",
+                        DropColumns}),
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST_F(PlanWhatIfsFileTest, MemberThatIsNoTableIsRefused) {
     ASSERT_TRUE(Archive::AddMembers(Path("bad.pyl"),
