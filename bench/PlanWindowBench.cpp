@@ -100,8 +100,7 @@ void LiveUpdate(benchmark::State& state, const GridTable& list) {
 }
 
 void BM_PlanLiveUpdateTenDebts(benchmark::State& state) {
-    static const GridTable list = bench::TypicalTenDebtList();
-    LiveUpdate(state, list);
+    LiveUpdate(state, bench::TypicalTenDebtList());
 }
 BENCHMARK(BM_PlanLiveUpdateTenDebts)
     ->Unit(benchmark::kMillisecond)
@@ -109,8 +108,7 @@ BENCHMARK(BM_PlanLiveUpdateTenDebts)
     ->ReportAggregatesOnly(true);
 
 void BM_PlanLiveUpdateHundredDebts(benchmark::State& state) {
-    static const GridTable list = bench::WorstCaseDebtList();
-    LiveUpdate(state, list);
+    LiveUpdate(state, bench::WorstCaseDebtList());
 }
 BENCHMARK(BM_PlanLiveUpdateHundredDebts)
     ->Unit(benchmark::kMillisecond)

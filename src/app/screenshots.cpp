@@ -93,6 +93,14 @@ bool SavePrintedPage(const QString& pdf, const QDir& folder, const QString& name
     return saved;
 }
 
+// The plan window's "Print" into `name`.pdf, and its first page as a picture.
+bool PrintPlan(QWidget& plan, PrintToPdfDialogs& dialogs, const QDir& folder, const QString& name) {
+    const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
+    dialogs.SetPath(pdf);
+    plan.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
+    return SavePrintedPage(pdf, folder, name);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,11 +167,7 @@ int main(int argc, char** argv) {
         ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan")) && ok;
         plan.findChild<QComboBox*>(QStringLiteral("cboOrder"))->setCurrentIndex(2);
         ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan-lowest-balance")) && ok;
-        dialogs.SetPath(folder.filePath(QStringLiteral("printed-plan.pdf")));
-        plan.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
-        ok = SavePrintedPage(folder.filePath(QStringLiteral("printed-plan.pdf")), folder,
-                             QStringLiteral("printed-plan")) &&
-             ok;
+        ok = PrintPlan(plan, dialogs, folder, QStringLiteral("printed-plan")) && ok;
         plan.close();
     }
     // The same plan with what-ifs: the Visa at 0 % for six months, a tax refund, a month to be
@@ -188,11 +192,7 @@ int main(int argc, char** argv) {
         plan.findChild<QComboBox*>(QStringLiteral("cboOrder"))->setCurrentIndex(1);
         tabs->setCurrentIndex(3);
         ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan-one-off-payments")) && ok;
-        dialogs.SetPath(folder.filePath(QStringLiteral("printed-plan-what-ifs.pdf")));
-        plan.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
-        ok = SavePrintedPage(folder.filePath(QStringLiteral("printed-plan-what-ifs.pdf")), folder,
-                             QStringLiteral("printed-plan-what-ifs")) &&
-             ok;
+        ok = PrintPlan(plan, dialogs, folder, QStringLiteral("printed-plan-what-ifs")) && ok;
         plan.close();
     }
     return ok ? 0 : 1;

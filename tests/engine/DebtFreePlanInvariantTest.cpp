@@ -11,6 +11,7 @@
 #include <ranges>
 
 #include "EngineTestSupport.h"
+#include "PlanTestSupport.h"
 #include "engine/DebtFreePlan.h"
 #include "engine/DebtRowText.h"
 #include "engine/PlanComparison.h"
@@ -80,10 +81,7 @@ TEST_P(PlanInvariants, EveryMonthButTheLastPaysTheWholeBudget) {
         }
         ASSERT_FALSE(plan.Stopped());
         for (int month = 1; month <= plan.schedule.Months(); ++month) {
-            double paid = 0;
-            for (const PlanPayment& payment : plan.schedule.Month(month)) {
-                paid += payment.payment;
-            }
+            const double paid = test::MonthTotal(plan, month);
             EXPECT_LE(paid, comparison.budget + kTolerance);
             if (month < plan.schedule.Months()) {
                 EXPECT_NEAR(paid, comparison.budget, kTolerance)
@@ -222,15 +220,11 @@ TEST_P(WhatIfInvariants, OneOffPaymentsNeverMakeAPlanLaterAndAreAllPaidOnTopOfTh
         ASSERT_FALSE(plan.Stopped());
         EXPECT_LE(plan.months, plain.months) << OrderInfo(order).key;
         for (int month = 1; month < plan.months; ++month) {
-            double paid = 0;
-            for (const PlanPayment& payment : plan.schedule.Month(month)) {
-                paid += payment.payment;
-            }
             double once = 0;
             for (const OneOffPayment& payment : oneOffs) {
                 once += payment.month == plan.CalendarMonth(month) ? payment.amount : 0;
             }
-            EXPECT_NEAR(paid, comparison.budget + once, kTolerance)
+            EXPECT_NEAR(test::MonthTotal(plan, month), comparison.budget + once, kTolerance)
                 << OrderInfo(order).key << " month " << month;
         }
     }

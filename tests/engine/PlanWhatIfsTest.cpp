@@ -15,6 +15,7 @@ constexpr double kCent = 1e-9;  // hand figures are exact to far below a cent
 constexpr YearMonth kStart{2026, 1};
 
 using test::Monthly;
+using test::MonthTotal;
 
 PlanDebt WithPromo(PlanDebt debt, double rate, YearMonth until) {
     debt.promo = PromoPeriod{rate, until};
@@ -24,14 +25,6 @@ PlanDebt WithPromo(PlanDebt debt, double rate, YearMonth until) {
 PlanOutcome Plan(std::vector<PlanDebt> debts, double extra, PlanOrder order,
                  std::vector<OneOffPayment> oneOffs = {}) {
     return SimulatePlan(PlanRequest{std::move(debts), extra, kStart, order, true, std::move(oneOffs)});
-}
-
-double MonthTotal(const PlanOutcome& plan, int month) {
-    double total = 0;
-    for (const PlanPayment& payment : plan.schedule.Month(month)) {
-        total += payment.payment;
-    }
-    return total;
 }
 
 // A card of 1200 (minimum 100) at 0 % until March 2026, then its own 12 %: no interest in January,

@@ -5,8 +5,11 @@
 #include <QAreaSeries>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -69,6 +72,20 @@ protected:
             QTest::keyClicks(box, text);
         }
         Settle();
+    }
+
+    // Exports the plan into a file of `folder` through "Export", the dialogs answered, and returns
+    // what the file holds.
+    QString Export(const QTemporaryDir& folder) {
+        const QString path = folder.filePath(QStringLiteral("plan.xls"));
+        dialogs.ExpectSaveFileName(path);
+        dialogs.ExpectMessage(QStringLiteral("File exported - File name : ") + path, MessageIcon::Information,
+                              MessageButtons::Ok);
+        Child<QPushButton>("cmdExport")->click();
+        dialogs.VerifyAllShown();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return QString::fromUtf8(file.readAll());
     }
 
     // The chart's series of one kind, in the order they were added.

@@ -248,18 +248,7 @@ TEST_F(frmDebtFreePlanTest, PlanThatNeverFinishesSaysWhatItNeeds) {
 TEST_F(frmDebtFreePlanTest, ExportWritesTheSentenceTheTablesAndTheMonths) {
     Open();
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("plan.xls"));
-    dialogs.ExpectSaveFileName(path);
-    dialogs.ExpectMessage(QStringLiteral("File exported - File name : ") + path, MessageIcon::Information,
-                          MessageButtons::Ok);
-
-    Child<QPushButton>("cmdExport")->click();
-
-    dialogs.VerifyAllShown();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines =
-        QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines = Export(dir).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines[0].section(QLatin1Char('\t'), 0, 0), Summary());
     EXPECT_EQ(lines[1].section(QLatin1Char('\t'), 1, 1), QStringLiteral("Plan"));

@@ -26,14 +26,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-double MonthPaid(const PlanOutcome& plan, int month) {
-    double paid = 0;
-    for (const PlanPayment& payment : plan.schedule.Month(month)) {
-        paid += payment.payment;
-    }
-    return paid;
-}
-
 class DebtFreePlanWhatIfs : public DebtFreePlanFixture {
 protected:
     QAbstractItemModel& Promos() const { return *Child<QTableView>("vsPromos")->model(); }
@@ -164,8 +156,8 @@ TEST_F(DebtFreePlanWhatIfs, OneOffPaymentsAreAddedToTheirMonthAndRemoved) {
 
     EXPECT_EQ(test::RowTexts(Table("vsOneOffs"), 1), (Texts{"Jun 2026", "$100.00", "tax refund"}));
     EXPECT_EQ(window->OneOffs(), (std::vector<OneOffPayment>{{YearMonth{2026, 6}, 100, "tax refund"}}));
-    EXPECT_NEAR(MonthPaid(window->Displayed()->plan, 1), 240, 1e-9);
-    EXPECT_NEAR(MonthPaid(window->Displayed()->plan, 2), 340, 1e-9);
+    EXPECT_NEAR(test::MonthTotal(window->Displayed()->plan, 1), 240, 1e-9);
+    EXPECT_NEAR(test::MonthTotal(window->Displayed()->plan, 2), 340, 1e-9);
     EXPECT_TRUE(Child<AmountEdit>("txtOneOff")->text().isEmpty());
 
     // Nothing selected: nothing is taken out.
@@ -180,7 +172,7 @@ TEST_F(DebtFreePlanWhatIfs, OneOffPaymentsAreAddedToTheirMonthAndRemoved) {
     Settle();
     EXPECT_TRUE(window->OneOffs().empty());
     EXPECT_TRUE(window->Displayed()->comparison.oneOffs.empty());
-    EXPECT_NEAR(MonthPaid(window->Displayed()->plan, 2), 240, 1e-9);
+    EXPECT_NEAR(test::MonthTotal(window->Displayed()->plan, 2), 240, 1e-9);
 }
 
 TEST_F(DebtFreePlanWhatIfs, OneOffPaymentsStandInMonthOrder) {
@@ -294,15 +286,7 @@ TEST_F(DebtFreePlanWhatIfs, ExportAndPrintNameTheWhatIfsUsed) {
     Open(debts, 50, {OneOffPayment{YearMonth{2026, 6}, 100, "tax refund"}}, YearMonth{2026, 12});
     ChooseOrder(1);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("plan.xls"));
-    dialogs.ExpectSaveFileName(path);
-    dialogs.ExpectMessage(QStringLiteral("File exported - File name : ") + path, MessageIcon::Information,
-                          MessageButtons::Ok);
-    Child<QPushButton>("cmdExport")->click();
-    dialogs.VerifyAllShown();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString exported = QString::fromUtf8(file.readAll());
+    const QString exported = Export(dir);
     EXPECT_TRUE(exported.contains(QString::fromStdString(TargetText()) + QLatin1Char('\t')))
         << exported.toStdString();
     EXPECT_TRUE(exported.contains(QStringLiteral("Creditor\tRate\tPromotional rate\tUntil\t")));
