@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the list file reader: the archive, the tables it holds with every debt
-// row checked as the entry form checks it, the options member and the export of what was read. A
-// list file is outside input: nothing may crash, hang or hold memory beyond the reader's limits,
-// and whatever the reader takes must pass the form's checks and be written and read back alike.
+// row checked as the entry form checks it, the plan's what-ifs, the options member and the export
+// of what was read. A list file is outside input: nothing may crash, hang or hold memory beyond the
+// reader's limits, and whatever the reader takes must pass the form's checks and be written and
+// read back alike.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "engine/DebtRowText.h"
 #include "files/Export.h"
 #include "files/ListFile.h"
+#include "files/PlanWhatIfsFile.h"
 #include "platform/Archive.h"
 #include "platform/GridTable.h"
 
@@ -27,19 +29,24 @@ bool EveryRowPassesTheForm(const GridTable& debtList) {
     return true;
 }
 
-// The tables written as Save writes them open again as the same tables.
-bool SavesAndOpensAgain(const GridTable& debtList, const GridTable& names) {
+// The tables and what-ifs written as Save writes them open again as the same.
+bool SavesAndOpensAgain(const GridTable& debtList, const GridTable& names, const PlanWhatIfs& whatIfs) {
     Archive archive;
     archive.SetMember(std::string(ListFile::kDebtListMember), debtList.Save());
     archive.SetMember(std::string(ListFile::kNamesMember), names.Save());
+    if (!whatIfs.Empty()) {
+        archive.SetMember(std::string(ListFile::kPlanMember), PlanWhatIfsFile::Member(whatIfs, debtList));
+    }
     std::string bytes;
     if (archive.ToBytes(bytes).Failed()) {
         return false;
     }
     GridTable debtsAgain;
     GridTable namesAgain;
-    return ListFile::OpenBytes(bytes, "again.pyl", debtsAgain, namesAgain).IsOk() &&
-           debtsAgain.Save() == debtList.Save() && namesAgain.Save() == names.Save();
+    PlanWhatIfs whatIfsAgain;
+    return ListFile::OpenBytes(bytes, "again.pyl", debtsAgain, namesAgain, whatIfsAgain).IsOk() &&
+           debtsAgain.Save() == debtList.Save() && namesAgain.Save() == names.Save() &&
+           whatIfsAgain == whatIfs;
 }
 
 }  // namespace
@@ -49,8 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     GridTable debtList;
     GridTable names;
-    if (ListFile::OpenBytes(bytes, "fuzz.pyl", debtList, names).IsOk()) {
-        if (!EveryRowPassesTheForm(debtList) || !SavesAndOpensAgain(debtList, names)) {
+    PlanWhatIfs whatIfs;
+    if (ListFile::OpenBytes(bytes, "fuzz.pyl", debtList, names, whatIfs).IsOk()) {
+        if (!EveryRowPassesTheForm(debtList) || !SavesAndOpensAgain(debtList, names, whatIfs)) {
             __builtin_trap();
         }
         std::string text;

@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -88,6 +89,14 @@ bool SavePrintedPages(const QString& pdf, const QDir& folder, const QString& nam
                                                        QStringLiteral("100"), pdf, prefix}) == 0;
     QTextStream(stdout) << (saved ? "wrote " : "could not write ") << prefix << "-*.png\n";
     return saved;
+}
+
+// The plan window's "Print" into `name`.pdf, and its pages as pictures.
+bool PrintPlan(QWidget& plan, PrintToPdfDialogs& dialogs, const QDir& folder, const QString& name) {
+    const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
+    dialogs.SetPath(pdf);
+    plan.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
+    return SavePrintedPages(pdf, folder, name);
 }
 
 }  // namespace
@@ -161,11 +170,32 @@ int main(int argc, char** argv) {
         ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan")) && ok;
         plan.findChild<QComboBox*>(QStringLiteral("cboOrder"))->setCurrentIndex(2);
         ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan-lowest-balance")) && ok;
-        dialogs.SetPath(folder.filePath(QStringLiteral("printed-plan.pdf")));
-        plan.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
-        ok = SavePrintedPages(folder.filePath(QStringLiteral("printed-plan.pdf")), folder,
-                              QStringLiteral("printed-plan")) &&
-             ok;
+        ok = PrintPlan(plan, dialogs, folder, QStringLiteral("printed-plan")) && ok;
+        plan.close();
+    }
+    // The same plan with what-ifs: the Visa at 0 % for six months, a tax refund, a month to be
+    // debt-free by; the promotional rates, the one-off payments and the printout.
+    {
+        paylode::PlanDebtsRead read = paylode::ReadPlanDebts(main.vsDebtList());
+        const paylode::YearMonth start{2027, 1};
+        read.debts[0].promo = paylode::PromoPeriod{0, start.Plus(5)};
+        paylode::frmDebtFreePlan plan(
+            paylode::DebtFreePlanSetup{read.debts,
+                                       dialogs,
+                                       100,
+                                       main.Text5()->text(),
+                                       start,
+                                       {paylode::OneOffPayment{start.Plus(3), 2500, "tax refund"},
+                                        paylode::OneOffPayment{start.Plus(11), 1000, "bonus"}},
+                                       start.Plus(35)},
+            &main);
+        auto* tabs = plan.findChild<QTabWidget*>(QStringLiteral("tabDetails"));
+        tabs->setCurrentIndex(2);
+        ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan-promotional-rates")) && ok;
+        plan.findChild<QComboBox*>(QStringLiteral("cboOrder"))->setCurrentIndex(1);
+        tabs->setCurrentIndex(3);
+        ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan-one-off-payments")) && ok;
+        ok = PrintPlan(plan, dialogs, folder, QStringLiteral("printed-plan-what-ifs")) && ok;
         plan.close();
     }
     return ok ? 0 : 1;

@@ -112,7 +112,8 @@ void WritePlan(std::ostream& out, const PlanComparison& comparison, const PlanOu
 
 }  // namespace
 
-void WritePlanText(std::ostream& out, const PlanComparison& comparison) {
+void WritePlanText(std::ostream& out, const PlanReport& report, std::optional<PlanOrder> only) {
+    const PlanComparison& comparison = report.comparison;
     const PlanOutcome& plan = ShownPlan(comparison);
     out << PlanSentence(comparison, plan) << "\n\n";
     GridTable table;
@@ -124,6 +125,22 @@ void WritePlanText(std::ostream& out, const PlanComparison& comparison) {
             out << OrderInfo(stopped.order).label << ": " << PlanStopText(comparison, stopped) << '\n';
         }
     }
+    if (report.targets) {
+        out << '\n';
+        for (const std::string& line : TargetLines(*report.targets, only)) {
+            out << line << '\n';
+        }
+    }
+    if (UsesPromos(comparison)) {
+        out << "\nPromotional rates\n";
+        FillPromoTable(table, comparison);
+        WriteColumns(out, table);
+    }
+    if (UsesOneOffs(comparison)) {
+        out << "\nOne-off payments\n";
+        FillOneOffTable(table, comparison);
+        WriteColumns(out, table);
+    }
     if (comparison.debts.empty()) {
         return;
     }
@@ -132,12 +149,21 @@ void WritePlanText(std::ostream& out, const PlanComparison& comparison) {
     WriteColumns(out, table);
 }
 
-void WritePlanJson(std::ostream& out, const PlanComparison& comparison) {
+void WritePlanJson(std::ostream& out, const PlanReport& report) {
+    const PlanComparison& comparison = report.comparison;
     Json head;
     head["budget"] = Amount(comparison.budget);
     head["extra"] = Amount(comparison.extra);
     head["start"] = IsoMonthText(comparison.start);
     head["best"] = comparison.best ? Json(OrderInfo(*comparison.best).key) : Json(nullptr);
+    if (report.targets) {
+        head["target"] = IsoMonthText(report.targets->target);
+        Json extras = Json::object();
+        for (const auto& [order, extra] : report.targets->byOrder) {
+            extras[std::string(OrderInfo(order).key)] = extra ? Amount(*extra) : Json(nullptr);
+        }
+        head["targetExtra"] = std::move(extras);
+    }
     std::string text = Dump(head);
     text.pop_back();
     out << text << ",\"plans\":[";

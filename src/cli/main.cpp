@@ -67,14 +67,14 @@ bool IsListFile(const std::string& path) {
 
 // Writes the list as the main window's "Save As" does: the debt list table and the names table
 // with the income and the list name, into the chosen file, keeping its saved options. A list file
-// read as FILE brings its own name, income and options along.
+// read as FILE brings its own name, income, options and the plan's what-ifs along.
 int SaveList(const CalcArguments& arguments, const GridTable& debtList, GridTable& names,
-             const std::optional<std::string>& options) {
+             const std::optional<std::string>& options, const PlanWhatIfs& whatIfs) {
     const std::string income = arguments.income.value_or(ListFile::Income(names));
     const std::string name = arguments.name.value_or(ListFile::ListName(names));
     ListFile::WriteNames(names, income, name);
     const Result saved =
-        ListFile::Save(*arguments.saveList, debtList, names, ListFile::Unreadable::Replace, options);
+        ListFile::Save(*arguments.saveList, debtList, names, ListFile::Unreadable::Replace, options, whatIfs);
     if (saved.Failed()) {
         std::cerr << "paylode-calc: " << saved.Description() << '\n';
         return kExitBadInput;
@@ -97,9 +97,10 @@ int Run(const std::vector<std::string>& args) {
     GridTable debtList;
     GridTable names;
     std::optional<std::string> options;
+    PlanWhatIfs whatIfs;
     if (IsListFile(arguments.file)) {
         // The debts as the list file's table holds them.
-        const Result opened = ListFile::Open(arguments.file, debtList, names);
+        const Result opened = ListFile::Open(arguments.file, debtList, names, whatIfs);
         if (opened.Failed()) {
             std::cerr << "paylode-calc: " << opened.Description() << '\n';
             return kExitBadInput;
@@ -120,10 +121,10 @@ int Run(const std::vector<std::string>& args) {
         }
     }
     if (arguments.saveList) {
-        return SaveList(arguments, debtList, names, options);
+        return SaveList(arguments, debtList, names, options, whatIfs);
     }
     if (arguments.plan) {
-        return RunPlanCommand(*arguments.plan, debtList, std::cout, std::cerr);
+        return RunPlanCommand(*arguments.plan, debtList, whatIfs, std::cout, std::cerr);
     }
 
     const auto engine = std::make_unique<PayoffEngine>();

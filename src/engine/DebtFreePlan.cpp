@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "WholeNumberSearch.h"
 
 namespace paylode {
 
@@ -17,34 +20,69 @@ int CompoundingSteps(Compounding compounding) {
     return compounding == Compounding::Daily ? 30 : 1;
 }
 
-double PeriodicRate(const PlanDebt& debt) {
-    return AnnualRate(debt.rate) / (debt.compounding == Compounding::Daily ? 365 : 12);
+double PeriodicRate(double rate, Compounding compounding) {
+    return AnnualRate(rate) / (compounding == Compounding::Daily ? 365 : 12);
 }
 
-// The month-by-month state of one plan.
+// The one-off payments of a plan by plan month (from 1), each month once and in order, the
+// amounts of a month added up in the order given. Months before the start and after `lastMonth`
+// are left out.
+std::vector<std::pair<int, double>> OneOffsByMonth(const PlanRequest& request, int lastMonth) {
+    std::vector<std::pair<int, double>> months;
+    for (const OneOffPayment& payment : request.oneOffs) {
+        const int month = request.start.MonthsUntil(payment.month) + 1;
+        if (month >= 1 && month <= lastMonth) {
+            months.emplace_back(month, payment.amount);
+        }
+    }
+    std::stable_sort(months.begin(), months.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<int, double>> summed;
+    for (const auto& [month, amount] : months) {
+        if (!summed.empty() && summed.back().first == month) {
+            summed.back().second += amount;
+        } else {
+            summed.emplace_back(month, amount);
+        }
+    }
+    return summed;
+}
+
+// The month-by-month state of one plan, simulated for at most `lastMonth` months.
 class PlanRun {
 public:
-    explicit PlanRun(const PlanRequest& request);
+    PlanRun(const PlanRequest& request, int lastMonth);
 
-    PlanOutcome Run();
+    // Simulates the months; afterwards the plan is finished or has reached its last month.
+    void Simulate();
+    bool Finished() const { return open_.empty(); }
+    PlanOutcome Outcome();
 
 private:
     void ChargeInterest();
     void ChargeInterest(const std::vector<int>& group, int steps);
     double PayMinimums(double available);
     void PayInOrder(double available);
-    void ClosePaidDebts(int month);
+    double OneOffsThisMonth();
+    void ClosePaidDebts();
     void Pay(int debt, double amount);
     double Owed() const;
 
     const PlanRequest& request_;
+    const int lastMonth_;
     const double budget_;
     const std::vector<int> sequence_;  // the payoff order's ranking of the debts
     std::vector<std::size_t> placeInSequence_;
     std::size_t firstOpenInSequence_ = 0;
+    int month_ = 0;
+    std::vector<std::pair<int, double>> oneOffs_;
+    std::size_t nextOneOff_ = 0;
 
     std::vector<double> balance_;
     std::vector<double> periodicRate_;
+    // A promotional rate per debt and the last plan month it is charged in (0: none).
+    std::vector<double> promoRate_;
+    std::vector<int> promoMonths_;
     std::vector<double> monthPayment_;
     std::vector<double> monthInterest_;
     std::vector<int> open_;  // entry order
@@ -57,13 +95,16 @@ private:
     std::vector<PlanPayment> monthLine_;
 };
 
-PlanRun::PlanRun(const PlanRequest& request)
+PlanRun::PlanRun(const PlanRequest& request, int lastMonth)
     : request_(request),
+      lastMonth_(lastMonth),
       budget_(PlanBudget(request.debts, request.extra)),
       sequence_(RankDebts(request.debts, request.order)) {
     const std::size_t count = request.debts.size();
     balance_.resize(count);
     periodicRate_.resize(count);
+    promoRate_.resize(count);
+    promoMonths_.resize(count);
     monthPayment_.resize(count);
     monthInterest_.resize(count);
     outcome_.order = request.order;
@@ -72,7 +113,11 @@ PlanRun::PlanRun(const PlanRequest& request)
     for (std::size_t i = 0; i < count; ++i) {
         const PlanDebt& debt = request.debts[i];
         balance_[i] = debt.principal;
-        periodicRate_[i] = PeriodicRate(debt);
+        periodicRate_[i] = PeriodicRate(debt.rate, debt.compounding);
+        if (debt.promo) {
+            promoRate_[i] = PeriodicRate(debt.promo->rate, debt.compounding);
+            promoMonths_[i] = std::max(0, request.start.MonthsUntil(debt.promo->until) + 1);
+        }
         // A debt that owes nothing is never open.
         if (debt.principal > 0) {
             const int index = static_cast<int>(i);
@@ -88,21 +133,26 @@ PlanRun::PlanRun(const PlanRequest& request)
     for (std::size_t k = 0; k < sequence_.size(); ++k) {
         placeInSequence_[static_cast<std::size_t>(sequence_[k])] = k;
     }
+    if (request.order != PlanOrder::Minimums) {
+        oneOffs_ = OneOffsByMonth(request, lastMonth);
+    }
 }
 
-PlanOutcome PlanRun::Run() {
-    int month = 0;
-    while (!open_.empty() && month < kMaxPlanMonths) {
-        ++month;
+void PlanRun::Simulate() {
+    while (!open_.empty() && month_ < lastMonth_) {
+        ++month_;
         ChargeInterest();
         const double available = PayMinimums(budget_);
         if (request_.order != PlanOrder::Minimums) {
-            PayInOrder(available);
+            PayInOrder(available + OneOffsThisMonth());
         }
-        ClosePaidDebts(month);
+        ClosePaidDebts();
     }
+}
+
+PlanOutcome PlanRun::Outcome() {
     if (open_.empty()) {
-        outcome_.months = month;
+        outcome_.months = month_;
     } else {
         // A plan that did not finish has no figures for its open debts and no months to show.
         for (const int debt : open_) {
@@ -135,7 +185,7 @@ void PlanRun::ChargeInterest(const std::vector<int>& group, int steps) {
     for (std::size_t k = 0; k < count; ++k) {
         const auto debt = static_cast<std::size_t>(group[k]);
         balance[k] = balance_[debt];
-        rate[k] = periodicRate_[debt];
+        rate[k] = month_ <= promoMonths_[debt] ? promoRate_[debt] : periodicRate_[debt];
         month[k] = 0;
         total[k] = outcome_.debts[debt].interest;
     }
@@ -181,6 +231,15 @@ void PlanRun::PayInOrder(double available) {
     }
 }
 
+double PlanRun::OneOffsThisMonth() {
+    while (nextOneOff_ < oneOffs_.size() && oneOffs_[nextOneOff_].first < month_) {
+        ++nextOneOff_;
+    }
+    return nextOneOff_ < oneOffs_.size() && oneOffs_[nextOneOff_].first == month_
+               ? oneOffs_[nextOneOff_].second
+               : 0.0;
+}
+
 void PlanRun::Pay(int debt, double amount) {
     const auto i = static_cast<std::size_t>(debt);
     balance_[i] -= amount;
@@ -197,7 +256,7 @@ double PlanRun::Owed() const {
 }
 
 // Step 4, and the month's line in the schedule.
-void PlanRun::ClosePaidDebts(int month) {
+void PlanRun::ClosePaidDebts() {
     outcome_.remaining.push_back(Owed());
     if (request_.keepSchedule) {
         monthLine_.clear();
@@ -214,7 +273,7 @@ void PlanRun::ClosePaidDebts(int month) {
     std::vector<int> closed;
     for (const int debt : open_) {
         if (paidOff(debt)) {
-            outcome_.debts[static_cast<std::size_t>(debt)].payoffMonth = month;
+            outcome_.debts[static_cast<std::size_t>(debt)].payoffMonth = month_;
             closed.push_back(debt);
         }
     }
@@ -234,6 +293,12 @@ void PlanRun::ClosePaidDebts(int month) {
     }
 }
 
+PlanOutcome RunPlan(const PlanRequest& request) {
+    PlanRun run(request, kMaxPlanMonths);
+    run.Simulate();
+    return run.Outcome();
+}
+
 // Whether one debt alone, paying `payment` a month, is paid off within 1000 months.
 bool PaysOffAlone(const PlanDebt& debt, double payment) {
     PlanRequest request;
@@ -241,39 +306,14 @@ bool PaysOffAlone(const PlanDebt& debt, double payment) {
     request.debts.front().minPayment = payment;
     request.order = PlanOrder::Minimums;
     request.keepSchedule = false;
-    return !PlanRun(request).Run().Stopped();
+    return DebtFreeBy(request, kMaxPlanMonths);
 }
 
 bool FinishesWithExtra(const PlanRequest& plan, double extra) {
     PlanRequest request = plan;
     request.extra = extra;
     request.keepSchedule = false;
-    return !PlanRun(request).Run().Stopped();
-}
-
-// Beyond this no payment can be meant: the search gives up.
-constexpr double kLargestSearched = 1e15;
-
-// The smallest whole number above `fails` for which `finishes` holds, given that it holds for every
-// number above one for which it holds: the step doubles until it finishes, then the gap halves.
-template <typename Finishes>
-std::optional<double> SmallestFinishing(double fails, Finishes finishes) {
-    double low = std::floor(fails);
-    double step = 1;
-    double high = low + step;
-    while (!finishes(high)) {
-        if (high > kLargestSearched) {
-            return std::nullopt;
-        }
-        low = high;
-        step *= 2;
-        high = low + step;
-    }
-    while (high - low > 1) {
-        const double middle = std::floor((low + high) / 2);
-        (finishes(middle) ? high : low) = middle;
-    }
-    return high;
+    return DebtFreeBy(request, kMaxPlanMonths);
 }
 
 void ExplainStop(const PlanRequest& request, PlanStop& stop) {
@@ -303,11 +343,17 @@ double PlanBudget(const std::vector<PlanDebt>& debts, double extra) {
 }
 
 PlanOutcome SimulatePlan(const PlanRequest& request) {
-    PlanOutcome outcome = PlanRun(request).Run();
+    PlanOutcome outcome = RunPlan(request);
     if (outcome.stop) {
         ExplainStop(request, *outcome.stop);
     }
     return outcome;
+}
+
+bool DebtFreeBy(const PlanRequest& request, int month) {
+    PlanRun run(request, std::min(month, kMaxPlanMonths));
+    run.Simulate();
+    return run.Finished();
 }
 
 }  // namespace paylode

@@ -64,7 +64,9 @@ PlanComparison ComparePlans(const PlanInputs& inputs, std::span<const PlanOrder>
     comparison.budget = PlanBudget(inputs.debts, inputs.extra);
     comparison.extra = inputs.extra;
     comparison.start = inputs.start;
-    PlanRequest request{inputs.debts, inputs.extra, inputs.start, PlanOrder::Minimums, keepSchedules};
+    comparison.oneOffs = inputs.oneOffs;
+    PlanRequest request{inputs.debts,        inputs.extra,  inputs.start,
+                        PlanOrder::Minimums, keepSchedules, inputs.oneOffs};
     for (const PlanOrder order : orders) {
         if (order != PlanOrder::Minimums) {
             request.order = order;

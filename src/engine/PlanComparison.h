@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "OneOffPayment.h"
 #include "PlanDebt.h"
 #include "PlanOrder.h"
 #include "PlanOutcome.h"
@@ -13,9 +14,10 @@ namespace paylode {
 
 // What a comparison of plans is asked for.
 struct PlanInputs {
-    std::vector<PlanDebt> debts;  // entry order
+    std::vector<PlanDebt> debts;  // entry order, each with its promotional rate if it has one
     double extra = 0;
     YearMonth start;
+    std::vector<OneOffPayment> oneOffs = {};
 };
 
 // Several plans of one budget side by side, with the minimums baseline they are measured against.
@@ -24,6 +26,7 @@ struct PlanComparison {
     double budget = 0;
     double extra = 0;
     YearMonth start;
+    std::vector<OneOffPayment> oneOffs;
     std::vector<PlanOutcome> plans;  // the orders asked for, then the minimums baseline
     // The least total interest to the cent; a tie goes to the earlier debt-free month, then to the
     // first order in kPlanOrders. Nothing when every order stopped.

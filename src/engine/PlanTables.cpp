@@ -1,12 +1,15 @@
 #include "PlanTables.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "PlanComparison.h"
 #include "PlanScheduleRows.h"
 #include "PlanTexts.h"
 #include "platform/GridTable.h"
+#include "platform/NumberFormat.h"
 
 namespace paylode {
 
@@ -17,11 +20,18 @@ constexpr int kPayoffCols = static_cast<int>(PayoffColumn::Count);
 
 constexpr std::array<const char*, kComparisonCols> kComparisonHeaders = {
     " ", "Plan", "Debt-free", "Months", "Total interest", "Total paid", "Interest saved", "Months saved"};
-constexpr std::array<int, kComparisonCols> kComparisonWidths = {600, 2150, 1100, 750, 1250, 1300, 1200, 800};
+constexpr std::array<int, kComparisonCols> kComparisonWidths = {600, 2150, 1100, 750, 1250, 1300, 1300, 800};
 constexpr std::array<const char*, kPayoffCols> kPayoffHeaders = {"Creditor", "Paid off", "Months", "Interest",
                                                                  "Total paid"};
 constexpr std::array<int, kPayoffCols> kPayoffWidths = {2800, 1200, 800, 1500, 1500};
 constexpr int kTwoLineHeaderHeight = 480;
+constexpr int kPromoCols = static_cast<int>(PromoColumn::Count);
+constexpr std::array<const char*, kPromoCols> kPromoHeaders = {"Creditor", "Rate", "Promotional rate",
+                                                               "Until"};
+constexpr std::array<int, kPromoCols> kPromoWidths = {2800, 1000, 1600, 1200};
+constexpr int kOneOffCols = static_cast<int>(OneOffColumn::Count);
+constexpr std::array<const char*, kOneOffCols> kOneOffHeaders = {"Month", "One-off payment", "Note"};
+constexpr std::array<int, kOneOffCols> kOneOffWidths = {1200, 1600, 3600};
 
 template <std::size_t N>
 void StartTable(GridTable& table, const std::array<const char*, N>& headers,
@@ -50,6 +60,14 @@ int AddRow(GridTable& table) {
     const int row = table.Rows();
     table.SetRows(row + 1);
     return row;
+}
+
+bool PromoUsed(const PlanComparison& comparison, const PlanDebt& debt) {
+    return debt.promo && !(debt.promo->until < comparison.start);
+}
+
+bool OneOffUsed(const PlanComparison& comparison, const OneOffPayment& payment) {
+    return !(payment.month < comparison.start);
 }
 
 // Appends the rows of `from` below those of `to`, cell by cell.
@@ -132,7 +150,60 @@ void FillPayoffTable(GridTable& table, const PlanComparison& comparison, const P
     table.EndUpdate();
 }
 
-void FillPlanExportTable(GridTable& table, const PlanComparison& comparison, const PlanOutcome& plan) {
+std::string PercentText(double rate) {
+    return PlainNumberText(rate > 1 ? rate : rate * 100) + " %";
+}
+
+bool UsesPromos(const PlanComparison& comparison) {
+    return std::any_of(comparison.debts.begin(), comparison.debts.end(),
+                       [&](const PlanDebt& debt) { return PromoUsed(comparison, debt); });
+}
+
+bool UsesOneOffs(const PlanComparison& comparison) {
+    return std::any_of(comparison.oneOffs.begin(), comparison.oneOffs.end(),
+                       [&](const OneOffPayment& payment) { return OneOffUsed(comparison, payment); });
+}
+
+void FillPromoTable(GridTable& table, const PlanComparison& comparison) {
+    using Col = PromoColumn;
+    table.BeginUpdate();
+    StartTable(table, kPromoHeaders, kPromoWidths);
+    for (const PlanDebt& debt : comparison.debts) {
+        if (PromoUsed(comparison, debt)) {
+            const int row = AddRow(table);
+            SetCell(table, row, Col::Creditor, debt.creditor);
+            SetCell(table, row, Col::Rate, PercentText(debt.rate));
+            SetCell(table, row, Col::PromoRate, PercentText(debt.promo->rate));
+            SetCell(table, row, Col::Until, ShortMonthText(debt.promo->until));
+        }
+    }
+    table.EndUpdate();
+}
+
+void FillOneOffTable(GridTable& table, const PlanComparison& comparison) {
+    std::vector<OneOffPayment> used;
+    std::copy_if(comparison.oneOffs.begin(), comparison.oneOffs.end(), std::back_inserter(used),
+                 [&](const OneOffPayment& payment) { return OneOffUsed(comparison, payment); });
+    std::stable_sort(used.begin(), used.end(),
+                     [](const OneOffPayment& a, const OneOffPayment& b) { return a.month < b.month; });
+    FillOneOffList(table, used);
+}
+
+void FillOneOffList(GridTable& table, const std::vector<OneOffPayment>& payments) {
+    using Col = OneOffColumn;
+    table.BeginUpdate();
+    StartTable(table, kOneOffHeaders, kOneOffWidths);
+    for (const OneOffPayment& payment : payments) {
+        const int row = AddRow(table);
+        SetCell(table, row, Col::Month, ShortMonthText(payment.month));
+        SetCell(table, row, Col::Amount, PlanMoneyText(payment.amount));
+        SetCell(table, row, Col::Note, payment.note);
+    }
+    table.EndUpdate();
+}
+
+void FillPlanExportTable(GridTable& table, const PlanComparison& comparison, const PlanOutcome& plan,
+                         const std::vector<std::string>& targetLines) {
     GridTable part;
     FillComparisonTable(part, comparison);
     table.BeginUpdate();
@@ -142,6 +213,22 @@ void FillPlanExportTable(GridTable& table, const PlanComparison& comparison, con
     table.SetCols(std::max<int>(kComparisonCols, PlanScheduleRows::ColumnCount));
     AppendRows(table, part);
     AddRow(table);
+    for (const std::string& line : targetLines) {
+        table.SetTextMatrix(AddRow(table), 0, line);
+    }
+    if (!targetLines.empty()) {
+        AddRow(table);
+    }
+    if (UsesPromos(comparison)) {
+        FillPromoTable(part, comparison);
+        AppendRows(table, part);
+        AddRow(table);
+    }
+    if (UsesOneOffs(comparison)) {
+        FillOneOffTable(part, comparison);
+        AppendRows(table, part);
+        AddRow(table);
+    }
     FillPayoffTable(part, comparison, plan);
     AppendRows(table, part);
     AddRow(table);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PlanComparison.h"
+#include "PlanTarget.h"
 #include "platform/NumberFormat.h"
 
 namespace paylode {
@@ -85,6 +86,25 @@ bool WholeCentsSaved(double interest) {
     return std::llround(interest * 100) > 0;
 }
 
+// "pay $312.45 extra a month to be debt-free by December 2028."
+std::string TargetClause(YearMonth target, const std::optional<double>& extra) {
+    const std::string debtFree = "to be debt-free by " + LongMonthText(target) + ".";
+    if (!extra) {
+        return "no extra amount is enough " + debtFree;
+    }
+    if (!(*extra > 0)) {
+        return "no extra amount is needed " + debtFree;
+    }
+    return "pay " + PlanMoneyText(*extra) + " extra a month " + debtFree;
+}
+
+std::string Capitalised(std::string text) {
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string PlanMoneyText(double amount) {
@@ -126,6 +146,21 @@ std::string PlanSentence(const PlanComparison& comparison, const PlanOutcome& pl
         return debtFree + ", the same month as minimum payments alone but with " + less + ".";
     }
     return debtFree + ", the same as minimum payments alone.";
+}
+
+std::vector<std::string> TargetLines(const TargetExtras& extras, std::optional<PlanOrder> only) {
+    if (extras.target < extras.start) {
+        return {LongMonthText(extras.target) + " is before the first payment in " +
+                LongMonthText(extras.start) + "; choose a later month."};
+    }
+    if (only) {
+        return {Capitalised(TargetClause(extras.target, extras.For(*only)))};
+    }
+    std::vector<std::string> lines;
+    for (const auto& [order, extra] : extras.byOrder) {
+        lines.push_back(std::string(OrderInfo(order).label) + ": " + TargetClause(extras.target, extra));
+    }
+    return lines;
 }
 
 std::string PlanStopText(const PlanComparison& comparison, const PlanOutcome& plan) {

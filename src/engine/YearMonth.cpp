@@ -24,6 +24,10 @@ YearMonth YearMonth::Plus(int months) const {
     return YearMonth{newYear, index - newYear * 12 + 1};
 }
 
+int YearMonth::MonthsUntil(YearMonth later) const {
+    return (later.year - year) * 12 + (later.month - month);
+}
+
 std::string ShortMonthText(YearMonth month) {
     return std::string(MonthName(month).substr(0, 3)) + " " + std::to_string(month.year);
 }

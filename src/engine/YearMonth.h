@@ -14,6 +14,8 @@ struct YearMonth {
 
     // The month `months` later (earlier when negative).
     YearMonth Plus(int months) const;
+    // How many months `later` lies after this one (negative when it lies before).
+    int MonthsUntil(YearMonth later) const;
 
     auto operator<=>(const YearMonth&) const = default;
 };

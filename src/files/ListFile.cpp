@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "PlanWhatIfsFile.h"
 #include "engine/DebtRowText.h"
 #include "platform/FileSystem.h"
 
@@ -59,9 +60,9 @@ Result CheckDebtRows(const GridTable& debtList) {
     return Result::Ok();
 }
 
-// Reads a list file's bytes into `archive` and checks both tables in it; the description says
-// what is wrong.
-Result CheckListBytes(std::string_view bytes, Archive& archive) {
+// Reads a list file's bytes into `archive`, checks both tables in it and reads the plan's what-ifs
+// (none without a plan member); the description says what is wrong.
+Result CheckListBytes(std::string_view bytes, Archive& archive, PlanWhatIfs& whatIfs) {
     const Result read = Archive::FromBytes(bytes, ListFile::ArchiveLimits(), archive);
     if (read.Failed()) {
         return Result::Failure("it is not a list file or it is damaged (" + read.Description() + ")");
@@ -85,6 +86,10 @@ Result CheckListBytes(std::string_view bytes, Archive& archive) {
     if (names.Rows() < 1 || names.Cols() < 2) {
         return Result::Failure("its list name and income are missing");
     }
+    whatIfs = PlanWhatIfs{};
+    if (const std::string* plan = archive.Member(ListFile::kPlanMember)) {
+        return PlanWhatIfsFile::Read(*plan, debts, whatIfs);
+    }
     return Result::Ok();
 }
 
@@ -107,7 +112,8 @@ GridTable::LoadLimits ListFile::TableLimits() {
 }
 
 Result ListFile::Save(const std::string& path, const GridTable& debtList, const GridTable& names,
-                      Unreadable unreadable, const std::optional<std::string>& options) {
+                      Unreadable unreadable, const std::optional<std::string>& options,
+                      const PlanWhatIfs& whatIfs) {
     const auto notSaved = [&path](const std::string& reason) {
         return Result::Failure("The file " + path + " was not saved: " + reason + ".");
     };
@@ -126,13 +132,21 @@ Result ListFile::Save(const std::string& path, const GridTable& debtList, const 
     if (options) {
         archive.SetMember(std::string(kOptionsMember), *options);
     }
+    // A list without what-ifs is saved as it always was; a plan member of the file's earlier list
+    // would not belong to this one.
+    if (whatIfs.Empty()) {
+        archive.RemoveMember(kPlanMember);
+    } else {
+        archive.SetMember(std::string(kPlanMember), PlanWhatIfsFile::Member(whatIfs, debtList));
+    }
     std::string bytes;
     if (const Result built = archive.ToBytes(bytes); built.Failed()) {
         return notSaved(built.Description());
     }
     // Nothing is written that the next Open would refuse.
     Archive reread;
-    if (const Result reopened = CheckListBytes(bytes, reread); reopened.Failed()) {
+    PlanWhatIfs rereadWhatIfs;
+    if (const Result reopened = CheckListBytes(bytes, reread, rereadWhatIfs); reopened.Failed()) {
         return notSaved("it could not be opened again: " + reopened.Description());
     }
     if (const Result written = FileSystem::WriteFileAtomically(path, bytes); written.Failed()) {
@@ -149,19 +163,31 @@ std::optional<std::string> ListFile::OptionsMember(const std::string& path) {
     return member;
 }
 
-Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names) {
+Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs) {
     std::string bytes;
     const Result read = FileSystem::ReadFile(path, ArchiveLimits().maxArchiveBytes, bytes);
     if (read.Failed()) {
         return CannotOpen(path, "it cannot be read (" + read.Description() + ")");
     }
-    return OpenBytes(bytes, path, debtList, names);
+    return OpenBytes(bytes, path, debtList, names, whatIfs);
+}
+
+Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names) {
+    PlanWhatIfs whatIfs;
+    return Open(path, debtList, names, whatIfs);
 }
 
 Result ListFile::OpenBytes(std::string_view bytes, const std::string& path, GridTable& debtList,
                            GridTable& names) {
+    PlanWhatIfs whatIfs;
+    return OpenBytes(bytes, path, debtList, names, whatIfs);
+}
+
+Result ListFile::OpenBytes(std::string_view bytes, const std::string& path, GridTable& debtList,
+                           GridTable& names, PlanWhatIfs& whatIfs) {
     Archive archive;
-    if (const Result checked = CheckListBytes(bytes, archive); checked.Failed()) {
+    PlanWhatIfs read;
+    if (const Result checked = CheckListBytes(bytes, archive, read); checked.Failed()) {
         return CannotOpen(path, checked.Description());
     }
 
@@ -175,6 +201,7 @@ Result ListFile::OpenBytes(std::string_view bytes, const std::string& path, Grid
         (void)debtList.Load(previousDebts);
         return CannotOpen(path, "its list name and income cannot be loaded");
     }
+    whatIfs = std::move(read);
     return Result::Ok();
 }
 

@@ -168,6 +168,10 @@ void Archive::SetMember(std::string name, std::string content) {
     }
 }
 
+void Archive::RemoveMember(std::string_view name) {
+    std::erase_if(members_, [name](const auto& member) { return member.first == name; });
+}
+
 std::vector<std::string> Archive::MemberNames() const {
     std::vector<std::string> names;
     names.reserve(members_.size());

@@ -34,6 +34,8 @@ public:
     const std::string* Member(std::string_view name) const;
     // Adds a member, replacing one of the same name in its place; the others stay.
     void SetMember(std::string name, std::string content);
+    // Leaves out the member of that name, if there is one.
+    void RemoveMember(std::string_view name);
     std::vector<std::string> MemberNames() const;
 
     [[nodiscard]] Result ToBytes(std::string& bytes) const;

@@ -85,13 +85,15 @@ void ListFileCommands::OpenListFile(const QString& path) {
         return;
     }
     // The whole file is read and checked before anything of the window changes.
-    const Result opened = ListFile::Open(NativePath(path), window_.vsDebtList(), window_.vsName());
+    PlanWhatIfs whatIfs;
+    const Result opened = ListFile::Open(NativePath(path), window_.vsDebtList(), window_.vsName(), whatIfs);
     if (opened.Failed()) {
         dialogs.Message(&window_, FromText(opened.Description()), MessageIcon::Critical);
         return;
     }
     window_.text1()->setText(FromText(ListFile::Income(window_.vsName())));
     window_.Text5()->setText(FromText(ListFile::ListName(window_.vsName())));
+    window_.SetWhatIfs(std::move(whatIfs));
     SetCaption(PathText(FileSystem::FileTitle(NativePath(path))));
     currentListFile_ = path;
     window_.EnableDebtCommands();
@@ -152,7 +154,8 @@ bool ListFileCommands::WriteList(const QString& path, SaveTarget target) {
     // The user agreed to replace a chosen file; the current file is never replaced by surprise.
     const Result saved = ListFile::Save(
         NativePath(path), window_.vsDebtList(), window_.vsName(),
-        target == SaveTarget::ChosenFile ? ListFile::Unreadable::Replace : ListFile::Unreadable::Refuse);
+        target == SaveTarget::ChosenFile ? ListFile::Unreadable::Replace : ListFile::Unreadable::Refuse,
+        std::nullopt, window_.WhatIfs());
     if (saved.Failed()) {
         ShowSaveFailure(FromText(saved.Description()));
         return false;

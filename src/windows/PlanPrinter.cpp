@@ -41,10 +41,26 @@ QString TableHtml(const GridTable& table) {
     return html + QStringLiteral("</table>");
 }
 
+// A titled table, or nothing when it has no rows below its header.
+QString SectionHtml(const QString& title, const GridTable& table) {
+    if (table.Rows() <= table.FixedRows()) {
+        return {};
+    }
+    return QStringLiteral("<h3>%1</h3>").arg(title.toHtmlEscaped()) + TableHtml(table);
+}
+
 QString DocumentHtml(const PlanPrintout& printout, double chartWidth, double chartHeight) {
+    QString targets;
+    if (!printout.targetLines.isEmpty()) {
+        targets =
+            QStringLiteral("<p>%1</p>")
+                .arg(printout.targetLines.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    }
     return QStringLiteral("<h2>%1</h2><p>%2</p>")
                .arg(printout.title.toHtmlEscaped(), printout.sentence.toHtmlEscaped()) +
-           TableHtml(printout.comparison) +
+           targets + TableHtml(printout.comparison) +
+           SectionHtml(QStringLiteral("Promotional rates"), printout.promos) +
+           SectionHtml(QStringLiteral("One-off payments"), printout.oneOffs) +
            QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
                .arg(kChartImage.toString())
                .arg(chartWidth)

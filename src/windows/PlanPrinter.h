@@ -11,12 +11,16 @@ namespace paylode {
 
 class GridTable;
 
-// What goes on paper for a debt-free plan, from the top: the title, the sentence, the comparison,
-// the chart and the debts of the plan shown in full.
+// What goes on paper for a debt-free plan, from the top: the title, the sentence, what it takes to
+// be debt-free by the month chosen, the comparison, the promotional rates and one-off payments used
+// (each only when there are any), the chart and the debts of the plan shown in full.
 struct PlanPrintout {
     QString title;
     QString sentence;
+    QString targetLines;  // one a line; empty without a month to be debt-free by
     const GridTable& comparison;
+    const GridTable& promos;
+    const GridTable& oneOffs;
     QString debtsTitle;
     const GridTable& debts;
     QImage chart;

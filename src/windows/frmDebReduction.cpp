@@ -21,6 +21,7 @@
 #include "PrintCommand.h"
 #include "engine/DebtListLayout.h"
 #include "engine/DebtRowText.h"
+#include "engine/PlanDebtList.h"
 #include "frmAbout.h"
 #include "frmDebtCalc.h"
 #include "platform/NumberFormat.h"
@@ -315,6 +316,7 @@ void frmDebReduction::StartNewList() {
     ResetDebtList();
     Text5_->clear();
     text1_->clear();
+    whatIfs_ = PlanWhatIfs{};
     txtAddPmt_->setText(QStringLiteral("0"));
     SetDebtCommandsEnabled(false);
     setWindowTitle(QStringLiteral("Paylode"));
@@ -459,6 +461,9 @@ void frmDebReduction::cmdClear_Click() {
         if (answer != MessageAnswer::No) {
             ClearDebtFields();
             ResetDebtList();
+            // The promotional rates go with their debts; the one-off payments and the month to be
+            // debt-free by belong to the list, like its name and income.
+            whatIfs_.promos.clear();
             dataChanged_ = true;
         }
     }
@@ -480,6 +485,8 @@ void frmDebReduction::DeleteSelectedDebt() {
         return;
     }
     vsDebtList_.RemoveItem(row);
+    // A later debt may be given the number again: it does not inherit the promotional rate.
+    ForgetPromosOfMissingDebts(vsDebtList_, whatIfs_.promos);
     if (DebtCount() == 0) {
         SetDebtCommandsEnabled(false);
     }
@@ -512,8 +519,17 @@ void frmDebReduction::cmdView_Click() {
         setup.readSavedOptions = [files] { return files->ReadOptions(); };
         setup.saveOptions = [files](const SavedOptions& options) { files->SaveOptions(options); };
     }
+    setup.whatIfs = whatIfs_;
+    setup.keepWhatIfs = [this](const PlanWhatIfs& whatIfs) { SetWhatIfs(whatIfs); };
     frmDebtCalc results(std::move(setup), this);
     results.exec();
+}
+
+void frmDebReduction::SetWhatIfs(PlanWhatIfs whatIfs) {
+    if (whatIfs != whatIfs_) {
+        whatIfs_ = std::move(whatIfs);
+        dataChanged_ = true;
+    }
 }
 
 void frmDebReduction::Label9_Click() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "AppServices.h"
+#include "engine/PlanWhatIfs.h"
 #include "platform/Dialogs.h"
 #include "platform/GridTable.h"
 
@@ -58,6 +59,10 @@ public:
 
     bool DataChanged() const { return dataChanged_; }
     void SetDataChanged(bool changed) { dataChanged_ = changed; }
+    // The what-ifs of the debt-free plan belong to the list: saved and opened with it. Setting
+    // other ones marks the list changed.
+    const PlanWhatIfs& WhatIfs() const { return whatIfs_; }
+    void SetWhatIfs(PlanWhatIfs whatIfs);
     bool InUpdateMode() const;
     // The number of debt rows (the header row aside).
     int DebtCount() const;
@@ -131,6 +136,7 @@ private:
     GridTable vsName_;
     std::unique_ptr<TableWatch> tableWatch_;
     bool dataChanged_ = false;
+    PlanWhatIfs whatIfs_;
     // The row loaded for update. Wider than 16 bits: an opened list may hold more rows than that.
     int UpdateRow = 0;
     std::function<bool()> queryUnload_;

@@ -310,10 +310,15 @@ void frmDebtCalc::Command1_Click() {
     schedule.exec();
 }
 
-// The plan takes the amount a recalculation would use: the number the amount box starts with.
+// The plan takes the amount a recalculation would use: the number the amount box starts with. The
+// what-ifs belong to the list: they go back to the main window when the plan closes.
 void frmDebtCalc::cmdPlan_Click() {
-    frmDebtFreePlan::Open(this, setup_.dialogs, setup_.debtList,
-                          LeadingNumber(txtAddPmt2_->text().toStdString()), setup_.listName);
+    setup_.whatIfs = frmDebtFreePlan::Open(this, setup_.dialogs, setup_.debtList,
+                                           LeadingNumber(txtAddPmt2_->text().toStdString()), setup_.listName,
+                                           setup_.whatIfs);
+    if (setup_.keepWhatIfs) {
+        setup_.keepWhatIfs(setup_.whatIfs);
+    }
 }
 
 void frmDebtCalc::Label10_Click() {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/AdviceLabel.h"
+#include "engine/PlanWhatIfs.h"
 #include "files/OptionsFile.h"
 #include "platform/GridTable.h"
 
@@ -39,6 +40,10 @@ struct DebtCalcSetup {
     bool listFileCurrent = false;
     std::function<std::optional<SavedOptions>()> readSavedOptions = {};
     std::function<void(const SavedOptions&)> saveOptions = {};
+    // The list's what-ifs of the debt-free plan, and where the plan window hands them back when it
+    // closes.
+    PlanWhatIfs whatIfs = {};
+    std::function<void(const PlanWhatIfs&)> keepWhatIfs = {};
 };
 
 // The results window: the payoff and acceleration choices, the additional amount, the results

@@ -87,6 +87,20 @@ protected:
                                 std::string(PAYLODE_SAMPLES) + "/household.tsv"});
         ASSERT_EQ(saved.exitCode, 0) << saved.err;
         ASSERT_TRUE(OptionsFile::Save(list_, kOptions).IsOk());
+        GridTable debts;
+        GridTable names;
+        ASSERT_TRUE(ListFile::Open(list_, debts, names).IsOk());
+        ASSERT_TRUE(ListFile::Save(list_, debts, names, ListFile::Unreadable::Refuse, std::nullopt, WhatIfs())
+                        .IsOk());
+    }
+
+    // The MasterCard (#2) at 0 % until October 2026, 2,000 paid in August 2026, debt-free by 2028.
+    static PlanWhatIfs WhatIfs() {
+        PlanWhatIfs whatIfs;
+        whatIfs.promos = {DebtPromo{"2", PromoPeriod{0, YearMonth{2026, 10}}}};
+        whatIfs.oneOffs = {OneOffPayment{YearMonth{2026, 8}, 2000, "tax refund"}};
+        whatIfs.target = YearMonth{2028, 12};
+        return whatIfs;
     }
 
     struct Contents {
@@ -94,15 +108,17 @@ protected:
         std::string name;
         std::string income;
         std::optional<SavedOptions> options;
+        PlanWhatIfs whatIfs;
         bool operator==(const Contents&) const = default;
     };
 
     static Contents Read(const std::string& path) {
         GridTable debts;
         GridTable names;
-        EXPECT_TRUE(ListFile::Open(path, debts, names).IsOk()) << path;
+        PlanWhatIfs whatIfs;
+        EXPECT_TRUE(ListFile::Open(path, debts, names, whatIfs).IsOk()) << path;
         return Contents{debts.Save(), ListFile::ListName(names), ListFile::Income(names),
-                        OptionsFile::Read(path)};
+                        OptionsFile::Read(path), whatIfs};
     }
 
     const SavedOptions kOptions{"3", "1", "5", "120"};
@@ -116,6 +132,32 @@ TEST_F(SavedListTest, SavingAListFileOntoItselfChangesNothing) {
     EXPECT_EQ(Read(list_), before);
     EXPECT_EQ(before.name, "Household");
     EXPECT_EQ(before.options, kOptions);
+    EXPECT_EQ(before.whatIfs, WhatIfs());
+}
+
+// The plan of a list file takes the what-ifs saved in it, as the same what-ifs given as options do.
+TEST_F(SavedListTest, PlanOfAListFileUsesItsWhatIfs) {
+    const std::string tsv = std::string(PAYLODE_SAMPLES) + "/household.tsv";
+    const Ran fromList = Calc({"--plan", "--json", "--start", "2026-05", "--extra", "100", list_});
+    const Ran fromOptions = Calc({"--plan", "--json", "--start", "2026-05", "--extra", "100", "--promo",
+                                  "2:0:2026-10", "--lump", "2026-08:2000", "--target", "2028-12", tsv});
+    const Ran without = Calc({"--plan", "--json", "--start", "2026-05", "--extra", "100", tsv});
+    ASSERT_EQ(fromList.exitCode, 0) << fromList.err;
+    EXPECT_EQ(fromList.out, fromOptions.out);
+    EXPECT_NE(fromList.out, without.out);
+    EXPECT_NE(fromList.out.find("\"target\":\"2028-12\",\"targetExtra\":{\"highest-rate\":"),
+              std::string::npos)
+        << fromList.out.substr(0, 300);
+}
+
+// Options on the command line come on top of the list's: --target replaces its month.
+TEST_F(SavedListTest, OptionsComeOnTopOfTheListsWhatIfs) {
+    const Ran ran = Calc({"--plan", "--start", "2026-05", "--target", "2027-06", list_});
+    ASSERT_EQ(ran.exitCode, 0) << ran.err;
+    EXPECT_NE(ran.out.find("to be debt-free by June 2027."), std::string::npos) << ran.out;
+    EXPECT_EQ(ran.out.find("December 2028"), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("MasterCard  22.9 %  0 %               Oct 2026"), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("Aug 2026        $2,000.00  tax refund"), std::string::npos) << ran.out;
 }
 
 TEST_F(SavedListTest, AListFileBringsItsNameIncomeAndOptionsToTheNewFile) {

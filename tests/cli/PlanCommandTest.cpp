@@ -5,9 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "../engine/PlanTestSupport.h"
+
 #include "cli/CalcArguments.h"
 #include "cli/DebtListReader.h"
+#include "engine/DebtFreePlan.h"
 #include "engine/DebtListLayout.h"
+#include "engine/PlanTarget.h"
+#include "engine/PlanWhatIfs.h"
 #include "platform/GridTable.h"
 
 namespace paylode {
@@ -28,13 +33,14 @@ GridTable DebtList(const std::string& text) {
     return list;
 }
 
-PlanRun RunPlan(const std::vector<std::string>& args, const GridTable& list) {
+PlanRun RunPlan(const std::vector<std::string>& args, const GridTable& list,
+                const PlanWhatIfs& listWhatIfs = {}) {
     const ParsedArguments parsed = ParsePlanArguments(args, YearMonth{2026, 2});
     EXPECT_TRUE(parsed.arguments && parsed.arguments->plan) << parsed.error;
     std::ostringstream out;
     std::ostringstream err;
     PlanRun run;
-    run.exitCode = RunPlanCommand(*parsed.arguments->plan, list, out, err);
+    run.exitCode = RunPlanCommand(*parsed.arguments->plan, list, listWhatIfs, out, err);
     run.out = out.str();
     run.err = err.str();
     return run;
@@ -163,6 +169,100 @@ TEST(PlanCommand, ListThatCannotBePlannedIsBadInput) {
               "paylode-calc: The 'Compound Period' must be Daily or Monthly; it is 'Weekly' for B.\n");
 }
 
+// B (400 at 12 %, minimum 50) at 0 % until March 2026, 100 paid once in March, debt-free by April:
+// the plans take them, and the extra each order needs is the one its plan needs.
+TEST(PlanCommand, WhatIfsReachThePlansAndTheExtraForTheMonth) {
+    const PlanRun run = RunPlan({"--plan", "--json", "--promo", "2:0:2026-03", "--lump", "2026-03:100",
+                                 "--target", "2026-04", "list.tsv"},
+                                DebtList(kTwoDebts));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json json = Json::parse(run.out);
+
+    const Json& minimums = json["plans"][3];
+    ASSERT_EQ(minimums["order"], "minimums");
+    EXPECT_EQ(minimums["schedule"][0]["payments"][1]["interest"], 0.0);  // February
+    EXPECT_EQ(minimums["schedule"][1]["payments"][1]["interest"], 0.0);  // March
+    EXPECT_GT(minimums["schedule"][2]["payments"][1]["interest"].get<double>(), 0);
+    const Json& entry = json["plans"][2];
+    double march = 0;
+    for (const Json& payment : entry["schedule"][1]["payments"]) {
+        march += payment["payment"].get<double>();
+    }
+    EXPECT_NEAR(march, 150 + 100, 1e-9);
+
+    std::vector<PlanDebt> debts = {test::Monthly("A", 300, 100, 12), test::Monthly("B", 400, 50, 12)};
+    debts[1].promo = PromoPeriod{0, YearMonth{2026, 3}};
+    const PlanInputs inputs{debts, 0, YearMonth{2026, 2}, {OneOffPayment{YearMonth{2026, 3}, 100, ""}}};
+    EXPECT_EQ(json["target"], "2026-04");
+    ASSERT_EQ(json["targetExtra"].size(), 3u);
+    for (const PlanOrder order : kPayoffOrders) {
+        const std::optional<double> extra = TargetExtra(inputs, order, YearMonth{2026, 4});
+        ASSERT_TRUE(extra.has_value());
+        EXPECT_EQ(json["targetExtra"][std::string(OrderInfo(order).key)], *extra) << OrderInfo(order).key;
+    }
+}
+
+TEST(PlanCommand, MonthBeforeTheStartHasNoExtra) {
+    const PlanRun run = RunPlan({"--plan", "--json", "--target", "2026-01", "list.tsv"}, DebtList(kTwoDebts));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json json = Json::parse(run.out);
+    EXPECT_EQ(json["targetExtra"],
+              (Json{{"highest-rate", nullptr}, {"lowest-balance", nullptr}, {"entry", nullptr}}));
+}
+
+TEST(PlanCommand, WithoutAMonthTheJsonHasNoTarget) {
+    const Json json = Json::parse(RunPlan({"--plan", "--json", "list.tsv"}, DebtList(kTwoDebts)).out);
+    EXPECT_FALSE(json.contains("target"));
+    EXPECT_FALSE(json.contains("targetExtra"));
+}
+
+TEST(PlanCommand, TextNamesTheWhatIfsUsed) {
+    const PlanRun run = RunPlan({"--plan", "--order", "entry", "--promo", "2:0:2026-03", "--lump",
+                                 "2026-03:100", "--target", "2026-04", "list.tsv"},
+                                DebtList(kTwoDebts));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\nPay $"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" extra a month to be debt-free by April 2026.\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Promotional rates\nCreditor  Rate  Promotional rate  Until\nB         12 %  0 %  "
+                           "             Mar 2026\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("One-off payments\nMonth     One-off payment  Note\nMar 2026          $100.00\n"),
+              std::string::npos)
+        << run.out;
+}
+
+// The list file's what-ifs, by entry number, with those of the command line on top.
+TEST(PlanCommand, ListWhatIfsComeFirstAndOptionsOnTop) {
+    PlanWhatIfs list;
+    list.promos = {DebtPromo{"1", PromoPeriod{0, YearMonth{2026, 12}}},
+                   DebtPromo{"2", PromoPeriod{0, YearMonth{2026, 12}}}};
+    list.oneOffs = {OneOffPayment{YearMonth{2026, 3}, 50, "refund"}};
+    list.target = YearMonth{2026, 6};
+    const PlanRun run =
+        RunPlan({"--plan", "--json", "--promo", "2:5:2026-04", "--lump", "2026-03:25", "list.tsv"},
+                DebtList(kTwoDebts), list);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json json = Json::parse(run.out);
+
+    EXPECT_EQ(json["target"], "2026-06");
+    const Json& minimums = json["plans"][3];
+    EXPECT_EQ(minimums["schedule"][0]["payments"][0]["interest"], 0.0);  // A at the list's 0 %
+    EXPECT_NEAR(minimums["schedule"][0]["payments"][1]["interest"].get<double>(), 400 * 0.05 / 12, 1e-12);
+    double march = 0;
+    for (const Json& payment : json["plans"][0]["schedule"][1]["payments"]) {
+        march += payment["payment"].get<double>();
+    }
+    EXPECT_NEAR(march, 150 + 50 + 25, 1e-9);
+}
+
+TEST(PlanCommand, PromoForADebtNotInTheListIsBadInput) {
+    const PlanRun run = RunPlan({"--plan", "--promo", "3:0:2026-12", "list.tsv"}, DebtList(kTwoDebts));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "paylode-calc: --promo is for debt 3, but the list holds 2 debts\n");
+}
+
 struct ArgumentsCase {
     friend void PrintTo(const ArgumentsCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
@@ -171,6 +271,9 @@ struct ArgumentsCase {
     std::vector<PlanOrder> orders = {};
     double extra = 0;
     YearMonth start = {2026, 2};
+    std::vector<DebtPromoArgument> promos = {};
+    std::vector<OneOffPayment> oneOffs = {};
+    std::optional<YearMonth> target = std::nullopt;
 };
 
 class PlanArgumentsParse : public ::testing::TestWithParam<ArgumentsCase> {};
@@ -188,6 +291,9 @@ TEST_P(PlanArgumentsParse, TakesTheOptionsOrSaysWhatIsWrong) {
     EXPECT_EQ(plan.orders, GetParam().orders);
     EXPECT_EQ(plan.extra, GetParam().extra);
     EXPECT_EQ(plan.start, GetParam().start);
+    EXPECT_EQ(plan.promos, GetParam().promos);
+    EXPECT_EQ(plan.oneOffs, GetParam().oneOffs);
+    EXPECT_EQ(plan.target, GetParam().target);
 }
 
 using enum PlanOrder;
@@ -218,7 +324,45 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"ResultsOption",
                       {"--plan", "--option", "2", "list.tsv"},
                       "unknown option '--option' with --plan"},
-        ArgumentsCase{"NoFile", {"--plan", "--json"}, "no debt list file given"}));
+        ArgumentsCase{"NoFile", {"--plan", "--json"}, "no debt list file given"},
+        ArgumentsCase{"WhatIfs",
+                      {"--plan", "--promo", "2:0:2026-12", "--lump", "2026-04:$1,500", "--promo",
+                       "1:2.9:2027-01", "--lump", "2026-04:25.5", "--target", "2028-12", "list.tsv"},
+                      "",
+                      kAll,
+                      0,
+                      {2026, 2},
+                      {DebtPromoArgument{2, PromoPeriod{0, {2026, 12}}},
+                       DebtPromoArgument{1, PromoPeriod{2.9, {2027, 1}}}},
+                      {OneOffPayment{{2026, 4}, 1500, ""}, OneOffPayment{{2026, 4}, 25.5, ""}},
+                      YearMonth{2028, 12}},
+        ArgumentsCase{
+            "PromoWithoutAMonth",
+            {"--plan", "--promo", "2:0", "list.tsv"},
+            "--promo takes DEBT:RATE:YYYY-MM, the debt's row in the list, such as 2:0:2026-12, not '2:0'"},
+        ArgumentsCase{"PromoOfDebtZero",
+                      {"--plan", "--promo", "0:0:2026-12", "list.tsv"},
+                      "--promo takes DEBT:RATE:YYYY-MM, the debt's row in the list, such as 2:0:2026-12, not "
+                      "'0:0:2026-12'"},
+        ArgumentsCase{
+            "PromoRateReadAsAFraction",
+            {"--plan", "--promo", "1:0.9:2026-12", "list.tsv"},
+            "--promo 1:0.9:2026-12: The promotional rate must be 0, or a rate greater than 1 and less "
+            "than 100 (for example, 2.9)."},
+        ArgumentsCase{"PromoTwiceForADebt",
+                      {"--plan", "--promo", "1:0:2026-12", "--promo", "1:3:2027-12", "list.tsv"},
+                      "--promo is given twice for debt 1"},
+        ArgumentsCase{"LumpWithoutAnAmount",
+                      {"--plan", "--lump", "2026-04", "list.tsv"},
+                      "--lump takes YYYY-MM:AMOUNT, such as 2026-04:1500, not '2026-04'"},
+        ArgumentsCase{
+            "LumpOfNothing",
+            {"--plan", "--lump", "2026-04:0", "list.tsv"},
+            "--lump 2026-04:0: The one-off payment must be an amount greater than 0, for example 500 "
+            "or $1,250.50."},
+        ArgumentsCase{"TargetNotAMonth",
+                      {"--plan", "--target", "2028", "list.tsv"},
+                      "--target takes a month as YYYY-MM, such as 2028-12, not '2028'"}));
 
 TEST(PlanArgumentsParse, CalculatorHandsPlanCommandLinesOn) {
     const ParsedArguments parsed = ParseCalcArguments({"list.tsv", "--plan", "--extra", "25"});

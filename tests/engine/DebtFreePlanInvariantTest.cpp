@@ -8,12 +8,15 @@
 #include <cstdio>
 #include <numeric>
 #include <random>
+#include <ranges>
 
 #include "EngineTestSupport.h"
+#include "PlanTestSupport.h"
 #include "engine/DebtFreePlan.h"
 #include "engine/DebtRowText.h"
 #include "engine/PlanComparison.h"
 #include "engine/PlanDebtList.h"
+#include "engine/PlanTarget.h"
 
 namespace paylode {
 namespace {
@@ -78,10 +81,7 @@ TEST_P(PlanInvariants, EveryMonthButTheLastPaysTheWholeBudget) {
         }
         ASSERT_FALSE(plan.Stopped());
         for (int month = 1; month <= plan.schedule.Months(); ++month) {
-            double paid = 0;
-            for (const PlanPayment& payment : plan.schedule.Month(month)) {
-                paid += payment.payment;
-            }
+            const double paid = test::MonthTotal(plan, month);
             EXPECT_LE(paid, comparison.budget + kTolerance);
             if (month < plan.schedule.Months()) {
                 EXPECT_NEAR(paid, comparison.budget, kTolerance)
@@ -164,6 +164,93 @@ TEST_P(PlanInvariants, EveryOrderIsDebtFreeNoLaterAndNoDearerThanTheMinimums) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SeededLists, PlanInvariants, ::testing::Range(1u, 41u));
+
+// Promotional rates below the debts' own, one-off payments and a month to be debt-free by, drawn
+// for the same lists.
+class WhatIfInvariants : public PlanInvariants {
+protected:
+    void SetUp() override {
+        PlanInvariants::SetUp();
+        std::mt19937 random(GetParam() * 104729u);
+        const auto uniform = [&](double low, double high) {
+            return std::uniform_real_distribution<>(low, high)(random);
+        };
+        const auto whole = [&](int low, int high) {
+            return std::uniform_int_distribution<>(low, high)(random);
+        };
+        promoted = debts;
+        for (PlanDebt& debt : promoted) {
+            if (whole(0, 1) == 0) {
+                // Half of them at 0 %, the others at a rate between 1 % and the debt's own.
+                const double rate = whole(0, 1) == 0 ? 0 : uniform(1.0001, debt.rate);
+                debt.promo = PromoPeriod{rate, kStart.Plus(whole(-3, 60))};
+            }
+        }
+        for (int i = whole(1, 4); i > 0; --i) {
+            oneOffs.push_back(OneOffPayment{kStart.Plus(whole(-2, 120)),
+                                            std::round(uniform(1, 5000) * 100) / 100, "one-off"});
+        }
+    }
+
+    PlanOutcome Plan(const std::vector<PlanDebt>& planned, PlanOrder order, double extra,
+                     const std::vector<OneOffPayment>& paidOnce = {}) const {
+        return SimulatePlan(PlanRequest{planned, extra, kStart, order, true, paidOnce});
+    }
+
+    static constexpr YearMonth kStart{2026, 2};
+    std::vector<PlanDebt> promoted;
+    std::vector<OneOffPayment> oneOffs;
+};
+
+TEST_P(WhatIfInvariants, PromotionalRatesBelowTheDebtsOwnNeverMakeAPlanLaterOrDearer) {
+    for (const PlanOrder order : kPlanOrders | std::views::transform(&PlanOrderInfo::order)) {
+        const PlanOutcome own = Plan(debts, order, comparison.extra);
+        const PlanOutcome withPromos = Plan(promoted, order, comparison.extra);
+        ASSERT_FALSE(withPromos.Stopped()) << OrderInfo(order).key;
+        EXPECT_LE(withPromos.months, own.months) << OrderInfo(order).key;
+        EXPECT_LE(withPromos.totalInterest, own.totalInterest + kTolerance) << OrderInfo(order).key;
+        EXPECT_LE(withPromos.totalPaid, own.totalPaid + kTolerance) << OrderInfo(order).key;
+    }
+}
+
+TEST_P(WhatIfInvariants, OneOffPaymentsNeverMakeAPlanLaterAndAreAllPaidOnTopOfTheBudget) {
+    for (const PlanOrder order : kPayoffOrders) {
+        const PlanOutcome plain = Plan(promoted, order, comparison.extra);
+        const PlanOutcome plan = Plan(promoted, order, comparison.extra, oneOffs);
+        ASSERT_FALSE(plan.Stopped());
+        EXPECT_LE(plan.months, plain.months) << OrderInfo(order).key;
+        for (int month = 1; month < plan.months; ++month) {
+            double once = 0;
+            for (const OneOffPayment& payment : oneOffs) {
+                once += payment.month == plan.CalendarMonth(month) ? payment.amount : 0;
+            }
+            EXPECT_NEAR(test::MonthTotal(plan, month), comparison.budget + once, kTolerance)
+                << OrderInfo(order).key << " month " << month;
+        }
+    }
+}
+
+TEST_P(WhatIfInvariants, TargetExtraIsDebtFreeInTimeAndOneCentLessIsNot) {
+    const PlanInputs inputs{promoted, 0, kStart, oneOffs};
+    const int minimumsMonths = Plan(promoted, PlanOrder::Minimums, 0).months;
+    std::mt19937 random(GetParam());
+    const int months = std::uniform_int_distribution<>(1, minimumsMonths)(random);
+    const YearMonth target = kStart.Plus(months - 1);
+    for (const PlanOrder order : kPayoffOrders) {
+        const std::optional<double> extra = TargetExtra(inputs, order, target);
+        ASSERT_TRUE(extra.has_value()) << OrderInfo(order).key;
+        const PlanOutcome plan = Plan(promoted, order, *extra, oneOffs);
+        EXPECT_FALSE(plan.Stopped());
+        EXPECT_LE(plan.months, months) << OrderInfo(order).key << " extra " << *extra;
+        if (*extra > 0) {
+            const PlanOutcome oneCentLess = Plan(promoted, order, *extra - 0.01, oneOffs);
+            EXPECT_TRUE(oneCentLess.Stopped() || oneCentLess.months > months)
+                << OrderInfo(order).key << " extra " << *extra << " target month " << months;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SeededLists, WhatIfInvariants, ::testing::Range(1u, 41u));
 
 }  // namespace
 }  // namespace paylode

@@ -16,17 +16,10 @@ namespace {
 constexpr double kCent = 1e-9;  // hand figures are exact to far below a cent
 
 using test::Monthly;
+using test::MonthTotal;
 
 PlanOutcome Plan(std::vector<PlanDebt> debts, double extra, PlanOrder order) {
     return SimulatePlan(PlanRequest{std::move(debts), extra, YearMonth{2026, 1}, order, true});
-}
-
-double MonthTotal(const PlanOutcome& plan, int month) {
-    double total = 0;
-    for (const PlanPayment& payment : plan.schedule.Month(month)) {
-        total += payment.payment;
-    }
-    return total;
 }
 
 // A (300, minimum 100) and B (400, minimum 50), 50 extra in order of entry: a budget of 200.

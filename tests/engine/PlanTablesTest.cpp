@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PlanTestSupport.h"
 
 #include "EngineTestSupport.h"
@@ -124,6 +126,67 @@ TEST(PlanExportTable, ComparisonDebtsAndScheduleOneBelowTheOther) {
     EXPECT_EQ(RowTexts(table, 11),
               (Texts{"#", "Month", "Creditor", "Payment", "Interest", "End balance", "", ""}));
     EXPECT_EQ(table.TextMatrix(22, 2), "Total");
+}
+
+// A (300, minimum 100) at 0 % until June 2026 instead of 12 %, B (400, minimum 50) at 18 % with
+// a promotion that ended before the plan starts; 500 paid once in July, 20 in April 2026 (before
+// the start), 75 in June.
+PlanComparison WithWhatIfs() {
+    std::vector<PlanDebt> debts = {Monthly("A", 300, 100, 12), Monthly("B", 400, 50, 18)};
+    debts[0].promo = PromoPeriod{0, YearMonth{2026, 6}};
+    debts[1].promo = PromoPeriod{2.5, YearMonth{2026, 4}};
+    return ComparePlans(
+        PlanInputs{debts,
+                   50,
+                   YearMonth{2026, 5},
+                   {OneOffPayment{{2026, 7}, 500, "tax refund"}, OneOffPayment{{2026, 4}, 20, "too early"},
+                    OneOffPayment{{2026, 6}, 75, ""}}},
+        kPayoffOrders, true);
+}
+
+TEST(WhatIfTables, ListThePromotionalRatesAndOneOffPaymentsThePlansUse) {
+    const PlanComparison comparison = WithWhatIfs();
+    GridTable promos;
+    FillPromoTable(promos, comparison);
+    EXPECT_EQ(promos.Rows(), 2);
+    EXPECT_EQ(RowTexts(promos, 0), (Texts{"Creditor", "Rate", "Promotional rate", "Until"}));
+    EXPECT_EQ(RowTexts(promos, 1), (Texts{"A", "12 %", "0 %", "Jun 2026"}));
+
+    GridTable oneOffs;
+    FillOneOffTable(oneOffs, comparison);
+    EXPECT_EQ(ColumnTexts(oneOffs, 0), (Texts{"Month", "Jun 2026", "Jul 2026"}));
+    EXPECT_EQ(RowTexts(oneOffs, 2), (Texts{"Jul 2026", "$500.00", "tax refund"}));
+}
+
+TEST(WhatIfTables, PercentFollowsTheRateRule) {
+    EXPECT_EQ(PercentText(19.99), "19.99 %");
+    EXPECT_EQ(PercentText(0), "0 %");
+    EXPECT_EQ(PercentText(0.5), "50 %");
+    EXPECT_EQ(PercentText(1), "100 %");
+}
+
+TEST(PlanExportTable, HoldsTheTargetThePromotionalRatesAndTheOneOffPayments) {
+    const PlanComparison comparison = WithWhatIfs();
+    GridTable table;
+    FillPlanExportTable(table, comparison, *comparison.Find(PlanOrder::HighestRate),
+                        {"Pay $1.00 extra a month to be debt-free by June 2026."});
+    const Texts first = ColumnTexts(table, 0);
+    const auto at = [&](const std::string& text) {
+        return std::find(first.begin(), first.end(), text) - first.begin();
+    };
+    EXPECT_EQ(at("Pay $1.00 extra a month to be debt-free by June 2026."), 6);
+    EXPECT_EQ(RowTexts(table, at("A"))[2], "0 %");
+    EXPECT_LT(at("Creditor"), at("Month"));
+    EXPECT_EQ(RowTexts(table, at("Jul 2026"))[1], "$500.00");
+    EXPECT_LT(at("Jul 2026"), at("#"));  // before the schedule
+}
+
+TEST(PlanExportTable, WithoutWhatIfsHasNoneOfTheirRows) {
+    const PlanComparison comparison = TwoDebts();
+    GridTable table;
+    FillPlanExportTable(table, comparison, *comparison.Find(PlanOrder::HighestRate));
+    EXPECT_EQ(table.TextMatrix(6, 0), "Creditor");  // the comparison, an empty row, the debts
+    EXPECT_EQ(table.TextMatrix(6, 1), "Paid off");
 }
 
 }  // namespace

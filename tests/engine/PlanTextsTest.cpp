@@ -5,6 +5,7 @@
 #include "PlanTestSupport.h"
 
 #include "engine/PlanComparison.h"
+#include "engine/PlanTarget.h"
 
 namespace paylode {
 namespace {
@@ -92,6 +93,54 @@ TEST(PlanSentence, EmptyList) {
     const PlanComparison comparison = Compare({}, 100);
     EXPECT_EQ(PlanSentence(comparison, comparison.plans.front()), "There are no debts in the list to plan.");
 }
+
+struct TargetLinesCase {
+    friend void PrintTo(const TargetLinesCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    TargetExtras extras;
+    std::optional<PlanOrder> only;
+    std::vector<std::string> lines;
+};
+
+class TargetLinesText : public ::testing::TestWithParam<TargetLinesCase> {};
+
+TEST_P(TargetLinesText, SayWhatItTakesToBeDebtFreeInTime) {
+    EXPECT_EQ(TargetLines(GetParam().extras, GetParam().only), GetParam().lines);
+}
+
+constexpr YearMonth kDecember2028{2028, 12};
+constexpr YearMonth kFebruary2026{2026, 2};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TargetLinesText,
+    ::testing::Values(
+        TargetLinesCase{"ChosenOrder",
+                        {kDecember2028, kFebruary2026, {{PlanOrder::LowestBalance, 312.45}}},
+                        PlanOrder::LowestBalance,
+                        {"Pay $312.45 extra a month to be debt-free by December 2028."}},
+        TargetLinesCase{"NothingNeeded",
+                        {kDecember2028, kFebruary2026, {{PlanOrder::Entry, 0.0}}},
+                        PlanOrder::Entry,
+                        {"No extra amount is needed to be debt-free by December 2028."}},
+        TargetLinesCase{"NoAmountIsEnough",
+                        {kDecember2028, kFebruary2026, {{PlanOrder::Entry, std::nullopt}}},
+                        PlanOrder::Entry,
+                        {"No extra amount is enough to be debt-free by December 2028."}},
+        TargetLinesCase{
+            "EveryOrderWhenAllAreCompared",
+            {kDecember2028,
+             kFebruary2026,
+             {{PlanOrder::HighestRate, 1250.5}, {PlanOrder::LowestBalance, 0.0}, {PlanOrder::Entry, 0.01}}},
+            std::nullopt,
+            {"Highest rate first: pay $1,250.50 extra a month to be debt-free by December 2028.",
+             "Lowest balance first: no extra amount is needed to be debt-free by December 2028.",
+             "Order of entry: pay $0.01 extra a month to be debt-free by December 2028."}},
+        TargetLinesCase{
+            "BeforeTheFirstPayment",
+            {YearMonth{2025, 12}, kFebruary2026, {{PlanOrder::HighestRate, std::nullopt}}},
+            std::nullopt,
+            {"December 2025 is before the first payment in February 2026; choose a later month."}}),
+    [](const auto& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace paylode

@@ -16,10 +16,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QValueAxis>
 #include <memory>
 
+#include "DebtFreePlanFixture.h"
 #include "ResultsWindowTestSupport.h"
 #include "engine/PayoffEngine.h"
 #include "engine/PlanDebtList.h"
@@ -39,57 +41,7 @@ using Texts = std::vector<std::string>;
 
 using test::Monthly;
 
-// A (300, minimum 100) and B (400, minimum 50) at 12 % a month, C (500, minimum 40) at 18 %: with
-// 50 extra a month a budget of 240, first payment in May 2026.
-std::vector<PlanDebt> ThreeDebts() {
-    return {Monthly("A", 300, 100, 12), Monthly("B", 400, 50, 12), Monthly("C", 500, 40, 18)};
-}
-
-const QString kExtraMessage =
-    QStringLiteral("The extra amount must be an amount of money of 0 or more, for example 100 or $1,250.50.");
-
-class frmDebtFreePlanTest : public ::testing::Test {
-protected:
-    void Open(std::vector<PlanDebt> debts = ThreeDebts(), double extra = 50) {
-        window = std::make_unique<frmDebtFreePlan>(
-            DebtFreePlanSetup{std::move(debts), dialogs, extra, QStringLiteral("Home"), YearMonth{2026, 5}});
-        window->show();
-    }
-
-    // A control of the window by its name; the tests use only controls that exist.
-    template <typename T>
-    T* Child(const char* name) const {
-        return window->findChild<T*>(QLatin1String(name));
-    }
-
-    const GridTable& Table(const char* name) const { return Child<GridView>(name)->Table(); }
-    QString Summary() const { return Child<QLabel>("lblSummary")->text(); }
-    void ChooseOrder(int index) { Child<QComboBox>("cboOrder")->setCurrentIndex(index); }
-
-    void TypeExtraAndCalculate(const QString& text) {
-        Child<AmountEdit>("txtExtra")->setText(text);
-        QPushButton* calculate = Child<QPushButton>("cmdCalc");
-        ASSERT_TRUE(calculate->isVisible() && calculate->isEnabled());
-        calculate->click();
-    }
-
-    // The chart's series of one kind, in the order they were added.
-    template <typename Series>
-    std::vector<Series*> ChartSeries() const {
-        std::vector<Series*> found;
-        for (QAbstractSeries* series : Child<PlanChart>("chtPlan")->chart()->series()) {
-            if (auto* wanted = qobject_cast<Series*>(series)) {
-                found.push_back(wanted);
-            }
-        }
-        return found;
-    }
-    std::vector<QLineSeries*> Lines() const { return ChartSeries<QLineSeries>(); }
-    std::vector<QAreaSeries*> Areas() const { return ChartSeries<QAreaSeries>(); }
-
-    ScriptedDialogs dialogs;
-    std::unique_ptr<frmDebtFreePlan> window;
-};
+using frmDebtFreePlanTest = DebtFreePlanFixture;
 
 TEST_F(frmDebtFreePlanTest, OpensComparingAllOrdersWithTheBestMarked) {
     Open();
@@ -236,19 +188,23 @@ struct ExtraCase {
     std::optional<double> extra;  // empty: refused
 };
 
-class frmDebtFreePlanExtra : public frmDebtFreePlanTest, public ::testing::WithParamInterface<ExtraCase> {};
+class frmDebtFreePlanExtra : public DebtFreePlanFixture, public ::testing::WithParamInterface<ExtraCase> {};
 
+// While typed, a text that is no amount is marked beside the box and leaves the plan as it was;
+// Enter says why.
 TEST_P(frmDebtFreePlanExtra, ReadsMoneyAsTheMainFormDoes) {
     Open();
     const ExtraCase& c = GetParam();
+    TypeExtra(c.text);
+    EXPECT_EQ(window->Displayed()->comparison.extra, c.extra.value_or(50));
+    EXPECT_EQ(window->Displayed()->comparison.budget, 190 + c.extra.value_or(50));
+    EXPECT_EQ(Child<QLabel>("lblExtraProblem")->isVisible(), !c.extra.has_value());
+
     if (!c.extra) {
         dialogs.ExpectMessage(kExtraMessage, MessageIcon::Critical, MessageButtons::Ok);
     }
-    TypeExtraAndCalculate(c.text);
+    QTest::keyClick(Child<AmountEdit>("txtExtra"), Qt::Key_Return);
     dialogs.VerifyAllShown();
-    // A refused amount leaves the plan as it was.
-    EXPECT_EQ(window->Displayed()->comparison.extra, c.extra.value_or(50));
-    EXPECT_EQ(window->Displayed()->comparison.budget, 190 + c.extra.value_or(50));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,6 +221,7 @@ TEST_F(frmDebtFreePlanTest, NewStartMonthMovesEveryDate) {
     Open();
     const std::string before = Table("vsCompare").TextMatrix(1, 2);
     Child<QDateEdit>("dtpStart")->setDate(QDate(2027, 5, 1));
+    Settle();
     const std::string after = Table("vsCompare").TextMatrix(1, 2);
     EXPECT_EQ(before.substr(0, 3), after.substr(0, 3));
     EXPECT_EQ(std::stoi(after.substr(4)), std::stoi(before.substr(4)) + 1);
@@ -284,25 +241,14 @@ TEST_F(frmDebtFreePlanTest, PlanThatNeverFinishesSaysWhatItNeeds) {
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(Child<QTableView>("vsSchedule")->model()->rowCount(), 0);
 
-    TypeExtraAndCalculate(QStringLiteral("51"));
+    TypeExtra(QStringLiteral("51"));
     EXPECT_EQ(Lines().size(), 3u);  // the minimums still never finish
 }
 
 TEST_F(frmDebtFreePlanTest, ExportWritesTheSentenceTheTablesAndTheMonths) {
     Open();
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("plan.xls"));
-    dialogs.ExpectSaveFileName(path);
-    dialogs.ExpectMessage(QStringLiteral("File exported - File name : ") + path, MessageIcon::Information,
-                          MessageButtons::Ok);
-
-    Child<QPushButton>("cmdExport")->click();
-
-    dialogs.VerifyAllShown();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines =
-        QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines = Export(dir).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines[0].section(QLatin1Char('\t'), 0, 0), Summary());
     EXPECT_EQ(lines[1].section(QLatin1Char('\t'), 1, 1), QStringLiteral("Plan"));
@@ -394,7 +340,9 @@ TEST(frmDebtCalcPlanButton, ListThatCannotBePlannedIsRefused) {
     dialogs.ExpectMessage(
         QStringLiteral("The 'Compound Period' must be Daily or Monthly; it is 'Weekly' for Visa."),
         MessageIcon::Critical, MessageButtons::Ok);
-    frmDebtFreePlan::Open(nullptr, dialogs, debtList, 0, QString());
+    PlanWhatIfs whatIfs;
+    whatIfs.target = YearMonth{2030, 1};
+    EXPECT_EQ(frmDebtFreePlan::Open(nullptr, dialogs, debtList, 0, QString(), whatIfs), whatIfs);
     dialogs.VerifyAllShown();
 }
 
