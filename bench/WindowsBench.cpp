@@ -6,7 +6,6 @@
 // The peak_rss_MB counter is the peak resident memory of the whole process so far (getrusage).
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QScrollBar>
@@ -15,9 +14,9 @@
 #include <string>
 
 #include "BenchLists.h"
+#include "BenchWindowSupport.h"
 #include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
-#include "platform/Dialogs.h"
 #include "platform/GridTable.h"
 #include "platform/qt/GridView.h"
 #include "windows/frmDebtCalc.h"
@@ -26,23 +25,8 @@
 namespace paylode {
 namespace {
 
-// Nothing in these runs asks anything; a prompt would mean the measured run went wrong.
-class NoDialogs : public Dialogs {
-public:
-    MessageAnswer Message(QWidget*, const QString& text, MessageIcon, MessageButtons) override {
-        std::fprintf(stderr, "unexpected message: %s\n", text.toStdString().c_str());
-        std::abort();
-    }
-    std::optional<QString> OpenFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> SaveFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
-    bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
-};
-
-double PeakRssMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
+using bench::NoDialogs;
+using bench::PeakRssMegabytes;
 
 // 100 debts that each take exactly 960 payments: the largest schedule there is.
 GridTable LargestScheduleList() {

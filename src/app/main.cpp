@@ -1,20 +1,37 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <memory>
 
 #include "engine/PayoffEngine.h"
 #include "platform/qt/QtDialogs.h"
 #include "windows/ListFileCommands.h"
 #include "windows/Startup.h"
+#include "windows/Version.h"
 #include "windows/frmDebReduction.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Paylode"));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(paylode::kVersionMajor)
+                                            .arg(paylode::kVersionMinor)
+                                            .arg(paylode::kVersionPatch));
+
+    // `paylode FILE.pyl` opens that list, as a double-click on a list file in a file manager does.
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(QStringLiteral("Paylode -  Debt Reduction Calculator and Analyzer"));
+    arguments.addHelpOption();
+    arguments.addVersionOption();
+    arguments.addPositionalArgument(QStringLiteral("list"),
+                                    QStringLiteral("A list file (.pyl) to open at start."),
+                                    QStringLiteral("[list]"));
+    arguments.process(app);
 
     paylode::QtDialogs dialogs;
     // Holds the instance lock until the program ends: a second start sees it and ends at once.
-    const paylode::Startup::Outcome started = paylode::Startup::Run(
-        dialogs, QApplication::applicationDirPath(), paylode::Startup::InstanceLockPath());
+    const paylode::Startup::Outcome started =
+        paylode::Startup::Run(dialogs, QApplication::applicationDirPath());
     if (!started.folders) {
         return started.exitCode;
     }
@@ -23,7 +40,10 @@ int main(int argc, char** argv) {
     // The records are large: they live on the heap.
     const auto engine = std::make_unique<paylode::PayoffEngine>();
     paylode::frmDebReduction window(paylode::AppServices{dialogs, *engine});
-    paylode::ListFileCommands::Attach(window, *started.folders);
+    paylode::ListFileCommands& commands = paylode::ListFileCommands::Attach(window, *started.folders);
     window.show();
+    if (const QStringList lists = arguments.positionalArguments(); !lists.isEmpty()) {
+        commands.OpenListFile(QFileInfo(lists.first()).absoluteFilePath());
+    }
     return QApplication::exec();
 }

@@ -10,18 +10,21 @@
 #include <utility>
 
 #include "engine/PayoffEngine.h"
+#include "engine/PlanDebtList.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/QtDialogs.h"
 #include "windows/HelpCommand.h"
 #include "windows/frmAbout.h"
 #include "windows/frmDebReduction.h"
 #include "windows/frmDebtCalc.h"
+#include "windows/frmDebtFreePlan.h"
 #include "windows/frmHelp.h"
 #include "windows/frmPmtSched.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -78,16 +81,22 @@ private:
     QString path_;
 };
 
-// The first page of a printout as a PNG (pdftoppm, from poppler-utils).
-bool SavePrintedPage(const QString& pdf, const QDir& folder, const QString& name) {
+// Every page of a printout as a PNG: <name>-1.png, <name>-2.png, ... (pdftoppm, from poppler-utils).
+bool SavePrintedPages(const QString& pdf, const QDir& folder, const QString& name) {
     const QString prefix = folder.filePath(name);
     const bool saved =
-        QProcess::execute(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefix}) == 0;
-    QTextStream(stdout) << (saved ? "wrote " : "could not write ") << prefix << ".png\n";
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                       QStringLiteral("100"), pdf, prefix}) == 0;
+    QTextStream(stdout) << (saved ? "wrote " : "could not write ") << prefix << "-*.png\n";
     return saved;
+}
+
+// The plan window's "Print" into `name`.pdf, and its pages as pictures.
+bool PrintPlan(QWidget& plan, PrintToPdfDialogs& dialogs, const QDir& folder, const QString& name) {
+    const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
+    dialogs.SetPath(pdf);
+    plan.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
+    return SavePrintedPages(pdf, folder, name);
 }
 
 }  // namespace
@@ -112,7 +121,7 @@ int main(int argc, char** argv) {
     bool ok = Save(main, folder, QStringLiteral("frmDebReduction"));
 
     main.mnuPrint()->trigger();
-    ok = SavePrintedPage(printed, folder, QStringLiteral("printed-debt-list")) && ok;
+    ok = SavePrintedPages(printed, folder, QStringLiteral("printed-debt-list")) && ok;
     // The help document is copied beside the program by the build.
     if (const std::unique_ptr<paylode::frmHelp> help = paylode::HelpCommand::LoadHelp(&main, dialogs)) {
         ok = Save(*help, folder, QStringLiteral("frmHelp")) && ok;
@@ -135,6 +144,11 @@ int main(int argc, char** argv) {
         paylode::frmPmtSched schedule(*engine, paylode::PayoffOrder::HighInterestFirst, main.Text5()->text(),
                                       main.DebtCount(), dialogs, &results);
         ok = Save(schedule, folder, QStringLiteral("frmPmtSched")) && ok;
+        dialogs.SetPath(folder.filePath(QStringLiteral("printed-schedule.pdf")));
+        schedule.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
+        ok = SavePrintedPages(folder.filePath(QStringLiteral("printed-schedule.pdf")), folder,
+                              QStringLiteral("printed-schedule")) &&
+             ok;
         schedule.close();
     }
     results.findChild<QAbstractButton*>(QStringLiteral("optDebt(3)"))->click();
@@ -143,9 +157,47 @@ int main(int argc, char** argv) {
     ok = Save(results, folder, QStringLiteral("frmDebtCalc-best-details")) && ok;
     dialogs.SetPath(folder.filePath(QStringLiteral("printed-results.pdf")));
     results.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
-    ok = SavePrintedPage(folder.filePath(QStringLiteral("printed-results.pdf")), folder,
-                         QStringLiteral("printed-results")) &&
+    ok = SavePrintedPages(folder.filePath(QStringLiteral("printed-results.pdf")), folder,
+                          QStringLiteral("printed-results")) &&
          ok;
     results.close();
+
+    // The debt-free plan with 100 extra: all orders compared, then one order with its debts stacked,
+    // and its printout.
+    {
+        const paylode::PlanDebtsRead read = paylode::ReadPlanDebts(main.vsDebtList());
+        paylode::frmDebtFreePlan plan(
+            paylode::DebtFreePlanSetup{read.debts, dialogs, 100, main.Text5()->text()}, &main);
+        ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan")) && ok;
+        plan.findChild<QComboBox*>(QStringLiteral("cboOrder"))->setCurrentIndex(2);
+        ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan-lowest-balance")) && ok;
+        ok = PrintPlan(plan, dialogs, folder, QStringLiteral("printed-plan")) && ok;
+        plan.close();
+    }
+    // The same plan with what-ifs: the Visa at 0 % for six months, a tax refund, a month to be
+    // debt-free by; the promotional rates, the one-off payments and the printout.
+    {
+        paylode::PlanDebtsRead read = paylode::ReadPlanDebts(main.vsDebtList());
+        const paylode::YearMonth start{2027, 1};
+        read.debts[0].promo = paylode::PromoPeriod{0, start.Plus(5)};
+        paylode::frmDebtFreePlan plan(
+            paylode::DebtFreePlanSetup{read.debts,
+                                       dialogs,
+                                       100,
+                                       main.Text5()->text(),
+                                       start,
+                                       {paylode::OneOffPayment{start.Plus(3), 2500, "tax refund"},
+                                        paylode::OneOffPayment{start.Plus(11), 1000, "bonus"}},
+                                       start.Plus(35)},
+            &main);
+        auto* tabs = plan.findChild<QTabWidget*>(QStringLiteral("tabDetails"));
+        tabs->setCurrentIndex(2);
+        ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan-promotional-rates")) && ok;
+        plan.findChild<QComboBox*>(QStringLiteral("cboOrder"))->setCurrentIndex(1);
+        tabs->setCurrentIndex(3);
+        ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan-one-off-payments")) && ok;
+        ok = PrintPlan(plan, dialogs, folder, QStringLiteral("printed-plan-what-ifs")) && ok;
+        plan.close();
+    }
     return ok ? 0 : 1;
 }

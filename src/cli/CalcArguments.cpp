@@ -1,5 +1,7 @@
 #include "CalcArguments.h"
 
+#include <algorithm>
+
 namespace paylode {
 
 namespace {
@@ -44,12 +46,17 @@ std::string CalcUsage() {
            "                 best) instead of the results, tab-separated as the schedule window\n"
            "                 exports it\n"
            "  --save-list    Write the debts to a list file, as Paylode's Save As does, with the list\n"
-           "                 name and monthly income of --name and --income\n"
+           "                 name and monthly income of --name and --income. A list file FILE keeps\n"
+           "                 its own name, income and saved options unless these say otherwise\n"
            "\n"
-           "Exit status: 0 calculated, 1 stopped at the payment limit, 2 bad input or arguments.\n";
+           "Exit status: 0 calculated, 1 stopped at the payment limit, 2 bad input or arguments.\n" +
+           PlanUsage();
 }
 
 ResultOf<CalcArguments> ParseCalcArguments(const std::vector<std::string>& args) {
+    if (std::find(args.begin(), args.end(), "--plan") != args.end()) {
+        return ParsePlanArguments(args, NextCalendarMonth());
+    }
     CalcArguments parsed;
     bool haveFile = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -62,10 +69,13 @@ ResultOf<CalcArguments> ParseCalcArguments(const std::vector<std::string>& args)
             if (i + 1 >= args.size()) {
                 return Refused(arg + " needs a value");
             }
-            std::string& field = arg == "--save-list" ? parsed.saveList
-                                 : arg == "--name"    ? parsed.name
-                                                      : parsed.income;
+            std::optional<std::string>& field = arg == "--save-list" ? parsed.saveList
+                                                : arg == "--name"    ? parsed.name
+                                                                     : parsed.income;
             field = args[++i];
+            if (arg == "--save-list" && field->empty()) {
+                return Refused("--save-list needs a file name, not an empty one");
+            }
             continue;
         }
         if (arg == "--option" || arg == "--additional") {

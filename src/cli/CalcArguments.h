@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PlanArguments.h"
 #include "engine/PayoffChoice.h"
 #include "platform/Result.h"
 
@@ -19,10 +20,13 @@ struct CalcArguments {
     bool schedule = false;
     bool help = false;
     std::string file;
-    // --save-list: write the list to this list file instead of calculating, with its name and income.
-    std::string saveList;
-    std::string name;
-    std::string income;
+    // --save-list: write the list to this list file instead of calculating. The name and income
+    // of --name and --income; without them a list file's own (none for a text list).
+    std::optional<std::string> saveList;
+    std::optional<std::string> name;
+    std::optional<std::string> income;
+    // --plan: the debt-free plan instead of the results table.
+    std::optional<PlanArguments> plan;
 };
 
 // The arguments, or why they cannot be used.

@@ -69,10 +69,6 @@ ResultOf<void, DebtListError> ReadDebtList(std::string_view text, GridTable& deb
         if (texts.Failed()) {
             return Read::Failure(DebtListError{lineNo, texts.Error().message});
         }
-        // The entry form offers only these two in its drop-down list.
-        if (entry.compounding != "Daily" && entry.compounding != "Monthly") {
-            return Read::Failure(DebtListError{lineNo, "Compound Period must be Daily or Monthly"});
-        }
         if (debtList.Rows() - 1 >= MaxDebts) {
             return Read::Failure(DebtListError{lineNo, DebtLimitMessage()});
         }

@@ -7,6 +7,7 @@
 #include "CalcArguments.h"
 #include "CalcOutput.h"
 #include "DebtListReader.h"
+#include "PlanCommand.h"
 #include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
 #include "files/Export.h"
@@ -83,13 +84,17 @@ bool IsListFile(const std::string& path) {
 }
 
 // Writes the list as the main window's "Save As" does: the debt list table and the names table
-// with the income and the list name, into the chosen file, keeping its saved options.
-int SaveList(const CalcArguments& arguments, const GridTable& debtList, GridTable& names) {
-    ListFile::WriteNames(names, arguments.income, arguments.name);
-    const Result saved = ListFile::Save(arguments.saveList, debtList, names, ListFile::Unreadable::Replace);
+// with the income and the list name, into the chosen file, keeping its saved options. A list file
+// read as FILE brings its own name, income, options and the plan's what-ifs along.
+int SaveList(const CalcArguments& arguments, const GridTable& debtList, GridTable& names,
+             const std::optional<std::string>& options, const PlanWhatIfs& whatIfs) {
+    const std::string income = arguments.income.value_or(ListFile::Income(names));
+    const std::string name = arguments.name.value_or(ListFile::ListName(names));
+    ListFile::WriteNames(names, income, name);
+    const Result saved =
+        ListFile::Save(*arguments.saveList, debtList, names, ListFile::Unreadable::Replace, options, whatIfs);
     if (saved.Failed()) {
-        std::cerr << "paylode-calc: cannot save " << arguments.saveList << ": " << saved.Description()
-                  << '\n';
+        std::cerr << "paylode-calc: " << saved.Description() << '\n';
         return kExitBadInput;
     }
     return kExitOk;
@@ -109,13 +114,16 @@ int Run(const std::vector<std::string>& args) {
 
     GridTable debtList;
     GridTable names;
+    std::optional<std::string> options;
+    PlanWhatIfs whatIfs;
     if (IsListFile(arguments.file)) {
         // The debts as the list file's table holds them.
-        const Result opened = ListFile::Open(arguments.file, debtList, names);
+        const Result opened = ListFile::Open(arguments.file, debtList, names, whatIfs);
         if (opened.Failed()) {
             std::cerr << "paylode-calc: " << opened.Description() << '\n';
             return kExitBadInput;
         }
+        options = ListFile::OptionsMember(arguments.file);
     } else {
         std::string error;
         const std::optional<std::string> text = ReadFile(arguments.file, error);
@@ -130,8 +138,11 @@ int Run(const std::vector<std::string>& args) {
             return kExitBadInput;
         }
     }
-    if (!arguments.saveList.empty()) {
-        return SaveList(arguments, debtList, names);
+    if (arguments.saveList) {
+        return SaveList(arguments, debtList, names, options, whatIfs);
+    }
+    if (arguments.plan) {
+        return RunPlanCommand(*arguments.plan, debtList, whatIfs, std::cout, std::cerr);
     }
 
     PayoffChoices choices;

@@ -32,6 +32,9 @@ ResultOf<DebtRowTexts, DebtFieldError> MakeDebtRowTexts(const DebtFields& fields
         if (!income || !(*income > 0)) {
             return Refused(DebtField::Income, "Monthly Income must be numeric and greater than 0!");
         }
+        if (*income > kMaxAmount) {
+            return Refused(DebtField::Income, "Monthly Income must not be more than 1,000,000,000!");
+        }
     }
     if (fields.creditor.empty() || fields.creditor == " ") {
         return Refused(DebtField::Creditor, "Please enter Creditor Name");
@@ -40,9 +43,15 @@ ResultOf<DebtRowTexts, DebtFieldError> MakeDebtRowTexts(const DebtFields& fields
     if (!principal || !(*principal > 0)) {
         return Refused(DebtField::Principal, "Principal Balance must be numeric and greater than 0!");
     }
+    if (*principal > kMaxAmount) {
+        return Refused(DebtField::Principal, "Principal Balance must not be more than 1,000,000,000!");
+    }
     const std::optional<double> payment = FieldAmount(fields.payment);
     if (!payment || !(*payment > 0)) {
         return Refused(DebtField::Payment, "Monthly Payment must be numeric and greater than 0!");
+    }
+    if (*payment > kMaxAmount) {
+        return Refused(DebtField::Payment, "Monthly Payment must not be more than 1,000,000,000!");
     }
 
     DebtRowTexts texts;
@@ -59,6 +68,10 @@ ResultOf<DebtRowTexts, DebtFieldError> MakeDebtRowTexts(const DebtFields& fields
         return Refused(DebtField::Rate,
                        "APR must be enter as a decimal number, greater than 1 (for example, 14.1)");
     }
+    // The form offers only these two; a list file or a text list may hold anything.
+    if (fields.compounding != "Daily" && fields.compounding != "Monthly") {
+        return Refused(DebtField::Compounding, "Compound Period must be Daily or Monthly");
+    }
     if (!fields.additional.empty()) {
         texts.additional = FormatNumber(LeadingNumber(fields.additional), kListMoneyFormat);
     }
@@ -68,6 +81,16 @@ ResultOf<DebtRowTexts, DebtFieldError> MakeDebtRowTexts(const DebtFields& fields
 
 std::string DebtLimitMessage() {
     return "Limit of " + std::to_string(MaxDebts) + " entries";
+}
+
+DebtFields DebtRowFields(const GridTable& debtList, int row) {
+    DebtFields fields;
+    fields.creditor = debtList.TextMatrix(row, DebtListColumns::Creditor);
+    fields.principal = debtList.TextMatrix(row, DebtListColumns::Principal);
+    fields.rate = debtList.TextMatrix(row, DebtListColumns::Rate);
+    fields.payment = debtList.TextMatrix(row, DebtListColumns::Payment);
+    fields.compounding = debtList.TextMatrix(row, DebtListColumns::Compounding);
+    return fields;
 }
 
 void AppendDebtRow(GridTable& debtList, const DebtRowTexts& texts) {

@@ -19,7 +19,7 @@ struct DebtFields {
     std::string compounding;  // the selected item of comboComp
 };
 
-enum class DebtField { Income, Creditor, Principal, Payment, Rate };
+enum class DebtField { Income, Creditor, Principal, Payment, Rate, Compounding };
 
 // A refused field: the field to put the focus into and the message to show.
 struct DebtFieldError {
@@ -40,11 +40,19 @@ struct DebtRowTexts {
 };
 
 // The entry form's checks of an add or update, in the form's order, and the cell texts they make;
-// the first check that fails is the failure.
+// the first check that fails is the failure. Opening a list file checks every debt row with them too.
 ResultOf<DebtRowTexts, DebtFieldError> MakeDebtRowTexts(const DebtFields& fields);
 
 // What the entry form says when the list already holds as many debts as a calculation takes.
 std::string DebtLimitMessage();
+
+// The largest amount the form takes: beyond it the sums of a plan lose their cents, and a
+// list file holding more is refused too.
+inline constexpr double kMaxAmount = 1e9;
+
+// The fields of a debt row of the table, as the entry form would hold them to check them (the
+// income and the additional amount empty).
+DebtFields DebtRowFields(const GridTable& debtList, int row);
 
 // Appends a debt row numbered with the table's row count (header included), as "Add" does.
 // Cells are written one by one, so a tab typed into a creditor name cannot shift the columns.

@@ -16,6 +16,10 @@ namespace {
 constexpr std::string_view kLimitMessage =
     " Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Monthly, lower the rate "
     "or increase monthly payment amount for ";
+// A debt that needs 961 to 1000 payments passes the base pass but not the schedule.
+constexpr std::string_view kScheduleLimitMessage =
+    " The payment schedule holds at most 960 payments (80 years). Change the 'Compound Period' to Monthly, "
+    "lower the rate or increase monthly payment amount for ";
 
 std::int16_t EntryNumber(std::string_view cell) {
     const double value = std::round(CellAmount(cell));
@@ -107,7 +111,10 @@ PayoffRun SimulatePayoff(const GridTable& debtList, PayoffOrder order, const Pay
         while (balance > 0) {
             ++count;
             if (count > MaxSchedulePayments) {
-                run.stopMessage = std::string(kLimitMessage) + debt.Creditor;
+                // Past the base pass's own length only a negative additional amount can carry it.
+                const std::string_view limit =
+                    base.count > MaxSchedulePayments ? kScheduleLimitMessage : kLimitMessage;
+                run.stopMessage = std::string(limit) + debt.Creditor;
                 return run;
             }
             if (!additionalStarted && (i == 1 || count > priorPayoffTime)) {

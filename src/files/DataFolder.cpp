@@ -13,6 +13,12 @@ namespace {
 // Larger than any list file; a larger installed file simply counts as changed.
 constexpr std::size_t kCompareLimit = 64u << 20;
 
+bool IsDevelopmentFolder(const std::string& programFolder,
+                         const std::vector<std::string>& developmentFolders) {
+    return std::find(developmentFolders.begin(), developmentFolders.end(), programFolder) !=
+           developmentFolders.end();
+}
+
 bool EndsWithPyl(const std::string& name) {
     return name.size() >= 3 && name.compare(name.size() - 3, 3, "pyl") == 0;
 }
@@ -74,22 +80,25 @@ std::string DataFolder::BackupName(const std::string& listFileName) {
     return listFileName.substr(0, keep) + "_sys.bkp";
 }
 
+std::string DataFolder::FolderFor(const std::string& programFolder, const std::string& localAppData,
+                                  const std::vector<std::string>& developmentFolders) {
+    return IsDevelopmentFolder(programFolder, developmentFolders) ? programFolder : localAppData + "/Paylode";
+}
+
 DataFolderSetup DataFolder::SetUpDataFolder(const std::string& programFolder, const std::string& localAppData,
                                             const std::vector<std::string>& developmentFolders) {
     DataFolderSetup setup;
-    setup.dataFolder = programFolder;
-    if (std::find(developmentFolders.begin(), developmentFolders.end(), programFolder) !=
-        developmentFolders.end()) {
+    setup.dataFolder = FolderFor(programFolder, localAppData, developmentFolders);
+    if (IsDevelopmentFolder(programFolder, developmentFolders)) {
         return setup;
     }
-    setup.listFolder = localAppData + "/Paylode";
+    setup.listFolder = setup.dataFolder;
     // A fresh account may not have its local data folder yet. A failure shows later, when a
     // command uses the folder.
     std::error_code ignored;
     std::filesystem::create_directories(setup.listFolder, ignored);
     setup.messages =
         MoveListFilesToDataFolder(programFolder, setup.listFolder, FileSystem::FolderWritable(programFolder));
-    setup.dataFolder = setup.listFolder;
     return setup;
 }
 

@@ -15,6 +15,10 @@ struct DataFolderSetup {
 // The user's data folder, and the list files installed beside the program that move into it.
 class DataFolder {
 public:
+    // The DataFolder that SetUpDataFolder sets up, without creating or moving anything.
+    static std::string FolderFor(const std::string& programFolder, const std::string& localAppData,
+                                 const std::vector<std::string>& developmentFolders);
+
     // The data folder is `localAppData` + "/Paylode", created with any missing parent; list files
     // of the program folder move into it. Run from one of `developmentFolders`, the program keeps
     // everything in its own folder and creates or moves nothing.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/PlanWhatIfs.h"
 #include "platform/Archive.h"
 #include "platform/GridTable.h"
 #include "platform/Result.h"
@@ -11,13 +13,15 @@ namespace paylode {
 
 // A debt list file: a zip archive holding the debt list table as "debtlist.tmp" and the hidden
 // names table (income in cell 0,0, list name in cell 0,1) as "name012.tmp", each the table's full
-// save, and possibly the results window's options as "debtopt.tmp". The members are built and
-// read in memory; nothing is written beside the user's file but the new file that replaces it.
+// save, and possibly the results window's options as "debtopt.tmp" and the debt-free plan's
+// what-ifs as "debtplan.tmp". The members are built and read in memory; nothing is written beside
+// the user's file but the new file that replaces it.
 class ListFile {
 public:
     static constexpr std::string_view kDebtListMember = "debtlist.tmp";
     static constexpr std::string_view kNamesMember = "name012.tmp";
     static constexpr std::string_view kOptionsMember = "debtopt.tmp";
+    static constexpr std::string_view kPlanMember = "debtplan.tmp";
 
     // What reading a list file accepts: a list file is outside input.
     static Archive::Limits ArchiveLimits();
@@ -26,15 +30,27 @@ public:
     // What a save does with an existing file that cannot be read as a list file.
     enum class Unreadable { Refuse, Replace };
 
-    // Writes both tables into the file at `path`, replacing their members and keeping any other
-    // (the saved options). The file is replaced whole and atomically: a failed save leaves it.
+    // Writes both tables into the file at `path`, replacing their members and keeping the saved
+    // options, or storing `options` as the options member when given. The plan's what-ifs are the
+    // plan member, or none when there are none. The file is replaced whole and atomically: a failed
+    // save leaves it. A list that Open would refuse is not written.
     [[nodiscard]] static Result Save(const std::string& path, const GridTable& debtList,
-                                     const GridTable& names, Unreadable unreadable = Unreadable::Refuse);
+                                     const GridTable& names, Unreadable unreadable = Unreadable::Refuse,
+                                     const std::optional<std::string>& options = std::nullopt,
+                                     const PlanWhatIfs& whatIfs = {});
+    // The options member of the list file at `path` as stored; nothing when it has none.
+    static std::optional<std::string> OptionsMember(const std::string& path);
 
-    // Reads and checks the whole file first; only then are both tables replaced. On a failure
-    // neither table changes and the description names the file.
+    // Reads and checks the whole file first, every debt row with the entry form's checks and the
+    // plan's what-ifs with theirs; only then are both tables and the what-ifs replaced (none when
+    // the file has no plan member). On a failure nothing changes and the description names the
+    // file (and the row and field of a refused debt or setting).
+    [[nodiscard]] static Result Open(const std::string& path, GridTable& debtList, GridTable& names,
+                                     PlanWhatIfs& whatIfs);
     [[nodiscard]] static Result Open(const std::string& path, GridTable& debtList, GridTable& names);
     // The same for the bytes of a list file; `path` only names it in a failure.
+    [[nodiscard]] static Result OpenBytes(std::string_view bytes, const std::string& path,
+                                          GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs);
     [[nodiscard]] static Result OpenBytes(std::string_view bytes, const std::string& path,
                                           GridTable& debtList, GridTable& names);
 

@@ -62,7 +62,11 @@ Result OptionsFile::Save(const std::string& listFile, const SavedOptions& option
     vsOpt.SetTextMatrix(0, 3, options.amount);
     const std::vector<std::pair<std::string, std::string>> members{
         {std::string(ListFile::kOptionsMember), vsOpt.Save()}};
-    return Archive::AddMembers(listFile, members, ListFile::ArchiveLimits());
+    const Result saved = Archive::AddMembers(listFile, members, ListFile::ArchiveLimits());
+    if (saved.Failed()) {
+        return Result::Failure("The file " + listFile + " was not saved: " + saved.Description() + ".");
+    }
+    return Result::Ok();
 }
 
 std::optional<SavedOptions> OptionsFile::Read(const std::string& listFile) {

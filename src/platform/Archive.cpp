@@ -55,6 +55,30 @@ Result ReadEntry(zip_t* zip, zip_uint64_t index, std::size_t maxBytes, std::size
 // The end record of a zip archive without entries, which libzip does not write itself.
 constexpr char kEmptyArchive[22] = {'P', 'K', 5, 6};
 
+// The consistency check refuses two entries of the same name without naming it: the archive is
+// opened again, unchecked and only for its names, to say which.
+std::string DuplicateNameMessage(std::string_view bytes) {
+    const std::string unnamed = "the archive holds two members of the same name";
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+    if (source == nullptr) {
+        return unnamed;
+    }
+    const std::unique_ptr<zip_t, ZipDiscard> zip(zip_open_from_source(source, ZIP_RDONLY, nullptr));
+    if (!zip) {
+        zip_source_free(source);
+        return unnamed;
+    }
+    std::set<std::string, std::less<>> names;
+    const zip_int64_t entries = zip_get_num_entries(zip.get(), 0);
+    for (zip_int64_t index = 0; index < entries; ++index) {
+        const char* name = zip_get_name(zip.get(), static_cast<zip_uint64_t>(index), 0);
+        if (name != nullptr && !names.insert(name).second) {
+            return std::string("the archive holds two members named ") + name;
+        }
+    }
+    return unnamed;
+}
+
 }  // namespace
 
 Result Archive::FromBytes(std::string_view bytes, const Limits& limits, Archive& archive) {
@@ -77,7 +101,8 @@ Result Archive::FromBytes(std::string_view bytes, const Limits& limits, Archive&
         zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
     if (!zip) {
         zip_source_free(source);
-        const std::string text = Describe(&error);
+        const std::string text =
+            zip_error_code_zip(&error) == ZIP_ER_EXISTS ? DuplicateNameMessage(bytes) : Describe(&error);
         zip_error_fini(&error);
         return Result::Failure(text);
     }
@@ -105,7 +130,7 @@ Result Archive::FromBytes(std::string_view bytes, const Limits& limits, Archive&
             return Result::Failure("a member is encrypted");
         }
         if (!names.insert(name).second) {
-            return Result::Failure("two members have the same name");
+            return Result::Failure("the archive holds two members named " + name);
         }
         std::string content;
         const Result unpacked = ReadEntry(zip.get(), index, limits.maxMemberBytes, budget, content);
@@ -141,6 +166,10 @@ void Archive::SetMember(std::string name, std::string content) {
     } else {
         members_.emplace_back(std::move(name), std::move(content));
     }
+}
+
+void Archive::RemoveMember(std::string_view name) {
+    std::erase_if(members_, [name](const auto& member) { return member.first == name; });
 }
 
 std::vector<std::string> Archive::MemberNames() const {
@@ -209,11 +238,16 @@ Result Archive::ToBytes(std::string& bytes) const {
     return Result::Ok();
 }
 
-Result Archive::WriteFile(const std::string& path) const {
+Result Archive::WriteFile(const std::string& path, const Limits& limits) const {
     std::string bytes;
     const Result built = ToBytes(bytes);
     if (built.Failed()) {
         return built;
+    }
+    // What is written must open again.
+    Archive check;
+    if (const Result readable = FromBytes(bytes, limits, check); readable.Failed()) {
+        return Result::Failure("it would not open again (" + readable.Description() + ")");
     }
     return FileSystem::WriteFileAtomically(path, bytes);
 }
@@ -231,7 +265,7 @@ Result Archive::AddMembers(const std::string& path,
     for (const auto& [name, content] : members) {
         archive.SetMember(name, content);
     }
-    return archive.WriteFile(path);
+    return archive.WriteFile(path, limits);
 }
 
 Result Archive::ExtractMember(const std::string& path, std::string_view name, const Limits& limits,

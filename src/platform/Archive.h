@@ -34,11 +34,14 @@ public:
     const std::string* Member(std::string_view name) const;
     // Adds a member, replacing one of the same name in its place; the others stay.
     void SetMember(std::string name, std::string content);
+    // Leaves out the member of that name, if there is one.
+    void RemoveMember(std::string_view name);
     std::vector<std::string> MemberNames() const;
 
     [[nodiscard]] Result ToBytes(std::string& bytes) const;
-    // Replaces the file at `path` atomically with this archive.
-    [[nodiscard]] Result WriteFile(const std::string& path) const;
+    // Replaces the file at `path` atomically with this archive; refused when reading it back
+    // within `limits` would fail, so nothing is written that cannot be opened again.
+    [[nodiscard]] Result WriteFile(const std::string& path, const Limits& limits) const;
 
     // Adds or replaces members of the archive file at `path`, keeping its other members; a
     // missing file starts empty. A file that cannot be read as an archive is refused and left

@@ -9,8 +9,9 @@ class QWidget;
 namespace paylode {
 
 enum class MessageIcon { None, Critical, Question, Information };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+// YesNoCancel is for questions whose Cancel (also Escape and the close box) keeps everything as it was.
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogRequest {
     QString initialFolder;  // empty: the dialog's own default

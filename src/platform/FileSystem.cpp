@@ -2,13 +2,19 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <optional>
+#include <random>
+#include <string_view>
+#include <utility>
 
 namespace paylode {
 
@@ -41,21 +47,25 @@ FileOutcome TargetFailure(int number) {
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
+    ~Descriptor() { Close(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            Close();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    int Get() const { return fd_; }
+
+private:
+    void Close() {
         if (fd_ >= 0) {
             ::close(fd_);
         }
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    int Release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
 
-private:
     int fd_;
 };
 
@@ -80,61 +90,235 @@ mode_t DefaultFileMode() {
     return 0666 & ~mask;
 }
 
-// A new, empty file beside `target` that only this call knows. Its mode is the target's, or
-// what a new file would get, so the rename does not change who may read the file.
-struct TempFile {
-    int fd = -1;
+// Temporary files of this program start with this prefix and six random characters: short
+// enough for any folder that holds the target, and known to the clean-up of stale ones.
+constexpr std::string_view kTempPrefix = ".paylode-";
+constexpr std::size_t kTempRandomChars = 6;
+// An unlocked, empty temporary file younger than this may belong to a save that has just created
+// it and not locked it yet.
+constexpr int kFreshTempSeconds = 60;
+
+std::string RandomTempName() {
+    static constexpr std::string_view kChars =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<std::size_t> pick(0, kChars.size() - 1);
+    std::string name(kTempPrefix);
+    for (std::size_t i = 0; i < kTempRandomChars; ++i) {
+        name += kChars[pick(random)];
+    }
+    return name;
+}
+
+bool IsTempName(std::string_view name) {
+    return name.size() == kTempPrefix.size() + kTempRandomChars &&
+           name.substr(0, kTempPrefix.size()) == kTempPrefix;
+}
+
+// Where a write of `path` lands: the final target of any symbolic links (so that the link stays
+// a link), with what stands there now.
+struct WriteTarget {
     std::string path;
+    bool exists = false;
+    struct stat info {};
     int error = 0;
 };
 
-TempFile CreateTempBeside(const std::string& target) {
-    TempFile temp;
-    std::string pattern = FileSystem::FolderOf(target) + "." + FileSystem::FileTitle(target) + ".XXXXXX";
-    std::unique_ptr<char[]> name(new char[pattern.size() + 1]);
-    std::memcpy(name.get(), pattern.c_str(), pattern.size() + 1);
-    const int fd = ::mkstemp(name.get());
-    if (fd < 0) {
-        temp.error = errno;
-        return temp;
-    }
-    struct stat info {};
-    const mode_t mode = ::stat(target.c_str(), &info) == 0 ? (info.st_mode & 07777) : DefaultFileMode();
-    ::fchmod(fd, mode);
-    temp.fd = fd;
-    temp.path = name.get();
-    return temp;
+std::string FolderOrDot(const std::string& path) {
+    const std::string folder = FileSystem::FolderOf(path);
+    return folder.empty() ? std::string(".") : folder;
 }
 
-void SyncFolderOf(const std::string& path) {
-    std::string folder = FileSystem::FolderOf(path);
-    if (folder.empty()) {
-        folder = ".";
-    }
-    const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() >= 0) {
-        ::fsync(dir.Get());
+WriteTarget ResolveTarget(const std::string& path) {
+    constexpr int kMaxLinks = 40;  // the kernel's own limit on links in one look-up
+    WriteTarget target;
+    target.path = path;
+    for (int hop = 0;; ++hop) {
+        if (::lstat(target.path.c_str(), &target.info) != 0) {
+            target.exists = false;
+            target.error = errno == ENOENT ? 0 : errno;
+            return target;
+        }
+        if (!S_ISLNK(target.info.st_mode)) {
+            target.exists = true;
+            return target;
+        }
+        if (hop == kMaxLinks) {
+            target.error = ELOOP;
+            return target;
+        }
+        std::string link(static_cast<std::size_t>(target.info.st_size > 0 ? target.info.st_size : 255) + 1,
+                         '\0');
+        const ssize_t length = ::readlink(target.path.c_str(), link.data(), link.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= link.size()) {
+            target.error = length < 0 ? errno : ENAMETOOLONG;
+            return target;
+        }
+        link.resize(static_cast<std::size_t>(length));
+        target.path = link.front() == '/' ? link : FileSystem::FolderOf(target.path) + link;
     }
 }
 
-// Finishes a temporary file: flushed, closed and renamed over `target`; removed on failure.
-int CommitTemp(Descriptor& fd, const std::string& tempPath, const std::string& target) {
-    int error = 0;
-    if (::fsync(fd.Get()) != 0) {
-        error = errno;
+// Why the existing target must not be replaced, or nothing. Read-only is judged by the mode bits,
+// which also hold for root (who may write anything), and for others by the system's answer too.
+std::optional<std::string> RefusalOf(const WriteTarget& target, bool refuseReadOnly) {
+    if (!target.exists) {
+        return std::nullopt;
     }
-    if (::close(fd.Release()) != 0 && error == 0) {
-        error = errno;
+    if (S_ISDIR(target.info.st_mode)) {
+        return "it is a folder";
     }
-    if (error == 0 && ::rename(tempPath.c_str(), target.c_str()) != 0) {
-        error = errno;
+    if (!S_ISREG(target.info.st_mode)) {
+        return "it is not a file but a pipe, a device or a socket";
     }
-    if (error != 0) {
-        ::unlink(tempPath.c_str());
+    if (refuseReadOnly && ((target.info.st_mode & 0222) == 0 ||
+                           (::geteuid() != 0 && ::access(target.path.c_str(), W_OK) != 0))) {
+        return "it is read-only";
+    }
+    return std::nullopt;
+}
+
+// Removes temporary files that a save into `folder` left when its process died. A live save holds
+// a lock on its temporary file for as long as the file has a name.
+void RemoveStaleTemps(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTempName(entry->d_name)) {
+            continue;
+        }
+        const Descriptor temp(::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat info {};
+        if (temp.Get() < 0 || ::fstat(temp.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            ::flock(temp.Get(), LOCK_EX | LOCK_NB) != 0) {
+            continue;
+        }
+        const bool fresh = info.st_size == 0 && std::time(nullptr) - info.st_mtime < kFreshTempSeconds;
+        if (!fresh) {
+            ::unlinkat(dirFd, entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
+}
+
+// A temporary file in the target's folder. It has no name while it is written, where the file
+// system allows that, so a crash leaves nothing behind; otherwise, and while it is being put in
+// place, it has a short name and is locked, so that the next save can tell it from a live one.
+class TempFile {
+public:
+    explicit TempFile(std::string folder) : folder_(std::move(folder)) {}
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    ~TempFile() {
+        if (!name_.empty()) {
+            ::unlink(Path().c_str());
+        }
+    }
+
+    // 0 or the error number.
+    int Create(mode_t mode) {
+        // Linking an unnamed file needs /proc to name its descriptor.
+        if (::access("/proc/self/fd", X_OK) == 0) {
+            fd_ = Descriptor(::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+            if (fd_.Get() < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+                return errno;
+            }
+        }
+        if (fd_.Get() < 0) {
+            for (int attempt = 0; attempt < 100 && fd_.Get() < 0; ++attempt) {
+                name_ = RandomTempName();
+                fd_ = Descriptor(::open(Path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+                if (fd_.Get() < 0) {
+                    name_.clear();
+                    if (errno != EEXIST) {
+                        return errno;
+                    }
+                }
+            }
+            if (fd_.Get() < 0) {
+                return EEXIST;
+            }
+        }
+        if (::flock(fd_.Get(), LOCK_EX) != 0 || ::fchmod(fd_.Get(), mode) != 0) {
+            return errno;
+        }
+        return 0;
+    }
+
+    int Fd() const { return fd_.Get(); }
+
+    // Flushes the file and puts it in place of `target`; then flushes the folder, so that the
+    // new name is on disk too when the save is reported.
+    int ReplaceTarget(const std::string& target) {
+        if (::fsync(fd_.Get()) != 0) {
+            return errno;
+        }
+        if (name_.empty()) {
+            if (const int error = LinkUnnamed(); error != 0) {
+                return error;
+            }
+        }
+        if (::rename(Path().c_str(), target.c_str()) != 0) {
+            return errno;
+        }
+        name_.clear();
+        const Descriptor dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.Get() < 0) {
+            return errno;
+        }
+        // Some file systems cannot flush a folder; their names are written with the file.
+        if (::fsync(dir.Get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+            return errno;
+        }
+        return 0;
+    }
+
+private:
+    std::string Path() const { return folder_.back() == '/' ? folder_ + name_ : folder_ + "/" + name_; }
+
+    int LinkUnnamed() {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_.Get());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            name_ = RandomTempName();
+            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, Path().c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                return 0;
+            }
+            const int error = errno;
+            name_.clear();
+            if (error != EEXIST) {
+                return error;
+            }
+        }
+        return EEXIST;
+    }
+
+    std::string folder_;
+    std::string name_;  // empty while the file has no name
+    Descriptor fd_{-1};
+};
+
+// Replaces `target` (whose links are resolved) with what `write` puts into a new file, keeping
+// the old file's permissions and, where the system lets us, its owner. 0 or the error number.
+template <typename Write>
+int ReplaceWith(const WriteTarget& target, Write write) {
+    const std::string folder = FolderOrDot(target.path);
+    RemoveStaleTemps(folder);
+    TempFile temp(folder);
+    const mode_t mode = target.exists ? (target.info.st_mode & 07777) : DefaultFileMode();
+    if (const int error = temp.Create(mode); error != 0) {
         return error;
     }
-    SyncFolderOf(target);
-    return 0;
+    if (target.exists && (target.info.st_uid != ::geteuid() || target.info.st_gid != ::getegid())) {
+        (void)::fchown(temp.Fd(), target.info.st_uid, target.info.st_gid);
+        ::fchmod(temp.Fd(), mode);  // a change of owner clears the set-id bits
+    }
+    if (const int error = write(temp.Fd()); error != 0) {
+        return error;
+    }
+    return temp.ReplaceTarget(target.path);
 }
 
 // Opens a plain file for reading; a pipe or device is refused rather than waited on.
@@ -209,30 +393,28 @@ FileOutcome FileSystem::CopyFile(const std::string& source, const std::string& t
             error == ENOENT || error == ENOTDIR ? FileFailureKind::MissingFile : FileFailureKind::Other,
             error);
     }
-    if (IsFolder(target)) {
-        return Failure(FileFailureKind::Other, EISDIR);
+    const WriteTarget resolved = ResolveTarget(target);
+    if (resolved.error != 0) {
+        return TargetFailure(resolved.error);
     }
-    TempFile temp = CreateTempBeside(target);
-    if (temp.fd < 0) {
-        return TargetFailure(temp.error);
+    if (RefusalOf(resolved, false)) {
+        return Failure(FileFailureKind::Other, S_ISDIR(resolved.info.st_mode) ? EISDIR : EINVAL);
     }
-    Descriptor out(temp.fd);
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(in.Get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
+    error = ReplaceWith(resolved, [&in](int out) {
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(in.Get(), buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0 || !WriteAll(out, buffer, static_cast<std::size_t>(got))) {
+                return errno;
+            }
+            if (got == 0) {
+                return 0;
+            }
         }
-        if (got < 0 || !WriteAll(out.Get(), buffer, static_cast<std::size_t>(got))) {
-            error = errno;
-            ::unlink(temp.path.c_str());
-            return Failure(FileFailureKind::Other, error);
-        }
-        if (got == 0) {
-            break;
-        }
-    }
-    error = CommitTemp(out, temp.path, target);
+    });
     return error == 0 ? Success() : TargetFailure(error);
 }
 
@@ -317,22 +499,17 @@ Result FileSystem::ReadFile(const std::string& path, std::size_t maxBytes, std::
 
 Result FileSystem::WriteFileAtomically(const std::string& path, const std::string& bytes) {
     if (path.empty()) {
-        return Result::Failure("No file name");
+        return Result::Failure("it has no name");
     }
-    if (IsFolder(path)) {
-        return Result::Failure(std::strerror(EISDIR));
+    const WriteTarget target = ResolveTarget(path);
+    if (target.error != 0) {
+        return Result::Failure(std::strerror(target.error));
     }
-    TempFile temp = CreateTempBeside(path);
-    if (temp.fd < 0) {
-        return Result::Failure(std::strerror(temp.error));
+    if (const std::optional<std::string> refusal = RefusalOf(target, true)) {
+        return Result::Failure(*refusal);
     }
-    Descriptor out(temp.fd);
-    if (!WriteAll(out.Get(), bytes.data(), bytes.size())) {
-        const int error = errno;
-        ::unlink(temp.path.c_str());
-        return Result::Failure(std::strerror(error));
-    }
-    const int error = CommitTemp(out, temp.path, path);
+    const int error = ReplaceWith(
+        target, [&bytes](int out) { return WriteAll(out, bytes.data(), bytes.size()) ? 0 : errno; });
     return error == 0 ? Result::Ok() : Result::Failure(std::strerror(error));
 }
 

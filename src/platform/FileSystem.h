@@ -34,7 +34,7 @@ public:
     // Deletes a file; a missing file is a MissingFile failure.
     static FileOutcome DeleteFile(const std::string& path);
     // The target becomes a copy of the source, an existing target replaced whole: the copy is
-    // written beside the target and renamed over it, so a failed copy leaves the old target.
+    // written as WriteFileAtomically writes, so a failed copy leaves the old target.
     static FileOutcome CopyFile(const std::string& source, const std::string& target);
     // Moves a file; fails with ExistingFile when the target exists and never replaces it.
     static FileOutcome MoveFile(const std::string& source, const std::string& target);
@@ -45,7 +45,12 @@ public:
     // The whole file, refused when larger than `maxBytes` (counted while reading).
     [[nodiscard]] static Result ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
     // Writes a complete new file beside `path` and renames it over the old one only when the
-    // new one is complete and flushed, so a failed write leaves the old file byte for byte.
+    // new one is complete and flushed (the file and its folder), so a failed write leaves the old
+    // file byte for byte. A symbolic link is written through to its final target and stays a
+    // link; the new file keeps the old one's permissions. A target that is read-only, a folder, a
+    // pipe, a device or a socket is refused and left alone. A save that dies half way leaves no
+    // file behind but, rarely, a locked temporary one that the next save into the folder removes.
+    // A failure's description completes "The file ... was not saved: ".
     [[nodiscard]] static Result WriteFileAtomically(const std::string& path, const std::string& bytes);
 
     // The folder part of a path, with its trailing separator ("" when there is none).

@@ -93,7 +93,7 @@ char32_t SpecialCharacter(std::string_view word) {
 
 class Reader {
 public:
-    explicit Reader(std::string_view rtf) : rtf_(rtf) {}
+    Reader(std::string_view rtf, const RtfParser::Limits& limits) : rtf_(rtf), limits_(limits) {}
 
     Result Read(RichText& document) {
         while (pos_ < rtf_.size() && (rtf_[pos_] == ' ' || rtf_[pos_] == '\r' || rtf_[pos_] == '\n')) {
@@ -142,12 +142,18 @@ public:
                 }
                 Emit(FromCodePage(static_cast<unsigned char>(c)));
             }
+            if (!overLimit_.empty()) {
+                return Fail(overLimit_);
+            }
         }
         if (!stack_.empty()) {
             return Result::Failure("the document ends before all its groups are closed");
         }
         FlushSurrogate();
         EndParagraph(false);
+        if (!overLimit_.empty()) {
+            return Fail(overLimit_);
+        }
         document = std::move(document_);
         return Result::Ok();
     }
@@ -302,7 +308,9 @@ private:
             state_.format.underline = false;
         } else if (word == "fs") {
             state_.format.halfPoints =
-                hasParameter && parameter > 0 ? static_cast<int>(std::min(parameter, 3276LL)) : 24;
+                hasParameter ? static_cast<int>(std::clamp<long long>(parameter, RtfParser::kMinHalfPoints,
+                                                                      RtfParser::kMaxHalfPoints))
+                             : RichTextFormat{}.halfPoints;
         } else if (word == "plain") {
             state_.format = RichTextFormat{};
         } else if (word == "pard") {
@@ -383,9 +391,40 @@ private:
             Emit(kReplacement);
         }
         if (paragraph_.runs.empty() || !(paragraph_.runs.back().format == state_.format)) {
+            if (++runs_ > limits_.maxRuns) {
+                OverLimit("more than " + std::to_string(limits_.maxRuns) + " changes of formatting");
+                return;
+            }
             paragraph_.runs.push_back({{}, state_.format});
         }
-        AppendUtf8(paragraph_.runs.back().text, c);
+        if (c == U'\n') {
+            CountLine();
+        }
+        std::string& text = paragraph_.runs.back().text;
+        const std::size_t before = text.size();
+        AppendUtf8(text, c);
+        paragraphBytes_ += text.size() - before;
+        textBytes_ += text.size() - before;
+        if (paragraphBytes_ > limits_.maxParagraphBytes) {
+            OverLimit("a paragraph longer than " + std::to_string(limits_.maxParagraphBytes) + " bytes");
+        }
+        if (textBytes_ > limits_.maxTextBytes) {
+            OverLimit("more than " + std::to_string(limits_.maxTextBytes) + " bytes of text");
+        }
+    }
+
+    // Every line takes the height of its font, whatever it holds.
+    void CountLine() {
+        if (++lines_ > limits_.maxLines) {
+            OverLimit("more than " + std::to_string(limits_.maxLines) + " paragraphs and line breaks");
+        }
+    }
+
+    // The first limit passed ends the reading at the next step.
+    void OverLimit(std::string what) {
+        if (overLimit_.empty()) {
+            overLimit_ = std::move(what);
+        }
     }
 
     // `always`: a paragraph mark ends even an empty paragraph; the end of the document only a
@@ -394,13 +433,24 @@ private:
         if (state_.skip || (!always && paragraph_.runs.empty())) {
             return;
         }
+        CountLine();
+        if (!overLimit_.empty()) {
+            return;
+        }
         paragraph_.align = state_.align;
         document_.paragraphs.push_back(std::move(paragraph_));
         paragraph_ = {};
+        paragraphBytes_ = 0;
     }
 
     std::string_view rtf_;
+    const RtfParser::Limits& limits_;
     std::size_t pos_ = 0;
+    std::size_t runs_ = 0;
+    std::size_t lines_ = 0;
+    std::size_t paragraphBytes_ = 0;
+    std::size_t textBytes_ = 0;
+    std::string overLimit_;
     std::vector<State> stack_;
     State state_;
     int codePage_ = 1252;
@@ -413,9 +463,9 @@ private:
 
 }  // namespace
 
-Result RtfParser::Parse(std::string_view rtf, RichText& document) {
+Result RtfParser::Parse(std::string_view rtf, RichText& document, const Limits& limits) {
     document = RichText{};
-    return Reader(rtf).Read(document);
+    return Reader(rtf, limits).Read(document);
 }
 
 }  // namespace paylode

@@ -3,6 +3,7 @@
 #include "files/Export.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
+#include "platform/qt/NativePath.h"
 
 namespace paylode {
 
@@ -19,7 +20,7 @@ std::optional<QString> ExportTable(Dialogs& dialogs, QWidget* parent, const Expo
         dialogs.Message(parent, QStringLiteral("Enter a file name!"), MessageIcon::Critical);
         return name;
     }
-    const std::string path = name.toStdString();
+    const std::string path = NativePath(name);
     if (CheckFileExists(path) &&
         dialogs.Message(parent,
                         QStringLiteral("File already exists - contents will be over written.  Do you want to "

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/AmountEdit.h"
+#include "platform/qt/NativePath.h"
 
 namespace paylode {
 
@@ -16,11 +17,9 @@ namespace {
 
 const QString kListFilter = QStringLiteral("paylode Files (*.pyl)");
 
-std::string ToPath(const QString& text) {
-    return text.toStdString();
-}
+const QString kCloseQuestion = QStringLiteral(" Data has changed.  Do you want to save your changes? ");
 
-QString FromPath(const std::string& text) {
+QString FromText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -28,6 +27,7 @@ QString FromPath(const std::string& text) {
 
 ListFileCommands& ListFileCommands::Attach(frmDebReduction& window, const DataFolderSetup& folders) {
     auto* commands = new ListFileCommands(window, folders);
+    QObject::connect(window.mnuNew(), &QAction::triggered, commands, [commands] { commands->NewList(); });
     QObject::connect(window.mnuOpen(), &QAction::triggered, commands, [commands] { commands->OpenList(); });
     QObject::connect(window.mnuSave(), &QAction::triggered, commands, [commands] { commands->SaveList(); });
     QObject::connect(window.mnuSaveAs(), &QAction::triggered, commands,
@@ -46,8 +46,8 @@ ListFileCommands* ListFileCommands::Of(const frmDebReduction& window) {
 ListFileCommands::ListFileCommands(frmDebReduction& window, const DataFolderSetup& folders)
     : QObject(&window),
       window_(window),
-      listFolder_(FromPath(folders.listFolder)),
-      dataFolder_(FromPath(folders.dataFolder)) {
+      listFolder_(PathText(folders.listFolder)),
+      dataFolder_(PathText(folders.dataFolder)) {
     setObjectName(QStringLiteral("ListFileCommands"));
 }
 
@@ -67,13 +67,17 @@ void ListFileCommands::OpenList() {
         dialogs.Message(&window_, QStringLiteral("No file selected"), MessageIcon::Information);
         return;
     }
-    const QString path = *chosen;
+    OpenListFile(*chosen);
+}
+
+void ListFileCommands::OpenListFile(const QString& path) {
+    Dialogs& dialogs = window_.Services().dialogs;
     lastDialogFile_ = path;
     if (path == currentListFile_) {
         dialogs.Message(&window_, QStringLiteral("File already open "), MessageIcon::Critical);
         return;
     }
-    if (!CheckFileExists(ToPath(path))) {
+    if (!CheckFileExists(NativePath(path))) {
         dialogs.Message(&window_,
                         QStringLiteral("Filename : ") + path +
                             QStringLiteral("\n doesn't exist.  Check specified path and name."),
@@ -81,14 +85,16 @@ void ListFileCommands::OpenList() {
         return;
     }
     // The whole file is read and checked before anything of the window changes.
-    const Result opened = ListFile::Open(ToPath(path), window_.vsDebtList(), window_.vsName());
+    PlanWhatIfs whatIfs;
+    const Result opened = ListFile::Open(NativePath(path), window_.vsDebtList(), window_.vsName(), whatIfs);
     if (opened.Failed()) {
-        dialogs.Message(&window_, FromPath(opened.Description()), MessageIcon::Critical);
+        dialogs.Message(&window_, FromText(opened.Description()), MessageIcon::Critical);
         return;
     }
-    window_.text1()->setText(FromPath(ListFile::Income(window_.vsName())));
-    window_.Text5()->setText(FromPath(ListFile::ListName(window_.vsName())));
-    SetCaption(FromPath(FileSystem::FileTitle(ToPath(path))));
+    window_.text1()->setText(FromText(ListFile::Income(window_.vsName())));
+    window_.Text5()->setText(FromText(ListFile::ListName(window_.vsName())));
+    window_.SetWhatIfs(std::move(whatIfs));
+    SetCaption(PathText(FileSystem::FileTitle(NativePath(path))));
     currentListFile_ = path;
     window_.EnableDebtCommands();
     window_.SetDataChanged(false);
@@ -123,18 +129,18 @@ bool ListFileCommands::SaveListAs() {
         return false;
     }
     lastDialogFile_ = path;
-    if (CheckFileExists(ToPath(path)) &&
+    if (CheckFileExists(NativePath(path)) &&
         dialogs.Message(&window_,
                         QStringLiteral("File already exists, contents will be over written.  Do you want to "
                                        "continue? "),
                         MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
         return false;
     }
-    listFolder_ = FromPath(FileSystem::FolderOf(ToPath(path)));
+    listFolder_ = PathText(FileSystem::FolderOf(NativePath(path)));
     if (!WriteList(path, SaveTarget::ChosenFile)) {
         return false;
     }
-    SetCaption(FromPath(FileSystem::FileTitle(ToPath(path))));
+    SetCaption(PathText(FileSystem::FileTitle(NativePath(path))));
     dialogs.Message(&window_, QStringLiteral(" File ") + path + QStringLiteral(" saved "),
                     MessageIcon::Information);
     currentListFile_ = path;
@@ -147,10 +153,11 @@ bool ListFileCommands::WriteList(const QString& path, SaveTarget target) {
                          window_.Text5()->text().toStdString());
     // The user agreed to replace a chosen file; the current file is never replaced by surprise.
     const Result saved = ListFile::Save(
-        ToPath(path), window_.vsDebtList(), window_.vsName(),
-        target == SaveTarget::ChosenFile ? ListFile::Unreadable::Replace : ListFile::Unreadable::Refuse);
+        NativePath(path), window_.vsDebtList(), window_.vsName(),
+        target == SaveTarget::ChosenFile ? ListFile::Unreadable::Replace : ListFile::Unreadable::Refuse,
+        std::nullopt, window_.WhatIfs());
     if (saved.Failed()) {
-        ShowSaveFailure(FromPath(saved.Description()) + QStringLiteral(" ") + path);
+        ShowSaveFailure(FromText(saved.Description()));
         return false;
     }
     return true;
@@ -172,7 +179,7 @@ void ListFileCommands::ExportList() {
         return;
     }
     // The name of the file last chosen in this window's dialog, without its extension.
-    const QString title = FromPath(FileSystem::FileTitle(ToPath(lastDialogFile_)));
+    const QString title = PathText(FileSystem::FileTitle(NativePath(lastDialogFile_)));
     if (title.size() < 4) {
         return;
     }
@@ -186,21 +193,28 @@ void ListFileCommands::ExportList() {
 }
 
 bool ListFileCommands::OfferToSave(const QString& question) {
-    const MessageAnswer answer =
-        window_.Services().dialogs.Message(&window_, question, MessageIcon::Question, MessageButtons::YesNo);
-    return answer != MessageAnswer::Yes || SaveList();
+    if (!window_.DataChanged()) {
+        return true;
+    }
+    switch (window_.Services().dialogs.Message(&window_, question, MessageIcon::Question,
+                                               MessageButtons::YesNoCancel)) {
+        case MessageAnswer::Yes:
+            return SaveList();
+        case MessageAnswer::No:
+            return true;
+        case MessageAnswer::Ok:
+        case MessageAnswer::Cancel:
+            break;
+    }
+    return false;
 }
 
 bool ListFileCommands::QueryUnload() {
-    if (exiting_ || !window_.DataChanged()) {
-        return true;
-    }
-    return OfferToSave(QStringLiteral(" Data has changed.  Do you want to save your changes? "));
+    return exiting_ || OfferToSave(kCloseQuestion);
 }
 
 void ListFileCommands::ExitProgram() {
-    if (window_.DataChanged() &&
-        !OfferToSave(QStringLiteral(" Data has changed.  Do you want save your changes? "))) {
+    if (!OfferToSave(QStringLiteral(" Data has changed.  Do you want save your changes? "))) {
         return;
     }
     // The window closes without asking again; with it the program ends.
@@ -208,13 +222,22 @@ void ListFileCommands::ExitProgram() {
     window_.close();
 }
 
+void ListFileCommands::NewList() {
+    if (!OfferToSave(kCloseQuestion)) {
+        return;
+    }
+    window_.StartNewList();
+    // The next Save asks for a file name instead of writing the new list over the last one.
+    currentListFile_.clear();
+}
+
 bool ListFileCommands::SaveOptions(const SavedOptions& options) {
     if (currentListFile_.isEmpty() && (!SaveListAs() || currentListFile_.isEmpty())) {
         return false;
     }
-    const Result saved = OptionsFile::Save(ToPath(currentListFile_), options);
+    const Result saved = OptionsFile::Save(NativePath(currentListFile_), options);
     if (saved.Failed()) {
-        ShowSaveFailure(FromPath(saved.Description()) + QStringLiteral(" ") + currentListFile_);
+        ShowSaveFailure(FromText(saved.Description()));
         return false;
     }
     return true;
@@ -224,7 +247,7 @@ std::optional<SavedOptions> ListFileCommands::ReadOptions() const {
     if (currentListFile_.isEmpty()) {
         return std::nullopt;
     }
-    return OptionsFile::Read(ToPath(currentListFile_));
+    return OptionsFile::Read(NativePath(currentListFile_));
 }
 
 }  // namespace paylode

@@ -11,8 +11,8 @@ namespace paylode {
 
 class frmDebReduction;
 
-// The list file commands of the main window ("Open", "Save", "Save As", "Export", "Exit"), its
-// closing prompt, and the program-wide state they keep: the current list file, the folder of the
+// The list file commands of the main window ("New", "Open", "Save", "Save As", "Export", "Exit"),
+// its closing prompt, and the program-wide state they keep: the current list file, the folder of the
 // list dialogs and the data folder. It belongs to the window and lives as long as it.
 class ListFileCommands : public QObject {
     Q_OBJECT
@@ -22,14 +22,21 @@ public:
     // The commands attached to a window; nullptr when none are.
     static ListFileCommands* Of(const frmDebReduction& window);
 
+    // File > New: offers to save a changed list (Yes, No, Cancel), then starts an empty, untitled
+    // list.
+    void NewList();
+    // File > Open: offers to discard a list that has debts, asks for the file and opens it.
     void OpenList();
+    // Opens the list file at `path`, as File > Open does once the file is chosen: the file a user
+    // named when starting the program (a double-click on it in a file manager).
+    void OpenListFile(const QString& path);
     // Both return whether the list was saved.
     bool SaveList();
     bool SaveListAs();
     void ExportList();
 
-    // The closing prompt: whether the window may close. A "Yes" whose save fails or is cancelled
-    // keeps the window open with its list.
+    // The closing prompt: whether the window may close. Cancel (Escape, the prompt's close box)
+    // and a "Yes" whose save fails or is cancelled keep the window open with its list.
     bool QueryUnload();
     // File, "Exit": the same offer to save with its own wording, then the end of the program.
     void ExitProgram();
@@ -49,6 +56,8 @@ private:
 
     enum class SaveTarget { CurrentFile, ChosenFile };
     bool WriteList(const QString& path, SaveTarget target);
+    // Asks `question` when the list has changed: whether the command may go on (Yes and saved, or
+    // No). Cancel and a failed save stop it.
     bool OfferToSave(const QString& question);
     void ShowSaveFailure(const QString& description);
     void SetCaption(const QString& fileTitle);

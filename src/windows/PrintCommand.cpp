@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include <QDate>
 #include <QFile>
+#include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
@@ -19,11 +21,17 @@ namespace {
 
 constexpr double kMarginTwips = 750.0;
 
+// The leading columns that head every page of a table too wide for the paper: "#" and "Creditor",
+// in the results after the option's label, in the schedule "Payment #" and "Creditor".
+constexpr int kDebtListKeyCols = 2;
+constexpr int kResultsKeyCols = 3;
+constexpr int kScheduleKeyCols = 2;
+
 // Puts the title line above the table's own rows while `work` runs, then loads the table back
 // from the copy taken before, so that its cells, layout and current row are exactly as they were
 // whatever `work` did or however it ended.
 template <typename Work>
-Result WithTitleRow(GridTable& table, const QStringList& titleRow, Work work) {
+auto WithTitleRow(GridTable& table, const QStringList& titleRow, Work work) -> decltype(work()) {
     if (titleRow.isEmpty()) {
         return work();
     }
@@ -38,7 +46,7 @@ Result WithTitleRow(GridTable& table, const QStringList& titleRow, Work work) {
     table.SetFixedRows(fixedRows + 1);
     table.SetBold(0, 0, 0, table.Cols() - 1, true);
 
-    Result result = work();
+    auto result = work();
 
     GridTable::LoadLimits limits;
     limits.maxRows = std::max(limits.maxRows, table.Rows());
@@ -68,6 +76,27 @@ Result CheckOutputFile(const QPrinter& printer) {
     return Result::Ok();
 }
 
+GridPrinter::Options PrinterOptions(const PrintJob& job) {
+    return {job.documentName, job.listName.trimmed(),
+            QLocale().toString(QDate::currentDate(), QLocale::LongFormat), job.note, job.repeatedCols};
+}
+
+// Prints `job` on `device` with its title line in the table.
+Result PrintTable(GridTable& table, const PrintJob& job, QPagedPaintDevice& device) {
+    return WithTitleRow(table, job.titleRow,
+                        [&] { return GridPrinter(table, PrinterOptions(job)).Print(device); });
+}
+
+// Landscape paper for a table that wants it, before the dialog, so the user still has the last word.
+void ChooseOrientation(QPrinter& printer, GridTable& table, const PrintJob& job) {
+    const bool landscape = WithTitleRow(table, job.titleRow, [&] {
+        return GridPrinter(table, PrinterOptions(job)).WantsLandscape(printer.pageLayout());
+    });
+    if (landscape) {
+        printer.setPageOrientation(QPageLayout::Landscape);
+    }
+}
+
 QString FailureText(const Result& result) {
     return QStringLiteral("The table could not be printed.\n\n%1.")
         .arg(QString::fromStdString(result.Description()));
@@ -76,16 +105,23 @@ QString FailureText(const Result& result) {
 }  // namespace
 
 PrintJob PrintJob::DebtList(const QString& listName) {
-    return {QStringLiteral("Debt Creditor List"), {QStringLiteral(" "), listName}};
+    return {QStringLiteral("Debt Creditor List"),
+            {QStringLiteral(" "), listName},
+            listName,
+            {},
+            kDebtListKeyCols};
 }
 
-PrintJob PrintJob::Results(const QString& resultsCaption) {
+PrintJob PrintJob::Results(const QString& resultsCaption, const QString& listName, const QString& advice) {
     return {QStringLiteral("Debt Payoff Schedule"),
-            {QStringLiteral(" "), QStringLiteral(" "), resultsCaption}};
+            {QStringLiteral(" "), QStringLiteral(" "), resultsCaption},
+            listName,
+            advice,
+            kResultsKeyCols};
 }
 
-PrintJob PrintJob::Schedule() {
-    return {QStringLiteral("Payment Schedule"), {}};
+PrintJob PrintJob::Schedule(const QString& listName) {
+    return {QStringLiteral("Payment Schedule"), {}, listName, {}, kScheduleKeyCols};
 }
 
 PrintCommand::PrintCommand(QWidget* parent, Dialogs& dialogs) : parent_(parent), dialogs_(dialogs) {}
@@ -94,12 +130,13 @@ PrintOutcome PrintCommand::PrintDebtList(GridTable& table, const QString& listNa
     return Print(table, PrintJob::DebtList(listName));
 }
 
-PrintOutcome PrintCommand::PrintResults(GridTable& table, const QString& resultsCaption) {
-    return Print(table, PrintJob::Results(resultsCaption));
+PrintOutcome PrintCommand::PrintResults(GridTable& table, const QString& resultsCaption,
+                                        const QString& listName, const QString& advice) {
+    return Print(table, PrintJob::Results(resultsCaption, listName, advice));
 }
 
-PrintOutcome PrintCommand::PrintSchedule(GridTable& table) {
-    return Print(table, PrintJob::Schedule());
+PrintOutcome PrintCommand::PrintSchedule(GridTable& table, const QString& listName) {
+    return Print(table, PrintJob::Schedule(listName));
 }
 
 void PrintCommand::PreparePrinter(QPrinter& printer, const QString& documentName) {
@@ -112,6 +149,7 @@ void PrintCommand::PreparePrinter(QPrinter& printer, const QString& documentName
 PrintOutcome PrintCommand::Print(GridTable& table, const PrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer, job.documentName);
+    ChooseOrientation(printer, table, job);
     if (!dialogs_.ChoosePrinter(parent_, printer)) {
         return PrintOutcome::Cancelled;
     }
@@ -121,8 +159,7 @@ PrintOutcome PrintCommand::Print(GridTable& table, const PrintJob& job) {
         dialogs_.Message(parent_, FailureText(writable), MessageIcon::Critical);
         return PrintOutcome::Failed;
     }
-    const Result result = WithTitleRow(table, job.titleRow,
-                                       [&] { return GridPrinter(table, job.documentName).Print(printer); });
+    const Result result = PrintTable(table, job, printer);
     if (result.Failed()) {
         dialogs_.Message(parent_, FailureText(result), MessageIcon::Critical);
         return PrintOutcome::Failed;
@@ -133,12 +170,12 @@ PrintOutcome PrintCommand::Print(GridTable& table, const PrintJob& job) {
 void PrintCommand::Preview(GridTable& table, const PrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer, job.documentName);
+    ChooseOrientation(printer, table, job);
     QPrintPreviewDialog preview(&printer, parent_);
     preview.setWindowTitle(job.documentName);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         PreparePrinter(*target, job.documentName);
-        const Result result = WithTitleRow(
-            table, job.titleRow, [&] { return GridPrinter(table, job.documentName).Print(*target); });
+        const Result result = PrintTable(table, job, *target);
         if (result.Failed()) {
             dialogs_.Message(parent_, FailureText(result), MessageIcon::Critical);
         }

@@ -1,10 +1,13 @@
 #include "Startup.h"
 
 #include <QStandardPaths>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/Dialogs.h"
+#include "platform/qt/NativePath.h"
 
 namespace paylode {
 
@@ -16,36 +19,12 @@ const std::vector<std::string> kDevelopmentFolders;
 
 }  // namespace
 
-QString Startup::InstanceLockPath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    }
-    return folder + QStringLiteral("/Paylode.lock");
-}
-
-std::unique_ptr<QLockFile> Startup::ClaimSingleInstance(const QString& lockPath) {
-    auto lock = std::make_unique<QLockFile>(lockPath);
-    // A lock is stale only when its process is gone, never by its age: the first instance may run
-    // for days.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        return nullptr;
-    }
-    return lock;
-}
-
 QString Startup::GetSpecialFolderPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-Startup::Outcome Startup::Run(Dialogs& dialogs, const QString& programFolder, const QString& lockPath) {
+Startup::Outcome Startup::Run(Dialogs& dialogs, const QString& programFolder) {
     Outcome outcome;
-    outcome.instance = ClaimSingleInstance(lockPath);
-    if (!outcome.instance) {
-        dialogs.Message(nullptr, QStringLiteral("Paylode is already running. "), MessageIcon::Information);
-        return outcome;
-    }
     const QString localAppData = GetSpecialFolderPath();
     if (localAppData.isEmpty()) {
         dialogs.Message(nullptr, QStringLiteral("The folder path could not be detected"),
@@ -53,8 +32,19 @@ Startup::Outcome Startup::Run(Dialogs& dialogs, const QString& programFolder, co
         outcome.exitCode = 1;
         return outcome;
     }
-    outcome.folders = DataFolder::SetUpDataFolder(programFolder.toStdString(), localAppData.toStdString(),
-                                                  kDevelopmentFolders);
+    const std::string program = NativePath(programFolder);
+    const std::string appData = NativePath(localAppData);
+    // The lock lives in the data folder, so the folder must exist before anything else happens.
+    const std::string dataFolder = DataFolder::FolderFor(program, appData, kDevelopmentFolders);
+    std::error_code ignored;
+    std::filesystem::create_directories(dataFolder, ignored);
+    InstanceLock::Claim claim = InstanceLock::Take(dataFolder + "/" + kLockFileName);
+    if (claim.heldElsewhere) {
+        dialogs.Message(nullptr, QStringLiteral("Paylode is already running. "), MessageIcon::Information);
+        return outcome;
+    }
+    outcome.instance = std::move(claim.lock);
+    outcome.folders = DataFolder::SetUpDataFolder(program, appData, kDevelopmentFolders);
     for (const std::string& message : outcome.folders->messages) {
         dialogs.Message(nullptr, QString::fromStdString(message), MessageIcon::Information);
     }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 #include <memory>
 #include <optional>
 
 #include "files/DataFolder.h"
+#include "platform/InstanceLock.h"
 
 namespace paylode {
 
@@ -15,24 +15,22 @@ class Dialogs;
 // the list files installed beside the program moved into it.
 class Startup {
 public:
-    // The lock of the running instance, in the user's runtime (or temporary) folder.
-    static QString InstanceLockPath();
-    // Holds the lock while the returned object lives; nothing when a running instance holds it.
-    // A lock left by an instance that crashed does not count.
-    static std::unique_ptr<QLockFile> ClaimSingleInstance(const QString& lockPath);
+    // The name of the instance lock in the data folder: two starts on the same data folder are one
+    // instance, whatever else of their environment differs.
+    static constexpr const char* kLockFileName = ".paylode.lock";
 
     // The user's local application-data folder; empty when the system names none.
     static QString GetSpecialFolderPath();
 
     struct Outcome {
-        std::unique_ptr<QLockFile> instance;     // held until the program ends
+        std::unique_ptr<InstanceLock> instance;  // held until the program ends
         std::optional<DataFolderSetup> folders;  // nothing: the program ends with `exitCode`
         int exitCode = 0;
     };
 
-    // Refuses a second instance ("Paylode is already running. ") and sets up the folders, showing
-    // the messages of the move.
-    static Outcome Run(Dialogs& dialogs, const QString& programFolder, const QString& lockPath);
+    // Refuses a second instance on the same data folder ("Paylode is already running. ") and sets
+    // up the folders, showing the messages of the move.
+    static Outcome Run(Dialogs& dialogs, const QString& programFolder);
 };
 
 }  // namespace paylode

@@ -24,6 +24,10 @@ void PlaceInTwips(QWidget* widget, int x, int y, int width, int height) {
     widget->setGeometry(Px(x, dpiX), Px(y, dpiY), Px(width, dpiX), Px(height, dpiY));
 }
 
+int TwipsWide(const QWidget* widget, int twips) {
+    return Px(twips, widget->logicalDpiX());
+}
+
 void SetFixedSizeInTwips(QWidget* window, int width, int height) {
     window->setFixedSize(Px(width, window->logicalDpiX()), Px(height, window->logicalDpiY()));
 }

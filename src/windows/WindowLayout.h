@@ -9,6 +9,9 @@ namespace paylode {
 // screen's logical resolution, so that a window looks the same on a high-DPI screen.
 void PlaceInTwips(QWidget* widget, int x, int y, int width, int height);
 
+// A length in twips as pixels of the widget's screen, across.
+int TwipsWide(const QWidget* widget, int twips);
+
 // Gives a window a fixed size in twips.
 void SetFixedSizeInTwips(QWidget* window, int width, int height);
 

@@ -31,6 +31,13 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
     PlaceInTwips(lblVersion_, 240, 1320, 5175, 375);
 
+    // Qt Charts, which draws the plan's chart, is licensed under the GPL version 3, and so is Paylode.
+    lblLicense_ = new QLabel(this);
+    lblLicense_->setObjectName(QStringLiteral("lblLicense"));
+    lblLicense_->setWordWrap(true);
+    lblLicense_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceInTwips(lblLicense_, 240, 1920, 5175, 1320);
+
     Line1_ = new QFrame(this);
     Line1_->setObjectName(QStringLiteral("Line1"));
     Line1_->setFrameShape(QFrame::HLine);
@@ -44,6 +51,14 @@ void frmAbout::Load() {
     setWindowTitle(QStringLiteral("About ") + QStringLiteral("Paylode"));
     lblVersion_->setText(VersionText());
     lblTitle_->setText(QStringLiteral("Paylode -  Debt Reduction Calculator and Analyzer"));
+    lblLicense_->setText(LicenseText());
+}
+
+QString frmAbout::LicenseText() {
+    return QStringLiteral(
+        "Paylode is free software: you may share and change it under the GNU General Public License, "
+        "version 3 or (at your choice) any later version (GPL-3.0-or-later). It comes with no warranty. "
+        "The licence is in the file LICENSE that comes with Paylode.");
 }
 
 QString frmAbout::VersionText() {

@@ -22,6 +22,7 @@
 #include "engine/DebtListLayout.h"
 #include "engine/DebtRowText.h"
 #include "engine/PayoffLimits.h"
+#include "engine/PlanDebtList.h"
 #include "frmAbout.h"
 #include "frmDebtCalc.h"
 #include "platform/NumberFormat.h"
@@ -198,8 +199,13 @@ void frmDebReduction::BuildControls() {
     }
     for (QLineEdit* field : {Text2_, static_cast<QLineEdit*>(Text3_), static_cast<QLineEdit*>(text4_), Text7_,
                              Text5_, static_cast<QLineEdit*>(text1_)}) {
-        field->installEventFilter(this);
+        field->setMaxLength(kMaxFieldLength);
         connect(field, &QLineEdit::returnPressed, cmdEnter_, &QPushButton::click);
+    }
+    // The name and the income are saved with the list: editing them is a change to keep. Only the
+    // user's edits count, not the texts an open or a new list puts there.
+    for (QLineEdit* listField : {Text5_, static_cast<QLineEdit*>(text1_)}) {
+        connect(listField, &QLineEdit::textEdited, this, [this] { dataChanged_ = true; });
     }
     comboComp_->installEventFilter(this);
 
@@ -223,6 +229,8 @@ void frmDebReduction::BuildMenus() {
     };
     QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuNew_ = entry(mnuFile, "mnuNew", QStringLiteral("New"));
+    mnuNew_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuOpen_ = entry(mnuFile, "mnuOpen", QStringLiteral("Open"));
     mnuFile->addSeparator();
     mnuSave_ = entry(mnuFile, "mnuSave", QStringLiteral("Save"));
@@ -234,14 +242,16 @@ void frmDebReduction::BuildMenus() {
     mnuPrintPreview_ = entry(mnuFile, "mnuPrintPreview", QStringLiteral("Print Preview"));
     mnuFile->addSeparator();
     mnuExit_ = entry(mnuFile, "mnuExit", QStringLiteral("Exit"));
-    mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnuExit_->setShortcutContext(Qt::WindowShortcut);
+    // The desktop's Quit key; Ctrl+X is everybody's Cut and must never end the program.
+    mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     mnuCopy_ = entry(mnuEdit, "mnuCopy", QStringLiteral("Copy"));
     mnuEdit->addSeparator();
     mnuCut_ = entry(mnuEdit, "mnuCut", QStringLiteral("Cut"));
+    // A text box takes Ctrl+X itself and cuts its selection; elsewhere the key runs this entry.
+    mnuCut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     mnuEdit->addSeparator();
     mnuEditDel_ = entry(mnuEdit, "mnuEditDel", QStringLiteral("Delete"));
     mnuEdit->addSeparator();
@@ -301,6 +311,19 @@ void frmDebReduction::Load() {
 
 void frmDebReduction::ResetDebtList() {
     paylode::ResetDebtList(vsDebtList_);
+}
+
+void frmDebReduction::StartNewList() {
+    ClearDebtFields();
+    SetEntryMode(false);
+    ResetDebtList();
+    Text5_->clear();
+    text1_->clear();
+    whatIfs_ = PlanWhatIfs{};
+    txtAddPmt_->setText(QStringLiteral("0"));
+    SetDebtCommandsEnabled(false);
+    setWindowTitle(QStringLiteral("Paylode"));
+    dataChanged_ = false;
 }
 
 int frmDebReduction::DebtCount() const {
@@ -383,6 +406,9 @@ void frmDebReduction::cmdEnter_Click() {
             case DebtField::Rate:
                 field = Text7_;
                 break;
+            case DebtField::Compounding:
+                field = comboComp_;
+                break;
         }
         field->setFocus();
         return;
@@ -441,6 +467,9 @@ void frmDebReduction::cmdClear_Click() {
         if (answer != MessageAnswer::No) {
             ClearDebtFields();
             ResetDebtList();
+            // The promotional rates go with their debts; the one-off payments and the month to be
+            // debt-free by belong to the list, like its name and income.
+            whatIfs_.promos.clear();
             dataChanged_ = true;
         }
     }
@@ -463,6 +492,8 @@ void frmDebReduction::DeleteSelectedDebt() {
         return;
     }
     vsDebtList_.RemoveItem(row);
+    // A later debt may be given the number again: it does not inherit the promotional rate.
+    ForgetPromosOfMissingDebts(vsDebtList_, whatIfs_.promos);
     if (DebtCount() == 0) {
         SetDebtCommandsEnabled(false);
     }
@@ -495,8 +526,17 @@ void frmDebReduction::cmdView_Click() {
         setup.readSavedOptions = [files] { return files->ReadOptions(); };
         setup.saveOptions = [files](const SavedOptions& options) { files->SaveOptions(options); };
     }
+    setup.whatIfs = whatIfs_;
+    setup.keepWhatIfs = [this](const PlanWhatIfs& whatIfs) { SetWhatIfs(whatIfs); };
     frmDebtCalc results(std::move(setup), this);
     results.exec();
+}
+
+void frmDebReduction::SetWhatIfs(PlanWhatIfs whatIfs) {
+    if (whatIfs != whatIfs_) {
+        whatIfs_ = std::move(whatIfs);
+        dataChanged_ = true;
+    }
 }
 
 void frmDebReduction::Label9_Click() {
@@ -547,13 +587,6 @@ bool frmDebReduction::eventFilter(QObject* watched, QEvent* event) {
                     Label10_Click();
                     return true;
                 }
-            }
-            break;
-        case QEvent::ShortcutOverride:
-            // Ctrl+X is the shortcut of "Exit", also in a text box.
-            if (static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_X)) {
-                event->ignore();
-                return true;
             }
             break;
         case QEvent::KeyPress:

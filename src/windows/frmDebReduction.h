@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "AppServices.h"
+#include "engine/PlanWhatIfs.h"
 #include "platform/Dialogs.h"
 #include "platform/GridTable.h"
 
@@ -29,6 +30,10 @@ class GridView;
 class frmDebReduction : public QMainWindow {
     Q_OBJECT
 public:
+    // The most characters a field takes: far more than any name or amount needs, and well within
+    // what a list file's cell holds.
+    static constexpr int kMaxFieldLength = 255;
+
     explicit frmDebReduction(AppServices services, QWidget* parent = nullptr);
     ~frmDebReduction() override;
 
@@ -46,11 +51,17 @@ public:
 
     // Empties the debt list table and lays it out with its header row.
     void ResetDebtList();
+    // File > New after its question: the window as at start, with an empty list, name and income.
+    void StartNewList();
     // After a list was opened: the commands that need debts become available.
     void EnableDebtCommands();
 
     bool DataChanged() const { return dataChanged_; }
     void SetDataChanged(bool changed) { dataChanged_ = changed; }
+    // The what-ifs of the debt-free plan belong to the list: saved and opened with it. Setting
+    // other ones marks the list changed.
+    const PlanWhatIfs& WhatIfs() const { return whatIfs_; }
+    void SetWhatIfs(PlanWhatIfs whatIfs);
     bool InUpdateMode() const;
     // The number of debt rows (the header row aside).
     int DebtCount() const;
@@ -58,7 +69,7 @@ public:
     // Run when the window is about to close (the close box, or the system); the window stays open
     // only when it answers false (a save the user asked for did not happen).
     void SetQueryUnload(std::function<bool()> handler) { queryUnload_ = std::move(handler); }
-    // Run by File, "Exit" instead of closing the window.
+    // Run by File, "Exit" (Ctrl+Q) instead of closing the window.
     void SetExitProgram(std::function<void()> handler) { exitProgram_ = std::move(handler); }
 
     // --- Controls other commands work with, by their names ---
@@ -80,6 +91,7 @@ public:
     QPushButton* cmdView() const { return cmdView_; }
     QPushButton* cmdClear() const { return cmdClear_; }
     QMenu* sysmenu() const { return sysmenu_; }
+    QAction* mnuNew() const { return mnuNew_; }
     QAction* mnuOpen() const { return mnuOpen_; }
     QAction* mnuSave() const { return mnuSave_; }
     QAction* mnuSaveAs() const { return mnuSaveAs_; }
@@ -124,6 +136,7 @@ private:
     GridTable vsName_;
     std::unique_ptr<TableWatch> tableWatch_;
     bool dataChanged_ = false;
+    PlanWhatIfs whatIfs_;
     // The row loaded for update. Wider than 16 bits: an opened list may hold more rows than that.
     int UpdateRow = 0;
     std::function<bool()> queryUnload_;
@@ -151,6 +164,7 @@ private:
     std::unique_ptr<GridView> vsDebtListView_;
 
     QMenu* sysmenu_ = nullptr;
+    QAction* mnuNew_ = nullptr;
     QAction* mnuOpen_ = nullptr;
     QAction* mnuSave_ = nullptr;
     QAction* mnuSaveAs_ = nullptr;

@@ -15,6 +15,7 @@
 #include "PrintCommand.h"
 #include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
+#include "frmDebtFreePlan.h"
 #include "frmPmtSched.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberFormat.h"
@@ -176,6 +177,8 @@ void frmDebtCalc::BuildControls() {
     connect(cmdViewDtls_, &QPushButton::clicked, this, &frmDebtCalc::cmdViewDtls_Click);
     Command1_ = MakeButton(Frame2_, "Command1", QStringLiteral("View Payment Schedule"), 17520, 2400, 2055);
     connect(Command1_, &QPushButton::clicked, this, &frmDebtCalc::Command1_Click);
+    cmdPlan_ = MakeButton(Frame2_, "cmdPlan", QStringLiteral("Debt-Free Plan"), 17520, 2040, 2055);
+    connect(cmdPlan_, &QPushButton::clicked, this, &frmDebtCalc::cmdPlan_Click);
 
     Frame6_ = MakeFrame(Frame2_, "Frame6", QStringLiteral("Debt Reduction Results:"), 240, 2760, 19575, 8295);
     QFont frameFont = Frame6_->font();
@@ -340,6 +343,17 @@ void frmDebtCalc::Command1_Click() {
     schedule.exec();
 }
 
+// The plan takes the amount a recalculation would use: the number the amount box starts with. The
+// what-ifs belong to the list: they go back to the main window when the plan closes.
+void frmDebtCalc::cmdPlan_Click() {
+    setup_.whatIfs = frmDebtFreePlan::Open(this, setup_.dialogs, setup_.debtList,
+                                           LeadingNumber(txtAddPmt2_->text().toStdString()), setup_.listName,
+                                           setup_.whatIfs);
+    if (setup_.keepWhatIfs) {
+        setup_.keepWhatIfs(setup_.whatIfs);
+    }
+}
+
 void frmDebtCalc::Label10_Click() {
     setup_.dialogs.Message(
         this,
@@ -393,7 +407,9 @@ void frmDebtCalc::cndExport_Click() {
 }
 
 void frmDebtCalc::cmdPrint_Click() {
-    PrintCommand(this, setup_.dialogs).PrintResults(vsRecalcDebt_, Frame6_->title());
+    PrintCommand(this, setup_.dialogs)
+        .PrintResults(vsRecalcDebt_, Frame6_->title(), setup_.listName,
+                      Label1_->isHidden() ? QString() : Label1_->text());
 }
 
 void frmDebtCalc::cmdHelp_Click() {

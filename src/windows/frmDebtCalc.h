@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/PayoffChoice.h"
+#include "engine/PlanWhatIfs.h"
 #include "files/OptionsFile.h"
 #include "platform/GridTable.h"
 
@@ -39,6 +40,10 @@ struct DebtCalcSetup {
     bool listFileCurrent = false;
     std::function<std::optional<SavedOptions>()> readSavedOptions = {};
     std::function<void(const SavedOptions&)> saveOptions = {};
+    // The list's what-ifs of the debt-free plan, and where the plan window hands them back when it
+    // closes.
+    PlanWhatIfs whatIfs = {};
+    std::function<void(const PlanWhatIfs&)> keepWhatIfs = {};
 };
 
 // The results window: the payoff and acceleration choices, the additional amount, the results
@@ -61,6 +66,7 @@ private:
     void cmdCalc_Click();
     void cmdViewDtls_Click();
     void Command1_Click();
+    void cmdPlan_Click();
     void Label10_Click();
     void Label12_Click();
     void cmdSaveOpt_Click();
@@ -105,6 +111,7 @@ private:
     QPushButton* cmdHelp_ = nullptr;
     QPushButton* cmdViewDtls_ = nullptr;
     QPushButton* Command1_ = nullptr;
+    QPushButton* cmdPlan_ = nullptr;
     std::unique_ptr<GridView> vsRecalcDebtView_;
     QLabel* Label1_ = nullptr;
 };

@@ -23,7 +23,7 @@ constexpr int kTableWidth = 16500;  // twips
 
 frmPmtSched::frmPmtSched(const PayoffEngine& engine, PayoffChoice selected, const QString& listName,
                          int debtCount, Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs) {
+    : QDialog(parent), dialogs_(dialogs), listName_(listName) {
     setObjectName(QStringLiteral("frmPmtSched"));
     setWindowTitle(QStringLiteral("Payment Schedule"));
     MakeFixedDialog(this);
@@ -55,7 +55,7 @@ void frmPmtSched::BuildControls() {
 }
 
 void frmPmtSched::cmdPrint_Click() {
-    PrintCommand(this, dialogs_).PrintSchedule(vsPmtSched_);
+    PrintCommand(this, dialogs_).PrintSchedule(vsPmtSched_, listName_);
 }
 
 void frmPmtSched::cmdExport_Click() {

@@ -39,6 +39,7 @@ private:
     const PaymentSchedule* PickSchedule(const PayoffEngine& engine, PayoffChoice selected);
 
     Dialogs& dialogs_;
+    QString listName_;  // heads the printed pages
     // Before its view, which is owned here as well as by the window: members go in reverse order,
     // so the view goes before the table it shows.
     GridTable vsPmtSched_;

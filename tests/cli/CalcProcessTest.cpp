@@ -162,7 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
             "Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Monthly, lower the "
             "rate or increase monthly payment amount for Never\n"},
         ExitCase{"UnknownOption", "Visa\t100\t10\t12\tMonthly\n", {"--option", "5"}, 2, "--option takes"},
-        ExitCase{"MissingFile", "", {}, 2, "cannot open"}),
+        ExitCase{"MissingFile", "", {}, 2, "cannot open"},
+        ExitCase{"Planned", "Visa\t100\t10\t12\tMonthly\n", {"--plan", "--start", "2026-02"}, 0, ""},
+        ExitCase{"PlanExtraRefused",
+                 "Visa\t100\t10\t12\tMonthly\n",
+                 {"--plan", "--extra", "ten"},
+                 2,
+                 "--extra takes an amount of 0 or more"},
+        ExitCase{"PlanMissingFile", "", {"--plan"}, 2, "cannot open"}),
     test::CaseName());
 
 }  // namespace

@@ -143,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentsCase{"OptionWithoutValue", {"list.tsv", "--option"}, false},
                       ArgumentsCase{"UnknownSwitch", {"--fast", "list.tsv"}, false},
                       ArgumentsCase{"NoFile", {"--json"}, false},
-                      ArgumentsCase{"TwoFiles", {"list.tsv", "other.tsv"}, false}),
+                      ArgumentsCase{"TwoFiles", {"list.tsv", "other.tsv"}, false},
+                      ArgumentsCase{"SaveListToAnEmptyName", {"--save-list", "", "list.tsv"}, false},
+                      ArgumentsCase{"SaveListWithoutAName", {"list.tsv", "--save-list"}, false}),
     test::CaseName());
 
 }  // namespace

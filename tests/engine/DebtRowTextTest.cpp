@@ -54,6 +54,7 @@ const std::string kPrincipal = "Principal Balance must be numeric and greater th
 const std::string kPayment = "Monthly Payment must be numeric and greater than 0!";
 const std::string kRateHigh = "APR must be less than 100 ( for example 14.1)";
 const std::string kRateLow = "APR must be enter as a decimal number, greater than 1 (for example, 14.1)";
+const std::string kCompounding = "Compound Period must be Daily or Monthly";
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, FieldChecks,
@@ -84,7 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"RateJustBelowHundred", [](DebtFields& f) { f.rate = "99.9999"; }, std::nullopt, ""},
         FieldCase{"RateHundred", [](DebtFields& f) { f.rate = "100"; }, DebtField::Rate, kRateHigh},
         FieldCase{"RateRoundingToHundred", [](DebtFields& f) { f.rate = "99.99996"; }, DebtField::Rate,
-                  kRateHigh}),
+                  kRateHigh},
+        // Beyond a billion the sums of a plan lose their cents.
+        FieldCase{"IncomeAboveABillion", [](DebtFields& f) { f.income = "1000000000.01"; }, DebtField::Income,
+                  "Monthly Income must not be more than 1,000,000,000!"},
+        FieldCase{"PrincipalOfABillion", [](DebtFields& f) { f.principal = "$1,000,000,000.00"; },
+                  std::nullopt, ""},
+        FieldCase{"PrincipalAboveABillion", [](DebtFields& f) { f.principal = "1000000000.01"; },
+                  DebtField::Principal, "Principal Balance must not be more than 1,000,000,000!"},
+        FieldCase{"PaymentOf1e308", [](DebtFields& f) { f.payment = "1e308"; }, DebtField::Payment,
+                  "Monthly Payment must not be more than 1,000,000,000!"},
+        FieldCase{"CompoundingWeekly", [](DebtFields& f) { f.compounding = "Weekly"; },
+                  DebtField::Compounding, kCompounding},
+        FieldCase{"CompoundingLowerCase", [](DebtFields& f) { f.compounding = "daily"; },
+                  DebtField::Compounding, kCompounding}),
     test::CaseName());
 
 TEST(MakeDebtRowTexts, ReadsAmountsWithSeparatorsAndARateWithAPercentSign) {

@@ -13,6 +13,9 @@ namespace {
 const std::string kLimitMessage =
     " Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Monthly, lower the rate "
     "or increase monthly payment amount for ";
+const std::string kScheduleLimitMessage =
+    " The payment schedule holds at most 960 payments (80 years). Change the 'Compound Period' to Monthly, "
+    "lower the rate or increase monthly payment amount for ";
 
 class WorkedExample : public ::testing::Test {
 protected:
@@ -253,6 +256,7 @@ struct LimitCase {
     DebtRow debt;
     double additional;
     bool stops;
+    const std::string* message = &kLimitMessage;  // the stop's message before the creditor
 };
 
 class PaymentLimit : public ::testing::TestWithParam<LimitCase> {};
@@ -266,7 +270,7 @@ TEST_P(PaymentLimit, StopsTheRunOnlyPastTheLimit) {
     const PayoffRun run = calc.Simulate();
     EXPECT_EQ(run.stopMessage.has_value(), c.stops);
     if (c.stops) {
-        EXPECT_EQ(run.stopMessage, kLimitMessage + c.debt.creditor);
+        EXPECT_EQ(run.stopMessage, *c.message + c.debt.creditor);
         EXPECT_EQ(run.Debts[3], DebtEntry{});
         EXPECT_EQ(run.Debts[2].Creditor, c.debt.creditor);
     } else {
@@ -285,7 +289,16 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"AThousandAndOneBasePayments", {"Slower", "$1,001.00", "0.0000", "$1.00"}, 1, true},
         // The base pass fits, but the accelerated pass has no room past 960 payments.
         LimitCase{"NineHundredSixtyAccelerated", {"Fits", "$960.00", "0.0000", "$1.00"}, 0, false},
-        LimitCase{"NineHundredSixtyOneAccelerated", {"Long", "$961.00", "0.0000", "$1.00"}, 0, true},
+        LimitCase{"NineHundredSixtyOneAccelerated",
+                  {"Long", "$961.00", "0.0000", "$1.00"},
+                  0,
+                  true,
+                  &kScheduleLimitMessage},
+        LimitCase{"AThousandAccelerated",
+                  {"Longer", "$1,000.00", "0.0000", "$1.00"},
+                  0,
+                  true,
+                  &kScheduleLimitMessage},
         // A negative additional amount that keeps the balance from falling ends, never loops.
         LimitCase{"NegativeAdditionalAmount", {"Stuck", "$100.00", "0.0000", "$10.00"}, -10, true}),
     test::CaseName());

@@ -2,6 +2,7 @@
 #include "files/ListFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -133,6 +134,149 @@ TEST_F(ListFileTest, AListOfMoreThanAHundredDebtsOpens) {
     GridTable names;
     ASSERT_TRUE(ListFile::Open(Path("long.pyl"), debts, names).IsOk());
     EXPECT_EQ(debts.Rows(), 154);
+}
+
+// What the writer puts into a cell, the reader takes back, however long: a creditor of more than
+// 4,096 bytes once made a list that saved but never opened again.
+TEST_F(ListFileTest, LongTextsComeBackWhole) {
+    std::string cjk;
+    for (int i = 0; i < 2000; ++i) {
+        cjk += "\xE5\x80\xBA";  // 6,000 bytes
+    }
+    debts_.SetTextMatrix(1, 1, cjk);
+    ListFile::WriteNames(names_, std::string(10000, '9'), cjk + std::string(5000, 'n'));
+
+    ASSERT_TRUE(ListFile::Save(Path("long.pyl"), debts_, names_).IsOk());
+    GridTable debts;
+    GridTable names;
+    const Result opened = ListFile::Open(Path("long.pyl"), debts, names);
+
+    ASSERT_TRUE(opened.IsOk()) << opened.Description();
+    EXPECT_EQ(debts.Save(), debts_.Save());
+    EXPECT_EQ(ListFile::ListName(names), cjk + std::string(5000, 'n'));
+    EXPECT_EQ(ListFile::Income(names), std::string(10000, '9'));
+}
+
+// File names are the system's bytes, whatever they spell.
+TEST_F(ListFileTest, ANameThatIsNotUtf8SavesAndOpens) {
+    const std::string path = Path("list \xff\xfe.pyl");
+    ASSERT_TRUE(ListFile::Save(path, debts_, names_).IsOk());
+    ASSERT_TRUE(ListFile::Save(path, debts_, names_).IsOk());
+    GridTable debts;
+    GridTable names;
+    ASSERT_TRUE(ListFile::Open(path, debts, names).IsOk());
+    EXPECT_EQ(debts.Save(), debts_.Save());
+    EXPECT_EQ(FileSystem::FolderFileNames(folder_.Path()), std::vector<std::string>{"list \xff\xfe.pyl"});
+}
+
+TEST_F(ListFileTest, AListThatWouldNotOpenAgainIsNotSaved) {
+    ASSERT_TRUE(ListFile::Save(Path("l.pyl"), debts_, names_).IsOk());
+    const std::string old = ReadText(Path("l.pyl"));
+    debts_.SetTextMatrix(2, 3, "-5.0000");
+
+    const Result saved = ListFile::Save(Path("l.pyl"), debts_, names_);
+
+    ASSERT_TRUE(saved.Failed());
+    EXPECT_EQ(saved.Description(),
+              "The file " + Path("l.pyl") +
+                  " was not saved: it could not be opened again: the APR of its debt in "
+                  "row 2 is refused (APR must be enter as a decimal number, greater than 1 "
+                  "(for example, 14.1)).");
+    EXPECT_EQ(ReadText(Path("l.pyl")), old);
+}
+
+TEST_F(ListFileTest, AReadOnlyListIsNotReplaced) {
+    ASSERT_TRUE(ListFile::Save(Path("l.pyl"), debts_, names_).IsOk());
+    const std::string old = ReadText(Path("l.pyl"));
+    ::chmod(Path("l.pyl").c_str(), 0444);
+
+    const Result saved = ListFile::Save(Path("l.pyl"), debts_, names_);
+
+    ASSERT_TRUE(saved.Failed());
+    EXPECT_EQ(saved.Description(), "The file " + Path("l.pyl") + " was not saved: it is read-only.");
+    EXPECT_EQ(ReadText(Path("l.pyl")), old);
+}
+
+// A debt that the entry form would refuse gives the calculation nonsense (a negative rate gave
+// negative interest, a payment of 1e308 a total of $0.00): the file is refused, naming the row
+// and the field, and neither table changes.
+struct RefusedRowCase {
+    friend void PrintTo(const RefusedRowCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    int col;
+    std::string cell;
+    std::string reason;
+};
+
+class RefusedRowTest : public ListFileTest, public testing::WithParamInterface<RefusedRowCase> {};
+
+TEST_P(RefusedRowTest, RefusesTheFileNamingTheRowAndTheField) {
+    GridTable bad;
+    ASSERT_TRUE(bad.Load(debts_.Save()).IsOk());
+    bad.SetTextMatrix(2, GetParam().col, GetParam().cell);
+    ASSERT_TRUE(Archive::AddMembers(Path("bad.pyl"),
+                                    {{"debtlist.tmp", bad.Save()}, {"name012.tmp", names_.Save()}},
+                                    ListFile::ArchiveLimits())
+                    .IsOk());
+    GridTable debts;
+    test::MakeDebtList(debts, {{"Previous", "50", "5", "2"}});
+    const std::string before = debts.Save();
+    GridTable names;
+
+    const Result opened = ListFile::Open(Path("bad.pyl"), debts, names);
+
+    ASSERT_TRUE(opened.Failed());
+    EXPECT_EQ(opened.Description(),
+              "The file " + Path("bad.pyl") + " cannot be opened: " + GetParam().reason + ".");
+    EXPECT_EQ(debts.Save(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedRowTest,
+    testing::Values(
+        RefusedRowCase{
+            "NegativeRate", 3, "-5.0000",
+            "the APR of its debt in row 2 is refused (APR must be enter as a decimal number, greater "
+            "than 1 (for example, 14.1))"},
+        RefusedRowCase{
+            "PaymentOf1e308", 4, "1e308",
+            "the Minimum Monthly Payment of its debt in row 2 is refused (Monthly Payment must not be "
+            "more than 1,000,000,000!)"},
+        RefusedRowCase{
+            "PrincipalAboveABillion", 2, "$2,000,000,000.00",
+            "the Principal Balance of its debt in row 2 is refused (Principal Balance must not be more "
+            "than 1,000,000,000!)"},
+        RefusedRowCase{
+            "PrincipalNotANumber", 2, "lots",
+            "the Principal Balance of its debt in row 2 is refused (Principal Balance must be numeric "
+            "and greater than 0!)"},
+        RefusedRowCase{"NoCreditor", 1, "",
+                       "the Creditor Name of its debt in row 2 is refused (Please enter Creditor Name)"},
+        RefusedRowCase{
+            "WeeklyCompounding", 6, "Weekly",
+            "the Compound Period of its debt in row 2 is refused (Compound Period must be Daily or "
+            "Monthly)"}),
+    test::CaseName());
+
+TEST_F(ListFileTest, TwoMembersOfOneNameAreNamedInTheMessage) {
+    Archive archive;
+    archive.SetMember("debtlist.tmp", debts_.Save());
+    archive.SetMember("debtlist.tmx", debts_.Save());
+    archive.SetMember("name012.tmp", names_.Save());
+    std::string bytes;
+    ASSERT_TRUE(archive.ToBytes(bytes).IsOk());
+    for (std::size_t at = bytes.find("debtlist.tmx"); at != std::string::npos;
+         at = bytes.find("debtlist.tmx")) {
+        bytes.replace(at, 12, "debtlist.tmp");
+    }
+    GridTable debts;
+    GridTable names;
+
+    const Result opened = ListFile::OpenBytes(bytes, "twice.pyl", debts, names);
+
+    ASSERT_TRUE(opened.Failed());
+    EXPECT_NE(opened.Description().find("holds two members named debtlist.tmp"), std::string::npos)
+        << opened.Description();
 }
 
 // A file that is no list file, or a damaged one, changes neither table.

@@ -27,6 +27,8 @@ struct ChoicesCase {
 
 class OptionsRoundTripTest : public testing::TestWithParam<ChoicesCase> {};
 
+const std::string kLongAmount = "120" + std::string(32764, 'x');
+
 TEST_P(OptionsRoundTripTest, CellsAreWrittenAndReadBack) {
     const ChoicesCase& c = GetParam();
     TempFolder folder;
@@ -75,7 +77,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionsRoundTripTest,
                                                      "0",
                                                      "50abc",
                                                      {"2", "0", "0", "50abc"},
-                                                     {PayoffOrder::EntryOrder, 0, 0, "50"}}),
+                                                     {PayoffOrder::EntryOrder, 0, 0, "50"}},
+                                         // As long as the amount box takes (a line edit's 32,767
+                                         // characters): written and read back.
+                                         ChoicesCase{"AmountAsLongAsTheBoxTakes",
+                                                     PayoffOrder::LowestBalanceFirst,
+                                                     true,
+                                                     "",
+                                                     kLongAmount,
+                                                     {"1", "0", "", kLongAmount},
+                                                     {PayoffOrder::LowestBalanceFirst, 0, 0, "120"}}),
                          test::CaseName());
 
 TEST(OptionsFileTest, SavingTwiceLeavesOneMemberWithTheSecondSave) {

@@ -71,7 +71,7 @@ TEST(ArchiveTest, AddingAMemberReplacesOneOfTheSameNameAndKeepsTheOthers) {
     TempFolder folder;
     Archive archive = ListArchive();
     archive.SetMember("debtopt.tmp", "options");
-    ASSERT_TRUE(archive.WriteFile(folder / "list.pyl").IsOk());
+    ASSERT_TRUE(archive.WriteFile(folder / "list.pyl", Archive::Limits{}).IsOk());
 
     ASSERT_TRUE(
         Archive::AddMembers(folder / "list.pyl", {{"debtlist.tmp", "new table"}}, Archive::Limits{}).IsOk());
@@ -109,7 +109,7 @@ TEST(ArchiveTest, AddingToAFileThatIsNoArchiveLeavesIt) {
 
 TEST(ArchiveTest, FailedSaveLeavesTheOldFileByteForByte) {
     TempFolder folder;
-    ASSERT_TRUE(ListArchive().WriteFile(folder / "list.pyl").IsOk());
+    ASSERT_TRUE(ListArchive().WriteFile(folder / "list.pyl", Archive::Limits{}).IsOk());
     const std::string old = ReadText(folder / "list.pyl");
     std::string random(200000, '\0');
     for (std::size_t i = 0; i < random.size(); ++i) {
@@ -130,7 +130,7 @@ TEST(ArchiveTest, FailedSaveLeavesTheOldFileByteForByte) {
 TEST(ArchiveTest, SaveIntoAFolderThatIsAFileFails) {
     TempFolder folder;
     WriteText(folder / "plain", "a file");
-    EXPECT_TRUE(ListArchive().WriteFile(folder / "plain/list.pyl").Failed());
+    EXPECT_TRUE(ListArchive().WriteFile(folder / "plain/list.pyl", Archive::Limits{}).Failed());
     EXPECT_EQ(ReadText(folder / "plain"), "a file");
 }
 
@@ -142,6 +142,36 @@ struct HostileCase {
 };
 
 class HostileArchiveTest : public testing::TestWithParam<HostileCase> {};
+
+// libzip's own words for two entries of one name are "File already exists".
+TEST(ArchiveTest, TwoMembersOfOneNameAreNamed) {
+    Archive archive;
+    archive.SetMember("debtlist.tmp", "first");
+    archive.SetMember("debtlist.tmx", "second");
+    Archive read;
+
+    const Result result =
+        Archive::FromBytes(Patched(Bytes(archive), "debtlist.tmx", "debtlist.tmp"), {}, read);
+
+    ASSERT_TRUE(result.Failed());
+    EXPECT_EQ(result.Description(), "the archive holds two members named debtlist.tmp");
+}
+
+// What a limit would refuse on reading is not written at all.
+TEST(ArchiveTest, AnArchiveThatWouldNotOpenAgainIsNotWritten) {
+    TempFolder folder;
+    WriteText(folder / "list.pyl", "old");
+    Archive archive;
+    archive.SetMember("debtlist.tmp", std::string(2000, 'x'));
+    Archive::Limits limits;
+    limits.maxMemberBytes = 1000;
+
+    const Result written = archive.WriteFile(folder / "list.pyl", limits);
+
+    ASSERT_TRUE(written.Failed());
+    EXPECT_EQ(written.Description(), "it would not open again (a member is too large)");
+    EXPECT_EQ(ReadText(folder / "list.pyl"), "old");
+}
 
 TEST_P(HostileArchiveTest, IsRefusedAndChangesNothing) {
     Archive archive;

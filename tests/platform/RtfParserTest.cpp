@@ -72,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                                {"f", kPlain}})},
         ReadCase{"GroupsKeepTheirFormattingToThemselves", R"({\rtf1 x{\b\fs32 big}y})",
                  OneParagraph({{"x", kPlain}, {"big", Format(true, false, false, 32)}, {"y", kPlain}})},
+        // What a text view lays out quickly: 6 to 72 points.
+        ReadCase{"FontSizesAreKeptWithinSixToSeventyTwoPoints", R"({\rtf1\fs99999 big\fs1 small\fs0 zero})",
+                 OneParagraph({{"big", Format(false, false, false, 144)},
+                               {"smallzero", Format(false, false, false, 12)}})},
         ReadCase{"PlainResetsCharacterFormatting", R"({\rtf1\b\i\fs40 A\plain B})",
                  OneParagraph({{"A", Format(true, true, false, 40)}, {"B", kPlain}})},
         ReadCase{"ParagraphsLinesAndTabs", R"({\rtf1 one\par two\line half\tab end\par})",
@@ -154,6 +158,48 @@ INSTANTIATE_TEST_SUITE_P(
                     "a control word longer than 32 letters at byte 7"},
         DamagedCase{"OverlongNumber", "{\\rtf1 \\fs12345678901 a}",
                     "a control word with too long a number at byte 7"}),
+    test::CaseName());
+
+// Small limits, so that each is reached by a short document.
+struct LimitCase {
+    friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    std::string rtf;
+    std::string description;  // empty: taken
+};
+
+class RtfLimitTest : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(RtfLimitTest, TakesUpToTheLimitAndRefusesBeyond) {
+    RtfParser::Limits limits;
+    limits.maxRuns = 4;
+    limits.maxLines = 3;
+    limits.maxParagraphBytes = 10;
+    limits.maxTextBytes = 20;
+    RichText document;
+    const Result result = RtfParser::Parse(GetParam().rtf, document, limits);
+    if (GetParam().description.empty()) {
+        EXPECT_TRUE(result.IsOk()) << result.Description();
+        return;
+    }
+    ASSERT_TRUE(result.Failed());
+    EXPECT_EQ(result.Description(), GetParam().description);
+    EXPECT_TRUE(document.paragraphs.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, RtfLimitTest,
+    testing::Values(LimitCase{"FourRuns", R"({\rtf1 a\b b\b0 c\b d})", ""},
+                    LimitCase{"FiveRuns", R"({\rtf1 a\b b\b0 c\b d\b0 e})",
+                              "more than 4 changes of formatting at byte 26"},
+                    LimitCase{"ThreeLines", R"({\rtf1 a\par b\line c})", ""},
+                    LimitCase{"FourLines", R"({\rtf1 a\par b\line c\par d})",
+                              "more than 3 paragraphs and line breaks at byte 28"},
+                    LimitCase{"TenBytesInAParagraph", R"({\rtf1 0123456789\par 0123456789})", ""},
+                    LimitCase{"ElevenBytesInAParagraph", R"({\rtf1 0123456789\'e9})",
+                              "a paragraph longer than 10 bytes at byte 21"},
+                    LimitCase{"TwentyOneBytesOfText", R"({\rtf1 0123456789\par 0123456789\par x})",
+                              "more than 20 bytes of text at byte 38"}),
     test::CaseName());
 
 }  // namespace

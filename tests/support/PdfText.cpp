@@ -45,6 +45,23 @@ int PdfText::PageCount(const QString& pdfPath) {
     return InfoField(pdfPath, QStringLiteral("Pages")).toInt();
 }
 
+QSizeF PdfText::PageSize(const QString& pdfPath, int page) {
+    const QString info = Run(
+        QStringLiteral("pdfinfo"),
+        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdfPath});
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("^Page\\s+%1 size:\\s*([0-9.]+) x ([0-9.]+)").arg(page),
+                           QRegularExpression::MultilineOption)
+            .match(info);
+    const QRegularExpressionMatch rotation =
+        QRegularExpression(QStringLiteral("^Page\\s+%1 rot:\\s*([0-9]+)").arg(page),
+                           QRegularExpression::MultilineOption)
+            .match(info);
+    EXPECT_TRUE(size.hasMatch()) << info.toStdString();
+    const QSizeF media(size.captured(1).toDouble(), size.captured(2).toDouble());
+    return rotation.captured(1).toInt() % 180 == 90 ? media.transposed() : media;
+}
+
 QString PdfText::Title(const QString& pdfPath) {
     return InfoField(pdfPath, QStringLiteral("Title"));
 }

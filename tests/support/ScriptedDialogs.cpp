@@ -26,10 +26,47 @@ const char* IconName(MessageIcon icon) {
     return "?";
 }
 
+const char* ButtonsName(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::Ok:
+            return "OK";
+        case MessageButtons::YesNo:
+            return "Yes/No";
+        case MessageButtons::YesNoCancel:
+            return "Yes/No/Cancel";
+    }
+    return "?";
+}
+
 QString Describe(const PromptRecord& prompt) {
     return QStringLiteral("message \"%1\" (%2, %3)")
         .arg(prompt.text, QString::fromLatin1(IconName(prompt.icon)),
-             prompt.buttons == MessageButtons::YesNo ? QStringLiteral("Yes/No") : QStringLiteral("OK"));
+             QString::fromLatin1(ButtonsName(prompt.buttons)));
+}
+
+// The answer that changes nothing, given to a prompt that was not announced.
+MessageAnswer Harmless(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::YesNo:
+            return MessageAnswer::No;
+        case MessageButtons::YesNoCancel:
+            return MessageAnswer::Cancel;
+        case MessageButtons::Ok:
+            break;
+    }
+    return MessageAnswer::Ok;
+}
+
+bool IsButtonOf(MessageAnswer answer, MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::YesNo:
+            return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
+        case MessageButtons::YesNoCancel:
+            return answer != MessageAnswer::Ok;
+        case MessageButtons::Ok:
+            break;
+    }
+    return answer == MessageAnswer::Ok;
 }
 
 }  // namespace
@@ -39,11 +76,24 @@ void PrintTo(MessageIcon icon, std::ostream* os) {
 }
 
 void PrintTo(MessageButtons buttons, std::ostream* os) {
-    *os << (buttons == MessageButtons::YesNo ? "Yes/No" : "OK");
+    *os << ButtonsName(buttons);
 }
 
 void PrintTo(MessageAnswer answer, std::ostream* os) {
-    *os << (answer == MessageAnswer::Yes ? "Yes" : answer == MessageAnswer::No ? "No" : "OK");
+    switch (answer) {
+        case MessageAnswer::Ok:
+            *os << "OK";
+            return;
+        case MessageAnswer::Yes:
+            *os << "Yes";
+            return;
+        case MessageAnswer::No:
+            *os << "No";
+            return;
+        case MessageAnswer::Cancel:
+            *os << "Cancel";
+            return;
+    }
 }
 
 ScriptedDialogs::~ScriptedDialogs() {
@@ -122,7 +172,7 @@ MessageAnswer ScriptedDialogs::Message(QWidget*, const QString& text, MessageIco
                                        MessageButtons buttons) {
     const PromptRecord shown{text, icon, buttons};
     messages_.push_back(shown);
-    const MessageAnswer harmless = buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    const MessageAnswer harmless = Harmless(buttons);
     const std::unique_ptr<Expected> e = Take(Kind::Message, Describe(shown));
     if (!e) {
         return harmless;
@@ -132,9 +182,7 @@ MessageAnswer ScriptedDialogs::Message(QWidget*, const QString& text, MessageIco
         EXPECT_EQ(e->prompt->icon, icon) << "in " << Describe(shown).toStdString();
         EXPECT_EQ(e->prompt->buttons, buttons) << "in " << Describe(shown).toStdString();
     }
-    const bool answerOffered =
-        buttons == MessageButtons::YesNo ? e->answer != MessageAnswer::Ok : e->answer == MessageAnswer::Ok;
-    if (!answerOffered) {
+    if (!IsButtonOf(e->answer, buttons)) {
         ADD_FAILURE() << "The scripted answer is not a button of " << Describe(shown).toStdString();
         return harmless;
     }

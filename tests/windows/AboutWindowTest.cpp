@@ -24,5 +24,16 @@ TEST(AboutWindowTest, ShowsTheTitleAndTheProjectVersion) {
               QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch));
 }
 
+TEST(AboutWindowTest, NamesTheLicence) {
+    frmAbout window;
+    window.show();
+    EXPECT_TRUE(window.lblLicense()->isVisible());
+    EXPECT_TRUE(window.lblLicense()->text().contains(QStringLiteral("GPL-3.0-or-later")));
+    EXPECT_TRUE(window.lblLicense()->text().contains(QStringLiteral("GNU General Public License")));
+    // Below the version, inside the window.
+    EXPECT_GT(window.lblLicense()->geometry().top(), window.lblVersion()->geometry().bottom());
+    EXPECT_TRUE(window.rect().contains(window.lblLicense()->geometry()));
+}
+
 }  // namespace
 }  // namespace paylode

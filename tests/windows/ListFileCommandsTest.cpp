@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 #include <QAction>
+#include <QFile>
 
 #include "../platform/FileSizeLimit.h"
-#include "../platform/TempFolder.h"
-#include "MainWindowFixture.h"
+#include "ListFileCommandsFixture.h"
 #include "files/ListFile.h"
 #include "files/OptionsFile.h"
 #include "platform/FileSystem.h"
@@ -16,46 +16,6 @@ namespace {
 using test::ReadText;
 using test::TempFolder;
 using test::WriteText;
-
-const QString kCaption = QStringLiteral("Paylode -  Debt Reduction Calculator and Analyzer ( ");
-const QString kOverwriteList =
-    QStringLiteral("File already exists, contents will be over written.  Do you want to continue? ");
-const QString kOpenOverwrite =
-    QStringLiteral(" Opening a new file will overwrite existing data.  Do you want to continue? ");
-const QString kCloseQuestion = QStringLiteral(" Data has changed.  Do you want to save your changes? ");
-const QString kExitQuestion = QStringLiteral(" Data has changed.  Do you want save your changes? ");
-
-class ListFileCommandsTest : public MainWindowFixture {
-protected:
-    ListFileCommandsTest()
-        : commands(ListFileCommands::Attach(window, DataFolderSetup{folder_.Path(), folder_.Path(), {}})) {}
-
-    QString Path(const std::string& name) const { return QString::fromStdString(folder_ / name); }
-
-    void ExpectSaved(const QString& path) {
-        dialogs.ExpectMessage(QStringLiteral(" File ") + path + QStringLiteral(" saved "),
-                              MessageIcon::Information, MessageButtons::Ok);
-    }
-
-    // A list of two debts with its name and income, saved as `name` through "Save As".
-    QString SaveTwoDebtsAs(const std::string& name) {
-        AddDebts(2);
-        window.Text5()->setText(QStringLiteral("Household"));
-        window.text1()->setText(QStringLiteral("3200"));
-        dialogs.ExpectSaveFileName(Path(name));
-        ExpectSaved(Path(name));
-        window.mnuSaveAs()->trigger();
-        return Path(name);
-    }
-
-    void Trigger(QAction* action) {
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-    }
-
-    TempFolder folder_;
-    ListFileCommands& commands;
-};
 
 TEST_F(ListFileCommandsTest, SaveAsThenOpenBringsTheListBack) {
     const QString first = SaveTwoDebtsAs("first.pyl");
@@ -74,15 +34,30 @@ TEST_F(ListFileCommandsTest, SaveAsThenOpenBringsTheListBack) {
     dialogs.ExpectOpenFileName(first);
     Trigger(window.mnuOpen());
 
-    EXPECT_EQ(window.DebtCount(), 2);
+    ExpectTwoDebtsOpenFrom(first);
     EXPECT_EQ(Row(2), row2);
-    EXPECT_EQ(window.Text5()->text(), QStringLiteral("Household"));
-    EXPECT_EQ(window.text1()->text(), QStringLiteral("3200"));
-    EXPECT_EQ(window.windowTitle(), kCaption + QStringLiteral("first.pyl)"));
-    EXPECT_EQ(commands.CurrentListFile(), first);
-    EXPECT_FALSE(window.DataChanged());
-    EXPECT_TRUE(window.cmdView()->isEnabled());
     EXPECT_EQ(dialogs.FileRequests().back().filterName, QStringLiteral("paylode Files (*.pyl)"));
+}
+
+// A name in any script, in a folder of any script: saved, opened and shown in the caption as it is.
+TEST_F(ListFileCommandsTest, NamesOfAnyScriptSaveOpenAndShowInTheCaption) {
+    const QString folder = QStringLiteral("D\u00e9bitos \u503a\u52d9");
+    ::mkdir(QFile::encodeName(Path(folder.toStdString())).constData(), 0777);
+    const QString path = Path(folder.toStdString()) +
+                         QStringLiteral("/Schulden \u00fc \u0434\u043e\u043b\u0433 \U0001F4B8.pyl");
+    AddDebts(1);
+    dialogs.ExpectSaveFileName(path);
+    ExpectSaved(path);
+    Trigger(window.mnuSaveAs());
+    Trigger(window.mnuNew());
+
+    dialogs.ExpectOpenFileName(path);
+    Trigger(window.mnuOpen());
+
+    EXPECT_EQ(window.DebtCount(), 1);
+    EXPECT_EQ(window.windowTitle(),
+              kCaption + QStringLiteral("Schulden \u00fc \u0434\u043e\u043b\u0433 \U0001F4B8.pyl)"));
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST_F(ListFileCommandsTest, OpenAnswersAndRefusals) {
@@ -138,6 +113,42 @@ TEST_F(ListFileCommandsTest, DamagedFileIsRefusedAndTheListStays) {
     EXPECT_EQ(commands.CurrentListFile(), saved);
     EXPECT_EQ(window.windowTitle(), kCaption + QStringLiteral("list.pyl)"));
     EXPECT_TRUE(window.DataChanged());
+}
+
+// A list file named when the program starts (a double-click on it in a file manager) opens as
+// File > Open opens the file chosen, without a dialog.
+TEST_F(ListFileCommandsTest, ListFileNamedAtStartOpensWithoutADialog) {
+    const QString saved = SaveTwoDebtsAs("budget.pyl");
+    const QString named = Path("named at start.pyl");
+    ASSERT_TRUE(QFile::copy(saved, named));
+    Trigger(window.mnuNew());
+
+    commands.OpenListFile(named);
+
+    ExpectTwoDebtsOpenFrom(named);
+    // The export offers the name of the file opened, as after File > Open.
+    dialogs.ExpectSaveFileName(std::nullopt);
+    window.mnuExport()->trigger();
+    EXPECT_EQ(dialogs.FileRequests().back().fileName, QStringLiteral("named at start"));
+}
+
+TEST_F(ListFileCommandsTest, ListFileNamedAtStartThatIsMissingOrDamagedIsReportedAndNothingOpens) {
+    const QString caption = window.windowTitle();
+    dialogs.ExpectMessage(QStringLiteral("Filename : ") + Path("gone.pyl") +
+                              QStringLiteral("\n doesn't exist.  Check specified path and name."),
+                          MessageIcon::Information, MessageButtons::Ok);
+    commands.OpenListFile(Path("gone.pyl"));
+
+    WriteText(folder_ / "damaged.pyl", "PK\x03\x04 not really");
+    dialogs.ExpectAnyMessage();
+    commands.OpenListFile(Path("damaged.pyl"));
+
+    ASSERT_EQ(dialogs.Messages().size(), 2u);
+    EXPECT_EQ(dialogs.Messages().back().icon, MessageIcon::Critical);
+    EXPECT_TRUE(dialogs.Messages().back().text.contains(Path("damaged.pyl")));
+    EXPECT_EQ(window.DebtCount(), 0);
+    EXPECT_EQ(window.windowTitle(), caption);
+    EXPECT_TRUE(commands.CurrentListFile().isEmpty());
 }
 
 TEST_F(ListFileCommandsTest, SaveWithoutAFileIsSaveAsThenWritesWithoutADialog) {
@@ -225,7 +236,9 @@ TEST_F(ListFileCommandsTest, FailedSaveKeepsTheOldFileAndTheChangedFlag) {
     }
 
     EXPECT_EQ(dialogs.Messages().back().icon, MessageIcon::None);
-    EXPECT_TRUE(dialogs.Messages().back().text.endsWith(QStringLiteral(" ") + path));
+    EXPECT_TRUE(dialogs.Messages().back().text.startsWith(QStringLiteral("The file ") + path +
+                                                          QStringLiteral(" was not saved: ")))
+        << dialogs.Messages().back().text.toStdString();
     EXPECT_EQ(ReadText(folder_ / "list.pyl"), before);
     EXPECT_TRUE(window.DataChanged());
 }
@@ -233,7 +246,8 @@ TEST_F(ListFileCommandsTest, FailedSaveKeepsTheOldFileAndTheChangedFlag) {
 TEST_F(ListFileCommandsTest, ClosingWithChangesAndASaveThatFailsStaysOpen) {
     AddDebts(1);
     window.SetDataChanged(true);
-    dialogs.ExpectMessage(kCloseQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    dialogs.ExpectMessage(kCloseQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+                          MessageAnswer::Yes);
     dialogs.ExpectSaveFileName(std::nullopt);
     dialogs.ExpectMessage(QStringLiteral("Cancel was selected. "), MessageIcon::None, MessageButtons::Ok);
 
@@ -247,7 +261,8 @@ TEST_F(ListFileCommandsTest, ClosingWithChangesAndASaveThatFailsStaysOpen) {
 TEST_F(ListFileCommandsTest, ClosingWithChangesAndNoEndsWithoutSaving) {
     AddDebts(1);
     window.SetDataChanged(true);
-    dialogs.ExpectMessage(kCloseQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
+    dialogs.ExpectMessage(kCloseQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+                          MessageAnswer::No);
 
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(FileSystem::FolderFileNames(folder_.Path()).empty());
@@ -262,7 +277,8 @@ TEST_F(ListFileCommandsTest, ClosingWithoutChangesAsksNothing) {
 TEST_F(ListFileCommandsTest, ExitAsksOnceWithItsOwnWording) {
     AddDebts(1);
     window.SetDataChanged(true);
-    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
+    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+                          MessageAnswer::No);
 
     Trigger(window.mnuExit());
 
@@ -273,7 +289,8 @@ TEST_F(ListFileCommandsTest, ExitWithYesSavesThenEnds) {
     const QString path = SaveTwoDebtsAs("list.pyl");
     Add({"Third", "300", "30", "3"});
     window.SetDataChanged(true);
-    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+                          MessageAnswer::Yes);
     ExpectSaved(path);
 
     Trigger(window.mnuExit());
@@ -288,7 +305,8 @@ TEST_F(ListFileCommandsTest, ExitWithYesSavesThenEnds) {
 TEST_F(ListFileCommandsTest, ExitWithAFailedSaveStaysOpen) {
     AddDebts(1);
     window.SetDataChanged(true);
-    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
+    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+                          MessageAnswer::Yes);
     dialogs.ExpectSaveFileName(std::nullopt);
     dialogs.ExpectMessage(QStringLiteral("Cancel was selected. "), MessageIcon::None, MessageButtons::Ok);
 

@@ -3,13 +3,16 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
+#include <QLocale>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/DebtListLayout.h"
 #include "platform/GridTable.h"
@@ -17,6 +20,7 @@
 #include "platform/qt/GridView.h"
 #include "support/CaseName.h"
 #include "support/PdfText.h"
+#include "support/PdfTextSizes.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/PrintCommand.h"
 
@@ -111,6 +115,29 @@ GridTable Schedule() {
     return table;
 }
 
+// A debt list too long to be wider than tall.
+GridTable LongDebtList() {
+    GridTable table = DebtList();
+    for (int i = 3; i <= 60; ++i) {
+        table.AddItem(std::to_string(i) + "\tCreditor " + std::to_string(i) + "\t$10.00\t5.0000\t$1.00");
+    }
+    return table;
+}
+
+const QString kListName = QStringLiteral("Family Budget");
+const QString kAdvice = QStringLiteral(
+    "* Based on your input, the best option is : Option 2 - Pay off lowest balances first.  You will save "
+    "$120.00 and reduce payoff period by 4 payments ( 4 months)");
+
+// The text of every page below its head line.
+QString Body(const QString& printed) {
+    QStringList pages = printed.split(QLatin1Char('\f'));
+    for (QString& page : pages) {
+        page = page.trimmed().section(QLatin1Char('\n'), 1);
+    }
+    return pages.join(QLatin1Char('\f'));
+}
+
 struct PrintCase {
     std::string name;
     std::function<GridTable()> makeTable;
@@ -119,6 +146,7 @@ struct PrintCase {
     QString titleOnPaper;   // the first line of the printout, above the table's own header
     QString firstHeader;    // a text of the table's own first header row
     QStringList dataTexts;  // every data row shows
+    bool landscape;
 };
 
 void PrintTo(const PrintCase& c, std::ostream* os) {
@@ -144,13 +172,19 @@ TEST_P(PrintCommandTest, PrintsTheTitleLineAndEveryRowAndLeavesTheTableAsItWas) 
     EXPECT_EQ(table.Save(), before);
     EXPECT_EQ(table.Row(), currentRow);
     EXPECT_EQ(PdfText::Title(pdf), GetParam().documentName);
-    const QString text = PdfText::Text(pdf);
+    const QSizeF paper = PdfText::PageSize(pdf);
+    EXPECT_EQ(paper.width() > paper.height(), GetParam().landscape)
+        << paper.width() << " x " << paper.height();
+    EXPECT_GE(PdfTextSizes::Smallest(pdf), 6.99);
+    const QString text = Body(PdfText::Text(pdf));
     const qsizetype title = text.indexOf(GetParam().titleOnPaper);
     const qsizetype header = text.indexOf(GetParam().firstHeader);
     ASSERT_GE(title, 0) << text.toStdString();
     ASSERT_GE(header, 0) << text.toStdString();
     EXPECT_LT(title, header) << "the title line stands above the table's own rows";
-    EXPECT_EQ(text.count(GetParam().titleOnPaper), 1) << text.toStdString();
+    for (const QString& page : text.split(QLatin1Char('\f'), Qt::SkipEmptyParts)) {
+        EXPECT_EQ(page.count(GetParam().titleOnPaper), 1) << page.toStdString();
+    }
     for (const QString& data : GetParam().dataTexts) {
         EXPECT_TRUE(text.contains(data)) << data.toStdString() << " missing from\n" << text.toStdString();
     }
@@ -185,48 +219,181 @@ TEST_P(PrintCommandTest, FileThatCannotBeWrittenIsReportedAndTheTableStays) {
         << dialogs_.Messages()[0].text.toStdString();
 }
 
+const auto kPrintDebtList = [](PrintCommand& command, GridTable& grid) {
+    return command.PrintDebtList(grid, kListName);
+};
+
+// The debt list prints under its own document name with the list name above its header.
+PrintCase DebtListCase(std::string name, std::function<GridTable()> makeTable, QStringList dataTexts,
+                       bool landscape) {
+    return {std::move(name),
+            std::move(makeTable),
+            kPrintDebtList,
+            QStringLiteral("Debt Creditor List"),
+            kListName,
+            QStringLiteral("Principal"),
+            std::move(dataTexts),
+            landscape};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tables, PrintCommandTest,
-    testing::Values(PrintCase{"DebtList",
-                              DebtList,
-                              [](PrintCommand& c, GridTable& table) {
-                                  return c.PrintDebtList(table, QStringLiteral("Family Budget"));
-                              },
-                              QStringLiteral("Debt Creditor List"),
-                              QStringLiteral("Family Budget"),
-                              QStringLiteral("Principal"),
-                              {QStringLiteral("Visa Card"), QStringLiteral("$1,000.00"),
-                               QStringLiteral("14.1000"), QStringLiteral("Car Loan"),
-                               QStringLiteral("$8,500.00"), QStringLiteral("$210.00")}},
+    testing::Values(DebtListCase("DebtList", DebtList,
+                                 {QStringLiteral("Visa Card"), QStringLiteral("$1,000.00"),
+                                  QStringLiteral("14.1000"), QStringLiteral("Car Loan"),
+                                  QStringLiteral("$8,500.00"), QStringLiteral("$210.00")},
+                                 true),
+                    DebtListCase("LongDebtList", LongDebtList,
+                                 {QStringLiteral("Visa Card"), QStringLiteral("Creditor 60")}, false),
                     PrintCase{"Results",
                               Results,
-                              [](PrintCommand& c, GridTable& table) {
-                                  return c.PrintResults(
-                                      table, QStringLiteral("Debt Reduction Results for Family Budget"));
+                              [](PrintCommand& command, GridTable& grid) {
+                                  return command.PrintResults(
+                                      grid, QStringLiteral("Debt Reduction Results for Family Budget"),
+                                      kListName, kAdvice);
                               },
                               QStringLiteral("Debt Payoff Schedule"),
                               QStringLiteral("Debt Reduction Results for Family Budget"),
                               QStringLiteral("Savings"),
                               {QStringLiteral("Visa Card"), QStringLiteral("Car Loan"),
                                QStringLiteral("$123.45"), QStringLiteral("( 1 year 1 month)"),
-                               QStringLiteral("Totals for Option 1"), QStringLiteral("Reduced Payoff")}},
+                               QStringLiteral("Totals for Option 1"), QStringLiteral("Reduced Payoff")},
+                              true},
                     PrintCase{"Schedule",
                               Schedule,
-                              [](PrintCommand& c, GridTable& table) { return c.PrintSchedule(table); },
+                              [](PrintCommand& command, GridTable& grid) {
+                                  return command.PrintSchedule(grid, kListName);
+                              },
                               QStringLiteral("Payment Schedule"),
                               QStringLiteral("Payment Schedule for : Family Budget"),
                               QStringLiteral("Beginning Balance"),
                               {QStringLiteral("Visa Card"), QStringLiteral("Car Loan"),
-                               QStringLiteral("$142.00"), QStringLiteral("$51.00")}}),
+                               QStringLiteral("$142.00"), QStringLiteral("$51.00")},
+                              true}),
     test::CaseName());
 
-TEST(PrintCommandBandRowTest, MergedBandRowStaysMergedBelowTheTitleLine) {
-    QTemporaryDir dir;
+TEST_P(PrintCommandTest, EveryPageIsHeadedByTheListNameAndTheDate) {
+    GridTable table = GetParam().makeTable();
+    const QString pdf = dir_.filePath(QStringLiteral("print.pdf"));
+    dialogs_.ExpectPrinterDialogToPdf(pdf);
+    const QDate before = QDate::currentDate();
+    GetParam().print(command_, table);
+    const QStringList dates{QLocale().toString(before, QLocale::LongFormat),
+                            QLocale().toString(QDate::currentDate(), QLocale::LongFormat)};
+
+    const int pages = PdfText::PageCount(pdf);
+    ASSERT_GE(pages, 1);
+    for (int page = 1; page <= pages; ++page) {
+        const QString head = PdfText::Text(pdf, page).trimmed().section(QLatin1Char('\n'), 0, 0);
+        EXPECT_TRUE(head.startsWith(kListName)) << "page " << page << ": " << head.toStdString();
+        EXPECT_TRUE(head.endsWith(dates[0]) || head.endsWith(dates[1]))
+            << "page " << page << ": " << head.toStdString();
+    }
+}
+
+// Prints the results table with that caption and advice into `dir`; returns the PDF's path.
+QString PrintResultsToPdf(const QTemporaryDir& dir, const QString& caption, const QString& advice) {
     ScriptedDialogs dialogs;
     GridTable table = Results();
     const QString pdf = dir.filePath(QStringLiteral("results.pdf"));
     dialogs.ExpectPrinterDialogToPdf(pdf);
-    PrintCommand(nullptr, dialogs).PrintResults(table, QStringLiteral("Debt Reduction Results:"));
+    PrintCommand(nullptr, dialogs).PrintResults(table, caption, kListName, advice);
+    return pdf;
+}
+
+TEST(PrintCommandAdviceTest, ResultsPrintTheAdviceUnderTheTable) {
+    QTemporaryDir dir;
+    const QString pdf =
+        PrintResultsToPdf(dir, QStringLiteral("Debt Reduction Results for Family Budget"), kAdvice);
+
+    // The advice wraps over the width of the page; its words stand under the totals of the last page.
+    const QString last = PdfText::Text(pdf, PdfText::PageCount(pdf)).simplified();
+    const qsizetype advice = last.indexOf(QStringLiteral("* Based on your input, the best option is"));
+    ASSERT_GE(advice, 0) << last.toStdString();
+    EXPECT_GT(advice, last.indexOf(QStringLiteral("Totals for Option 1")));
+    EXPECT_TRUE(last.contains(QStringLiteral("reduce payoff period by 4 payments ( 4 months)")));
+    EXPECT_EQ(PdfText::Text(pdf).count(QStringLiteral("the best option is")), 1);
+}
+
+// Wider than landscape paper holds at 7 points.
+GridTable WideDebtList() {
+    GridTable table = DebtList();
+    for (int c = 2; c < 5; ++c) {
+        table.SetColWidth(c, 6000);
+    }
+    return table;
+}
+
+GridTable WideSchedule() {
+    GridTable table = Schedule();
+    for (int c = 2; c < 6; ++c) {
+        table.SetColWidth(c, 7200);
+    }
+    return table;
+}
+
+struct KeyColumnsCase {
+    std::string name;
+    std::function<GridTable()> makeTable;
+    std::function<PrintOutcome(PrintCommand&, GridTable&)> print;
+    QStringList onEveryPage;  // the repeated columns' header and cells
+};
+
+void PrintTo(const KeyColumnsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PrintCommandKeyColumnsTest : public testing::TestWithParam<KeyColumnsCase> {};
+
+TEST_P(PrintCommandKeyColumnsTest, TooWideTableRepeatsItsFirstColumnsOnEveryPage) {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    PrintCommand command(nullptr, dialogs);
+    GridTable table = GetParam().makeTable();
+    const QString pdf = dir.filePath(QStringLiteral("wide.pdf"));
+    dialogs.ExpectPrinterDialogToPdf(pdf);
+    GetParam().print(command, table);
+
+    const int pages = PdfText::PageCount(pdf);
+    ASSERT_GT(pages, 1);
+    EXPECT_GE(PdfTextSizes::Smallest(pdf), 6.99);
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PdfText::Text(pdf, page);
+        for (const QString& key : GetParam().onEveryPage) {
+            EXPECT_TRUE(text.contains(key)) << key.toStdString() << " missing from page " << page << ":\n"
+                                            << text.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, PrintCommandKeyColumnsTest,
+    testing::Values(KeyColumnsCase{"DebtList",
+                                   WideDebtList,
+                                   kPrintDebtList,
+                                   {QStringLiteral("#"), QStringLiteral("Creditor"),
+                                    QStringLiteral("Visa Card"), QStringLiteral("Car Loan")}},
+                    KeyColumnsCase{
+                        "Results",
+                        Results,
+                        [](PrintCommand& command, GridTable& grid) {
+                            return command.PrintResults(grid, QStringLiteral("Debt Reduction Results:"),
+                                                        kListName, kAdvice);
+                        },
+                        {QStringLiteral("#"), QStringLiteral("Creditor"), QStringLiteral("Option 1"),
+                         QStringLiteral("Visa Card"), QStringLiteral("Car Loan")}},
+                    KeyColumnsCase{"Schedule",
+                                   WideSchedule,
+                                   [](PrintCommand& command, GridTable& grid) {
+                                       return command.PrintSchedule(grid, kListName);
+                                   },
+                                   {QStringLiteral("Payment #"), QStringLiteral("Creditor"),
+                                    QStringLiteral("Visa Card"), QStringLiteral("Car Loan")}}),
+    test::CaseName());
+
+TEST(PrintCommandBandRowTest, MergedBandRowStaysMergedBelowTheTitleLine) {
+    QTemporaryDir dir;
+    const QString pdf = PrintResultsToPdf(dir, QStringLiteral("Debt Reduction Results:"), {});
     const QString text = PdfText::Text(pdf);
     EXPECT_EQ(text.count(QStringLiteral("Savings")), 1) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Extra Amounts")), 1) << text.toStdString();

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <QSysInfo>
 #include <cstdlib>
+#include <string>
 
 #include "../platform/TempFolder.h"
 #include "platform/FileSystem.h"
@@ -19,60 +17,96 @@ using test::ReadText;
 using test::TempFolder;
 using test::WriteText;
 
-TEST(StartupTest, ASecondInstanceIsRefusedWhileTheFirstRuns) {
-    TempFolder folder;
-    const QString lockPath = QString::fromStdString(folder / "Paylode.lock");
-    std::unique_ptr<QLockFile> first = Startup::ClaimSingleInstance(lockPath);
-    ASSERT_NE(first, nullptr);
+// Points one environment variable elsewhere while it lives.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* saved = std::getenv(name)) {
+            saved_ = saved;
+        }
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() { saved_ ? ::setenv(name_, saved_->c_str(), 1) : ::unsetenv(name_); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+class StartupTest : public testing::Test {
+protected:
+    StartupTest() : data_("XDG_DATA_HOME", folder_ / "share") {
+        ::mkdir((folder_ / "program").c_str(), 0777);
+    }
+
+    Startup::Outcome Start(ScriptedDialogs& dialogs) {
+        return Startup::Run(dialogs, QString::fromStdString(folder_ / "program"));
+    }
+
+    TempFolder folder_;
+    ScopedEnvironment data_;
+};
+
+TEST_F(StartupTest, ASecondInstanceIsRefusedWhileTheFirstRuns) {
     ScriptedDialogs dialogs;
+    Startup::Outcome first = Start(dialogs);
+    ASSERT_TRUE(first.folders.has_value());
+    ASSERT_NE(first.instance, nullptr);
+
     dialogs.ExpectMessage(QStringLiteral("Paylode is already running. "), MessageIcon::Information,
                           MessageButtons::Ok);
-    const Startup::Outcome second = Startup::Run(dialogs, QString::fromStdString(folder.Path()), lockPath);
-
+    const Startup::Outcome second = Start(dialogs);
     EXPECT_EQ(second.instance, nullptr);
     EXPECT_FALSE(second.folders.has_value());
     EXPECT_EQ(second.exitCode, 0);
-    EXPECT_TRUE(first->isLocked());
 
-    first.reset();
-    EXPECT_NE(Startup::ClaimSingleInstance(lockPath), nullptr);
+    first.instance.reset();
+    EXPECT_TRUE(Start(dialogs).folders.has_value());
 }
 
-// An instance that crashed leaves its lock behind; its process is gone, so the lock is stale.
-TEST(StartupTest, ALockLeftByACrashedInstanceDoesNotBlock) {
-    TempFolder folder;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::_exit(0);
-    }
-    ::waitpid(child, nullptr, 0);
-    WriteText(folder / "Paylode.lock",
-              std::to_string(child) + "\nPaylode\n" + QSysInfo::machineHostName().toStdString() + "\n");
+// The lock belongs to the data folder, not to the session: two starts that share the data folder
+// but not their runtime folders would otherwise both edit the same lists.
+TEST_F(StartupTest, StartsWithTheSameDataFolderAreOneInstanceWhateverTheirRuntimeFolders) {
+    ::mkdir((folder_ / "run1").c_str(), 0700);
+    ::mkdir((folder_ / "run2").c_str(), 0700);
+    ScriptedDialogs dialogs;
+    Startup::Outcome first = [&] {
+        const ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder_ / "run1");
+        return Start(dialogs);
+    }();
+    ASSERT_NE(first.instance, nullptr);
 
-    EXPECT_NE(Startup::ClaimSingleInstance(QString::fromStdString(folder / "Paylode.lock")), nullptr);
+    const ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder_ / "run2");
+    dialogs.ExpectMessage(QStringLiteral("Paylode is already running. "), MessageIcon::Information,
+                          MessageButtons::Ok);
+    EXPECT_FALSE(Start(dialogs).folders.has_value());
 }
 
-TEST(StartupTest, TheDataFolderIsMadeAndTheInstalledListsMoveIntoIt) {
-    TempFolder folder;
-    ::mkdir((folder / "program").c_str(), 0777);
-    WriteText(folder / "program/Sample.pyl", "sample list");
-    const char* saved = std::getenv("XDG_DATA_HOME");
-    const std::string previous = saved ? saved : "";
-    ::setenv("XDG_DATA_HOME", (folder / "share").c_str(), 1);
+// An empty lock file, as a full disk or a crash at the wrong moment leaves it, never blocks.
+TEST_F(StartupTest, AnEmptyLockFileInTheDataFolderDoesNotBlock) {
+    std::filesystem::create_directories(folder_ / "share/Paylode");
+    WriteText(folder_ / "share/Paylode/.paylode.lock", "");
+    ScriptedDialogs dialogs;
+    const Startup::Outcome started = Start(dialogs);
+    EXPECT_TRUE(started.folders.has_value());
+    EXPECT_NE(started.instance, nullptr);
+}
+
+TEST_F(StartupTest, TheDataFolderIsMadeAndTheInstalledListsMoveIntoIt) {
+    WriteText(folder_ / "program/Sample.pyl", "sample list");
 
     ScriptedDialogs dialogs;
-    const Startup::Outcome started = Startup::Run(dialogs, QString::fromStdString(folder / "program"),
-                                                  QString::fromStdString(folder / "Paylode.lock"));
+    const Startup::Outcome started = Start(dialogs);
 
-    saved ? ::setenv("XDG_DATA_HOME", previous.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
     ASSERT_TRUE(started.folders.has_value());
     EXPECT_NE(started.instance, nullptr);
-    EXPECT_EQ(started.folders->dataFolder, folder / "share/Paylode");
-    EXPECT_EQ(started.folders->listFolder, folder / "share/Paylode");
-    EXPECT_EQ(ReadText(folder / "share/Paylode/Sample.pyl"), "sample list");
-    EXPECT_EQ(ReadText(folder / "share/Paylode/Sample_sys.bkp"), "sample list");
-    EXPECT_FALSE(CheckFileExists(folder / "program/Sample.pyl"));
+    EXPECT_EQ(started.folders->dataFolder, folder_ / "share/Paylode");
+    EXPECT_EQ(started.folders->listFolder, folder_ / "share/Paylode");
+    EXPECT_EQ(ReadText(folder_ / "share/Paylode/Sample.pyl"), "sample list");
+    EXPECT_EQ(ReadText(folder_ / "share/Paylode/Sample_sys.bkp"), "sample list");
+    EXPECT_FALSE(CheckFileExists(folder_ / "program/Sample.pyl"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <ostream>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -73,13 +75,14 @@ TEST_F(MainWindowTest, MenusHoldEveryEntryInOrder) {
     };
     const QList<QAction*> bar = window.menuBar()->actions();
     ASSERT_EQ(bar.size(), 3);
-    EXPECT_EQ(entries(bar[0]->menu()), (QStringList{"Open", "-", "Save", "Save As", "-", "Export", "-",
+    EXPECT_EQ(entries(bar[0]->menu()), (QStringList{"New", "Open", "-", "Save", "Save As", "-", "Export", "-",
                                                     "Print", "Print Preview", "-", "Exit"}));
     EXPECT_EQ(entries(bar[1]->menu()), (QStringList{"Copy", "-", "Cut", "-", "Delete", "-", "Paste"}));
     EXPECT_EQ(entries(bar[2]->menu()), (QStringList{"About", "-", "Contents"}));
     EXPECT_EQ(entries(window.sysmenu()), (QStringList{"", "Delete Row", ""}));
-    EXPECT_EQ(window.mnuExit()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
-    EXPECT_TRUE(window.mnuCut()->shortcut().isEmpty());
+    EXPECT_EQ(window.mnuNew()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(window.mnuExit()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(window.mnuCut()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
 }
 
 TEST_F(MainWindowTest, TheFirstDebtsAreStoredInTheTablesFormats) {
@@ -451,21 +454,73 @@ TEST_F(MainWindowTest, EnterInAFieldPressesAdd) {
     EXPECT_EQ(window.vsDebtList().Rows(), 2);
 }
 
-TEST_F(MainWindowTest, CtrlXIsExitEvenInATextBox) {
+// Ctrl+X is Cut: in a text box it cuts the selection and never ends the program with the typed
+// entry in it.
+TEST_F(MainWindowTest, CtrlXCutsTheSelectionOfATextBox) {
+    int exits = 0;
+    window.SetExitProgram([&exits] { ++exits; });
+    QGuiApplication::clipboard()->clear();
+    window.Text2()->setText(QStringLiteral("Visa Gold"));
+    window.Text2()->setSelection(4, 5);
+    window.Text2()->setFocus();
+
+    QTest::keyClick(window.Text2(), Qt::Key_X, Qt::ControlModifier);
+
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(window.Text2()->text(), QStringLiteral("Visa"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(" Gold"));
+}
+
+TEST_F(MainWindowTest, CtrlXOutsideATextBoxIsTheEditMenusCut) {
+    int exits = 0;
+    window.SetExitProgram([&exits] { ++exits; });
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept?"));
+    window.comboComp()->setCurrentIndex(1);
+    window.comboComp()->setFocus();
+
+    QTest::keyClick(window.comboComp(), Qt::Key_X, Qt::ControlModifier);
+
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Monthly"));
+    EXPECT_EQ(window.comboComp()->currentText(), QStringLiteral("Monthly"));
+}
+
+TEST_F(MainWindowTest, CtrlQIsExitEvenInATextBox) {
     int exits = 0;
     window.SetExitProgram([&exits] { ++exits; });
     window.Text2()->setText(QStringLiteral("Visa"));
-    window.Text2()->selectAll();
     window.Text2()->setFocus();
-    QTest::keyClick(window.Text2(), Qt::Key_X, Qt::ControlModifier);
+
+    QTest::keyClick(window.Text2(), Qt::Key_Q, Qt::ControlModifier);
+
     EXPECT_EQ(exits, 1);
-    EXPECT_EQ(window.Text2()->text(), QStringLiteral("Visa"));
 }
 
-TEST_F(MainWindowTest, TheNameAndIncomeDoNotMarkTheListChanged) {
+// The name and the income are saved with the list: typing into them is a change to keep.
+TEST_F(MainWindowTest, TypingTheNameOrTheIncomeMarksTheListChanged) {
+    for (QLineEdit* field : {window.Text5(), static_cast<QLineEdit*>(window.text1())}) {
+        window.SetDataChanged(false);
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("12"));
+        EXPECT_TRUE(window.DataChanged()) << field->objectName().toStdString();
+    }
+}
+
+// Texts that the program itself puts into the fields (an opened list's) change nothing.
+TEST_F(MainWindowTest, SettingTheNameAndIncomeFromAFileIsNoChange) {
     window.Text5()->setText(QStringLiteral("Smith"));
     window.text1()->setText(QStringLiteral("3000"));
     EXPECT_FALSE(window.DataChanged());
+}
+
+TEST_F(MainWindowTest, EveryFieldTakesAsManyCharactersAsAListFileKeeps) {
+    for (QLineEdit* field :
+         {window.Text2(), static_cast<QLineEdit*>(window.Text3()), static_cast<QLineEdit*>(window.text4()),
+          window.Text7(), window.Text5(), static_cast<QLineEdit*>(window.text1())}) {
+        field->setText(QString(300, QChar(0x503A)));
+        EXPECT_EQ(field->text().size(), frmDebReduction::kMaxFieldLength)
+            << field->objectName().toStdString();
+    }
 }
 
 }  // namespace

@@ -39,18 +39,31 @@ QString StartPath(const FileDialogRequest& request) {
 
 MessageAnswer QtDialogs::Message(QWidget* parent, const QString& text, MessageIcon icon,
                                  MessageButtons buttons) {
-    QMessageBox box(ToQt(icon), QStringLiteral("Paylode"), text,
-                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    parent);
+    QMessageBox::StandardButtons shown = QMessageBox::Ok;
     if (buttons == MessageButtons::YesNo) {
+        shown = QMessageBox::Yes | QMessageBox::No;
+    } else if (buttons == MessageButtons::YesNoCancel) {
+        shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    QMessageBox box(ToQt(icon), QStringLiteral("Paylode"), text, shown, parent);
+    if (buttons != MessageButtons::Ok) {
         box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
+        // Escape and the close box answer the button that changes nothing.
+        box.setEscapeButton(buttons == MessageButtons::YesNoCancel ? QMessageBox::Cancel : QMessageBox::No);
     }
     const int pressed = box.exec();
-    if (buttons == MessageButtons::Ok) {
-        return MessageAnswer::Ok;
+    switch (buttons) {
+        case MessageButtons::Ok:
+            return MessageAnswer::Ok;
+        case MessageButtons::YesNo:
+            return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+        case MessageButtons::YesNoCancel:
+            break;
     }
-    return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    if (pressed == QMessageBox::Yes) {
+        return MessageAnswer::Yes;
+    }
+    return pressed == QMessageBox::No ? MessageAnswer::No : MessageAnswer::Cancel;
 }
 
 std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const FileDialogRequest& request) {

@@ -14,7 +14,7 @@ namespace paylode {
 class RtfDocument {
 public:
     // The largest file taken as a help document.
-    static constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
     // Replaces `document` with the file's text. A missing, unreadable or damaged file leaves
     // `document` alone and is described for the user ("File not found: ...").

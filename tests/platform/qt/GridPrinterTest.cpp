@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
 #include <ostream>
+#include <vector>
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,26 +15,42 @@
 #include "platform/qt/GridPrinter.h"
 #include "support/CaseName.h"
 #include "support/PdfText.h"
+#include "support/PdfTextSizes.h"
 
 namespace paylode {
 namespace {
 
+GridPrinter::Options Named(const QString& documentName) {
+    GridPrinter::Options options;
+    options.documentName = documentName;
+    return options;
+}
+
+// Letter paper, upright, with margins of 750 twips.
+QPageLayout LetterPortrait() {
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(37.5, 37.5, 37.5, 37.5),
+                       QPageLayout::Point);
+}
+
 class GridPrinterTest : public testing::Test {
 protected:
-    // Prints the table on letter paper with margins of 750 twips and returns the PDF's path.
+    // Prints the table on upright letter paper with margins of 750 twips and returns the PDF's path.
     QString PrintToPdf(const GridTable& table, int* pageCount = nullptr, int fromPage = 0, int toPage = 0) {
+        return PrintToPdf(table, Named(QStringLiteral("Test Table")), pageCount, fromPage, toPage);
+    }
+
+    QString PrintToPdf(const GridTable& table, const GridPrinter::Options& options, int* pageCount = nullptr,
+                       int fromPage = 0, int toPage = 0) {
         const QString path = dir_.filePath(QStringLiteral("table%1.pdf").arg(++printed_));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        printer.setPageOrientation(QPageLayout::Portrait);
-        printer.setPageMargins(QMarginsF(37.5, 37.5, 37.5, 37.5), QPageLayout::Point);
-        printer.setDocName(QStringLiteral("Test Table"));
+        printer.setPageLayout(LetterPortrait());
+        printer.setDocName(options.documentName);
         if (fromPage > 0) {
             printer.setFromTo(fromPage, toPage);
         }
-        const GridPrinter gridPrinter(table, QStringLiteral("Test Table"));
+        const GridPrinter gridPrinter(table, options);
         if (pageCount != nullptr) {
             *pageCount = gridPrinter.PageCount(printer);
         }
@@ -106,30 +125,220 @@ TEST_F(GridPrinterTest, PrintsOnlyThePagesChosenInTheDialog) {
     EXPECT_TRUE(text.contains(QStringLiteral("Principal")));
 }
 
-TEST_F(GridPrinterTest, WideTableIsScaledToThePageWidthRatherThanCut) {
+// One header row "H100", "H101", ... and one data row "V100", "V101", ..., each column `width`
+// twips wide.
+GridTable WideTable(int cols, int width) {
     GridTable table;
-    table.SetCols(18);
+    table.SetCols(cols);
     table.SetRows(1);
     table.SetFixedRows(1);
     std::string header;
     std::string row;
-    for (int c = 0; c < 18; ++c) {
-        table.SetColWidth(c, 1400);
+    for (int c = 0; c < cols; ++c) {
+        table.SetColWidth(c, width);
         header += (c > 0 ? "\t" : "") + std::string("H") + std::to_string(100 + c);
         row += (c > 0 ? "\t" : "") + std::string("V") + std::to_string(100 + c);
     }
     table.AddItem(header, 0);
     table.RemoveItem(1);
     table.AddItem(row);
+    return table;
+}
+
+struct WidthCase {
+    friend void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    int cols;
+    int colWidth;  // twips
+    bool onePage;
+};
+
+class GridPrinterWidthTest : public GridPrinterTest, public testing::WithParamInterface<WidthCase> {};
+
+TEST_P(GridPrinterWidthTest, NoTextIsSmallerThanSevenPointsAndEveryColumnIsPrinted) {
     int pageCount = 0;
-    const QString pdf = PrintToPdf(table, &pageCount);
-    EXPECT_EQ(pageCount, 1);
-    const QString text = PdfText::Text(pdf, 1);
-    for (int c = 0; c < 18; ++c) {
+    const QString pdf = PrintToPdf(WideTable(GetParam().cols, GetParam().colWidth), &pageCount);
+    EXPECT_EQ(PdfText::PageCount(pdf), pageCount);
+    EXPECT_EQ(pageCount == 1, GetParam().onePage) << pageCount << " pages";
+    EXPECT_GE(PdfTextSizes::Smallest(pdf), 6.99);
+    const QString text = PdfText::Text(pdf);
+    for (int c = 0; c < GetParam().cols; ++c) {
         EXPECT_TRUE(text.contains(QStringLiteral("H%1").arg(100 + c))) << c << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("V%1").arg(100 + c))) << c;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, GridPrinterWidthTest,
+                         testing::Values(WidthCase{"NarrowerThanThePage", 5, 1400, true},
+                                         WidthCase{"ScaledDownToThePageWidth", 9, 1400, true},
+                                         WidthCase{"TooWideAtSevenPoints", 18, 1400, false},
+                                         WidthCase{"OneColumnWiderThanThePage", 3, 16000, false}),
+                         test::CaseName());
+
+TEST_F(GridPrinterTest, TableFittedToThePageWidthIsPrintedAtThatSize) {
+    // 12,600 twips of columns on 10,740 twips of paper: scaled to 85 %.
+    const QString pdf = PrintToPdf(WideTable(9, 1400));
+    const std::vector<double> sizes = PdfTextSizes::Read(pdf);
+    const double table = *std::min_element(sizes.begin(), sizes.end());
+    EXPECT_NEAR(table, 9.0 * 10740 / 12600, 0.05);
+}
+
+TEST_F(GridPrinterTest, TooWideTableContinuesItsColumnsOnTheFollowingPagesWithTheFirstOnesRepeated) {
+    GridPrinter::Options options = Named(QStringLiteral("Wide Table"));
+    options.repeatedCols = 2;
+    int pageCount = 0;
+    const QString pdf = PrintToPdf(WideTable(18, 1400), options, &pageCount);
+    ASSERT_GT(pageCount, 1);
+    ASSERT_EQ(PdfText::PageCount(pdf), pageCount);
+    std::vector<int> pageOf(18, 0);
+    for (int page = 1; page <= pageCount; ++page) {
+        const QString text = PdfText::Text(pdf, page);
+        for (const char* repeated : {"H100", "H101", "V100", "V101"}) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(repeated))) << repeated << " on page " << page;
+        }
+        for (int c = 2; c < 18; ++c) {
+            const bool header = text.contains(QStringLiteral("H%1").arg(100 + c));
+            EXPECT_EQ(header, text.contains(QStringLiteral("V%1").arg(100 + c))) << "column " << c;
+            if (header) {
+                EXPECT_EQ(pageOf[c], 0) << "column " << c << " printed twice";
+                pageOf[c] = page;
+            }
+        }
+        // The columns read on from page to page, left to right.
+        EXPECT_LT(text.indexOf(QStringLiteral("H101")),
+                  text.indexOf(QRegularExpression(QStringLiteral("H1(0[2-9]|1[0-7])"))));
+    }
+    for (int c = 2; c < 18; ++c) {
+        EXPECT_GT(pageOf[c], 0) << "column " << c << " missing";
+        EXPECT_GE(pageOf[c], pageOf[c - 1]) << "column " << c;
+    }
+    EXPECT_GE(PdfTextSizes::Smallest(pdf), 6.99);
+}
+
+TEST_F(GridPrinterTest, LongTooWideTablePrintsEachPageOfRowsAcrossBeforeTheNextRows) {
+    GridTable table = WideTable(18, 1400);
+    for (int i = 2; i <= 120; ++i) {
+        table.AddItem("R" + std::to_string(i));
+    }
+    GridPrinter::Options options = Named(QStringLiteral("Wide Table"));
+    options.repeatedCols = 1;
+    int pageCount = 0;
+    const QString pdf = PrintToPdf(table, options, &pageCount);
+    ASSERT_GT(pageCount, 2);
+    // The bands of the first rows come first: the second page holds the first page's rows, with
+    // other columns.
+    const QString first = PdfText::Text(pdf, 1);
+    const QString second = PdfText::Text(pdf, 2);
+    const QRegularExpression rowLabel(QStringLiteral("\\bR\\d+\\b"));
+    QStringList firstRows;
+    QStringList secondRows;
+    for (const QRegularExpressionMatch& m : rowLabel.globalMatch(first)) {
+        firstRows << m.captured();
+    }
+    for (const QRegularExpressionMatch& m : rowLabel.globalMatch(second)) {
+        secondRows << m.captured();
+    }
+    EXPECT_FALSE(firstRows.isEmpty());
+    EXPECT_EQ(firstRows, secondRows);
+    EXPECT_TRUE(first.contains(QStringLiteral("H102")));
+    EXPECT_FALSE(second.contains(QStringLiteral("H102")));
+    EXPECT_FALSE(first.contains(QStringLiteral("R120")));
+    EXPECT_TRUE(PdfText::Text(pdf, pageCount).contains(QStringLiteral("R120")));
+}
+
+TEST_F(GridPrinterTest, TextSetSmallerThanSevenPointsIsEnlargedOnPaper) {
+    GridTable table = DebtListLike(2);
+    table.SetFontSize(1, 0, 2, 4, 5);
+    const QString pdf = PrintToPdf(table);
+    EXPECT_GE(PdfTextSizes::Smallest(pdf), 6.99);
+    EXPECT_TRUE(PdfText::Text(pdf).contains(QStringLiteral("Creditor 2")));
+}
+
+TEST_F(GridPrinterTest, HeadLineNamesTheListAndTheDateOnEveryPage) {
+    GridPrinter::Options options = Named(QStringLiteral("Test Table"));
+    options.headLeft = QStringLiteral("Family Budget");
+    options.headRight = QStringLiteral("Saturday, 1 March 2025");
+    int pageCount = 0;
+    const QString pdf = PrintToPdf(DebtListLike(150), options, &pageCount);
+    ASSERT_GT(pageCount, 1);
+    for (int page = 1; page <= pageCount; ++page) {
+        const QString text = PdfText::Text(pdf, page);
+        const QString firstLine = text.trimmed().section(QLatin1Char('\n'), 0, 0);
+        EXPECT_TRUE(firstLine.contains(QStringLiteral("Family Budget"))) << "page " << page << ":\n"
+                                                                         << text.toStdString();
+        EXPECT_TRUE(firstLine.contains(QStringLiteral("Saturday, 1 March 2025"))) << "page " << page;
+    }
+}
+
+TEST_F(GridPrinterTest, NoteStandsUnderTheLastRowOnTheLastPageOnly) {
+    GridPrinter::Options options = Named(QStringLiteral("Test Table"));
+    options.note = QStringLiteral("* Advice Zulu: pay the smallest balance first.");
+    int pageCount = 0;
+    const QString pdf = PrintToPdf(DebtListLike(150), options, &pageCount);
+    ASSERT_GT(pageCount, 1);
+    for (int page = 1; page < pageCount; ++page) {
+        EXPECT_FALSE(PdfText::Text(pdf, page).contains(QStringLiteral("Advice Zulu"))) << "page " << page;
+    }
+    const QString last = PdfText::Text(pdf, pageCount);
+    ASSERT_TRUE(last.contains(QStringLiteral("Advice Zulu"))) << last.toStdString();
+    EXPECT_LT(last.indexOf(QStringLiteral("Creditor 150")), last.indexOf(QStringLiteral("Advice Zulu")));
+    EXPECT_GE(PdfTextSizes::Smallest(pdf), 6.99);
+}
+
+TEST_F(GridPrinterTest, NoteWithoutRoomUnderAFullPageTakesTheLastRowAlong) {
+    GridPrinter::Options options = Named(QStringLiteral("Test Table"));
+    options.note = QStringLiteral("* Advice Zulu: pay the smallest balance first.");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(LetterPortrait());
+    // The most rows that fill one page without the note.
+    int rows = 1;
+    while (GridPrinter(DebtListLike(rows + 1), Named(QStringLiteral("Test Table"))).PageCount(printer) == 1) {
+        ++rows;
+    }
+    int pageCount = 0;
+    const QString pdf = PrintToPdf(DebtListLike(rows), options, &pageCount);
+    ASSERT_EQ(pageCount, 2);
+    const QString first = PdfText::Text(pdf, 1);
+    const QString second = PdfText::Text(pdf, 2);
+    EXPECT_FALSE(first.contains(QStringLiteral("Advice Zulu")));
+    EXPECT_TRUE(first.contains(QRegularExpression(QStringLiteral("Creditor %1\\b").arg(rows - 1))));
+    EXPECT_FALSE(first.contains(QRegularExpression(QStringLiteral("Creditor %1\\b").arg(rows))));
+    EXPECT_TRUE(second.contains(QRegularExpression(QStringLiteral("Creditor %1\\b").arg(rows))))
+        << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("Advice Zulu")));
+}
+
+struct OrientationCase {
+    friend void PrintTo(const OrientationCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    std::function<GridTable()> makeTable;
+    bool landscape;
+};
+
+class GridPrinterOrientationTest : public testing::TestWithParam<OrientationCase> {};
+
+TEST_P(GridPrinterOrientationTest, LandscapeForATableWiderThanTallOrTooWideUpright) {
+    const GridTable table = GetParam().makeTable();
+    EXPECT_EQ(GridPrinter(table, Named(QStringLiteral("Test Table"))).WantsLandscape(LetterPortrait()),
+              GetParam().landscape);
+}
+
+GridTable LongWideTable() {
+    GridTable table = WideTable(8, 1800);
+    for (int i = 0; i < 80; ++i) {
+        table.AddItem("R" + std::to_string(i));
+    }
+    return table;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, GridPrinterOrientationTest,
+                         testing::Values(OrientationCase{"ShortList", [] { return DebtListLike(2); }, true},
+                                         OrientationCase{"LongList", [] { return DebtListLike(60); }, false},
+                                         OrientationCase{"LongTableTooWideUpright", LongWideTable, true}),
+                         [](const testing::TestParamInfo<OrientationCase>& tested) {
+                             return tested.param.name;
+                         });
 
 struct MergeCase {
     friend void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }

@@ -1,0 +1,184 @@
+#include "PlanArguments.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "CalcArguments.h"
+#include "engine/WhatIfFields.h"
+#include "platform/NumberFormat.h"
+
+namespace paylode {
+
+namespace {
+
+using Refusal = std::optional<std::string>;
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == separator) {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
+    }
+    return parts;
+}
+
+std::optional<YearMonth> WhatIfMonth(const std::string& text) {
+    const std::optional<YearMonth> month = ParseIsoMonth(text);
+    return month && IsWhatIfMonth(*month) ? month : std::nullopt;
+}
+
+// --promo N:RATE:YYYY-MM, the debt's row in entry order, its promotional rate and the last month.
+Refusal TakePromo(const std::string& value, PlanArguments& plan) {
+    const std::vector<std::string> parts = Split(value, ':');
+    const bool debtNumber =
+        parts.size() == 3 && !parts[0].empty() && parts[0].size() <= 6 &&
+        std::all_of(parts[0].begin(), parts[0].end(), [](char c) { return c >= '0' && c <= '9'; });
+    const int debt = debtNumber ? std::stoi(parts[0]) : 0;
+    const std::optional<YearMonth> until = parts.size() == 3 ? WhatIfMonth(parts[2]) : std::nullopt;
+    if (debt < 1 || !until) {
+        return "--promo takes DEBT:RATE:YYYY-MM, the debt's row in the list, such as 2:0:2026-12, not '" +
+               value + "'";
+    }
+    const WhatIfField rate = CheckPromoRate(parts[1]);
+    if (rate.error) {
+        return "--promo " + value + ": " + *rate.error;
+    }
+    if (std::any_of(plan.promos.begin(), plan.promos.end(),
+                    [debt](const DebtPromoArgument& promo) { return promo.debt == debt; })) {
+        return "--promo is given twice for debt " + parts[0];
+    }
+    plan.promos.push_back(DebtPromoArgument{debt, PromoPeriod{rate.value, *until}});
+    return std::nullopt;
+}
+
+// --lump YYYY-MM:AMOUNT
+Refusal TakeOneOff(const std::string& value, PlanArguments& plan) {
+    const std::size_t colon = value.find(':');
+    const std::optional<YearMonth> month =
+        colon == std::string::npos ? std::nullopt : WhatIfMonth(value.substr(0, colon));
+    if (!month) {
+        return "--lump takes YYYY-MM:AMOUNT, such as 2026-04:1500, not '" + value + "'";
+    }
+    const WhatIfField amount = CheckOneOffAmount(value.substr(colon + 1));
+    if (amount.error) {
+        return "--lump " + value + ": " + *amount.error;
+    }
+    plan.oneOffs.push_back(OneOffPayment{*month, amount.value, {}});
+    return std::nullopt;
+}
+
+// Takes the value of an option that has one into `plan`; says what is wrong with it otherwise.
+Refusal TakeValue(const std::string& option, const std::string& value, PlanArguments& plan) {
+    if (option == "--order") {
+        const std::optional<PlanOrder> order = PlanOrderFromKey(value);
+        if (value == "all") {
+            plan.orders.assign(kPayoffOrders.begin(), kPayoffOrders.end());
+        } else if (order && *order != PlanOrder::Minimums) {
+            plan.orders = {*order};
+        } else {
+            return "--order takes highest-rate, lowest-balance, entry or all, not '" + value + "'";
+        }
+    } else if (option == "--extra") {
+        const std::optional<double> extra = NumericValue(value);
+        if (!extra || !(*extra >= 0) || !std::isfinite(*extra)) {
+            return "--extra takes an amount of 0 or more, such as 100 or $1,250.50, not '" + value + "'";
+        }
+        plan.extra = *extra;
+    } else if (option == "--promo") {
+        return TakePromo(value, plan);
+    } else if (option == "--lump") {
+        return TakeOneOff(value, plan);
+    } else if (option == "--target") {
+        plan.target = WhatIfMonth(value);
+        if (!plan.target) {
+            return "--target takes a month as YYYY-MM, such as 2028-12, not '" + value + "'";
+        }
+    } else if (const std::optional<YearMonth> start = ParseIsoMonth(value)) {
+        plan.start = *start;
+    } else {
+        return "--start takes a month as YYYY-MM, such as 2026-03, not '" + value + "'";
+    }
+    return std::nullopt;
+}
+
+bool TakesValue(const std::string& arg) {
+    for (const char* option : {"--order", "--extra", "--start", "--promo", "--lump", "--target"}) {
+        if (arg == option) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string PlanUsage() {
+    return "\n"
+           "Debt-free plan:\n"
+           "       paylode-calc --plan [--order highest-rate|lowest-balance|entry|all] [--extra TEXT]\n"
+           "                    [--start YYYY-MM] [--promo N:RATE:YYYY-MM]... [--lump YYYY-MM:AMOUNT]...\n"
+           "                    [--target YYYY-MM] [--json] FILE\n"
+           "\n"
+           "Plans the way out of debt with one budget a month: all minimum payments plus the extra\n"
+           "amount, the money left after the minimums going to one debt after the other in the order\n"
+           "chosen (all three orders when --order is all, the default), each compared with paying the\n"
+           "minimums alone. --extra is an amount as the main window takes it (\"$1,250.50\", \"1,250\");\n"
+           "--start is the month of the first payment (the next month otherwise). The text shows the\n"
+           "comparison and the debts in the order they are paid off; --json adds every month.\n"
+           "What-ifs, on top of those saved in a list file FILE:\n"
+           "  --promo   debt N of the list (in the order entered) at RATE (0 for 0 %) until the month\n"
+           "            YYYY-MM inclusive, then at its own rate again\n"
+           "  --lump    AMOUNT paid once in the month YYYY-MM, on top of the monthly budget\n"
+           "  --target  the month to be debt-free by: the extra amount each order needs, to the cent\n"
+           "            (\"targetExtra\" in the JSON, null where no amount will do)\n"
+           "Exit status: 0 planned, 1 a plan is not finished within 1000 months, 2 bad input.\n";
+}
+
+YearMonth NextCalendarMonth() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return YearMonth{local.tm_year + 1900, local.tm_mon + 1}.Plus(1);
+}
+
+ResultOf<CalcArguments> ParsePlanArguments(const std::vector<std::string>& args, YearMonth nextMonth) {
+    CalcArguments arguments;
+    PlanArguments plan;
+    plan.start = nextMonth;
+    std::optional<std::string> error;
+    for (std::size_t i = 0; i < args.size() && !error; ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            arguments.help = true;
+            return arguments;
+        }
+        if (arg == "--plan") {
+            continue;
+        }
+        if (arg == "--json") {
+            plan.json = true;
+        } else if (TakesValue(arg)) {
+            error = i + 1 < args.size() ? TakeValue(arg, args[++i], plan) : arg + " needs a value";
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            error = "unknown option '" + arg + "' with --plan";
+        } else if (!arguments.file.empty()) {
+            error = "only one debt list file, please";
+        } else {
+            arguments.file = arg;
+        }
+    }
+    if (!error && arguments.file.empty()) {
+        error = "no debt list file given";
+    }
+    if (error) {
+        return ResultOf<CalcArguments>::Failure(*error);
+    }
+    arguments.plan = plan;
+    return arguments;
+}
+
+}  // namespace paylode

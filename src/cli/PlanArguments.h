@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/OneOffPayment.h"
+#include "engine/PlanDebt.h"
+#include "engine/PlanOrder.h"
+#include "engine/YearMonth.h"
+#include "platform/Result.h"
+
+namespace paylode {
+
+struct CalcArguments;
+
+// A promotional rate given with --promo for the debt in row `debt` of the list in entry order
+// (from 1).
+struct DebtPromoArgument {
+    int debt = 0;
+    PromoPeriod period;
+
+    bool operator==(const DebtPromoArgument&) const = default;
+};
+
+// What `paylode-calc --plan` was asked for. The what-ifs come on top of those of a list file.
+struct PlanArguments {
+    std::vector<PlanOrder> orders{kPayoffOrders.begin(), kPayoffOrders.end()};
+    double extra = 0;
+    YearMonth start;
+    bool json = false;
+    std::vector<DebtPromoArgument> promos;
+    std::vector<OneOffPayment> oneOffs;
+    std::optional<YearMonth> target;
+};
+
+// The arguments of a command line that holds --plan: [--order highest-rate|lowest-balance|entry|all]
+// [--extra TEXT] [--start YYYY-MM] [--promo N:RATE:YYYY-MM]... [--lump YYYY-MM:AMOUNT]...
+// [--target YYYY-MM] [--json] FILE. The start is `nextMonth` unless given.
+ResultOf<CalcArguments> ParsePlanArguments(const std::vector<std::string>& args, YearMonth nextMonth);
+std::string PlanUsage();
+
+// The month after the current one on this machine's calendar.
+YearMonth NextCalendarMonth();
+
+}  // namespace paylode

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "OneOffPayment.h"
+#include "PlanDebt.h"
+#include "PlanOrder.h"
+#include "PlanOutcome.h"
+#include "YearMonth.h"
+
+namespace paylode {
+
+// What a comparison of plans is asked for.
+struct PlanInputs {
+    std::vector<PlanDebt> debts;  // entry order, each with its promotional rate if it has one
+    double extra = 0;
+    YearMonth start;
+    std::vector<OneOffPayment> oneOffs = {};
+};
+
+// Several plans of one budget side by side, with the minimums baseline they are measured against.
+struct PlanComparison {
+    std::vector<PlanDebt> debts;
+    double budget = 0;
+    double extra = 0;
+    YearMonth start;
+    std::vector<OneOffPayment> oneOffs;
+    std::vector<PlanOutcome> plans;  // the orders asked for, then the minimums baseline
+    // The least total interest to the cent; a tie goes to the earlier debt-free month, then to the
+    // first order in kPlanOrders. Nothing when every order stopped.
+    std::optional<PlanOrder> best;
+
+    const PlanOutcome* Find(PlanOrder order) const;
+    const PlanOutcome& Minimums() const;
+    // Against the baseline; nothing when either plan stopped.
+    std::optional<double> InterestSaved(const PlanOutcome& plan) const;
+    std::optional<int> MonthsSaved(const PlanOutcome& plan) const;
+};
+
+// Runs the orders asked for (kPayoffOrders for all three) and the minimums baseline, each with its
+// month-by-month schedule when `keepSchedules`.
+[[nodiscard]] PlanComparison ComparePlans(const PlanInputs& inputs, std::span<const PlanOrder> orders,
+                                          bool keepSchedules);
+
+// The best of the plans that finished, by the rule above.
+std::optional<PlanOrder> BestPlan(std::span<const PlanOutcome> plans);
+
+}  // namespace paylode

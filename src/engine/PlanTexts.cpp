@@ -1,0 +1,173 @@
+#include "PlanTexts.h"
+
+#include <cmath>
+
+#include "PlanComparison.h"
+#include "PlanTarget.h"
+#include "platform/NumberFormat.h"
+
+namespace paylode {
+
+namespace {
+
+std::string Counted(int count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+const std::string& Creditor(const PlanComparison& comparison, int debt) {
+    return comparison.debts[static_cast<std::size_t>(debt)].creditor;
+}
+
+// "Visa", "Visa and Car Loan", "Visa, Store and Car Loan".
+std::string JoinedNames(const std::vector<std::string>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    }
+    return list;
+}
+
+std::string CreditorList(const PlanComparison& comparison, const std::vector<int>& debts) {
+    std::vector<std::string> names;
+    for (const int debt : debts) {
+        names.push_back(Creditor(comparison, debt));
+    }
+    return JoinedNames(names);
+}
+
+std::string Budget(const PlanComparison& comparison) {
+    return "Paying " + PlanMoneyText(comparison.budget) + " a month (" +
+           PlanMoneyText(comparison.budget - comparison.extra) + " minimums + " +
+           PlanMoneyText(comparison.extra) + " extra), ";
+}
+
+// "within 1000 months"
+std::string WithinLimit() {
+    return "within " + std::to_string(kMaxPlanMonths) + " months";
+}
+
+// The debts still owing and what would pay them off.
+std::string StopDetail(const PlanComparison& comparison, const PlanOutcome& plan) {
+    const PlanStop& stop = *plan.stop;
+    if (plan.order == PlanOrder::Minimums) {
+        std::string text;
+        for (std::size_t i = 0; i < stop.openDebts.size(); ++i) {
+            const std::optional<double>& needed = stop.minimumsNeeded[i];
+            text += (i > 0 ? " The" : "the") + std::string(" minimum payment of ") +
+                    Creditor(comparison, stop.openDebts[i]) + " does not pay it off";
+            text += needed ? "; a minimum payment of at least " + PlanMoneyText(*needed) + " would." : ".";
+        }
+        return text;
+    }
+    std::string text = CreditorList(comparison, stop.openDebts) +
+                       (stop.openDebts.size() == 1 ? " is" : " are") + " still owing.";
+    if (stop.extraNeeded) {
+        text += " An extra amount of at least " + PlanMoneyText(*stop.extraNeeded) +
+                " a month pays every debt off in time.";
+    }
+    return text;
+}
+
+// The debts whose minimum payments do not pay them off within the limit, each with the minimum
+// payment that would: "Big (it needs at least $200.01 a month)".
+std::string NeverPaidOff(const PlanComparison& comparison) {
+    const PlanStop& stop = *comparison.Minimums().stop;
+    std::vector<std::string> debts;
+    for (std::size_t i = 0; i < stop.openDebts.size(); ++i) {
+        debts.push_back(Creditor(comparison, stop.openDebts[i]));
+        if (const std::optional<double>& needed = stop.minimumsNeeded[i]) {
+            debts.back() += " (it needs at least " + PlanMoneyText(*needed) + " a month)";
+        }
+    }
+    return JoinedNames(debts) + " " + WithinLimit();
+}
+
+bool WholeCentsSaved(double interest) {
+    return std::llround(interest * 100) > 0;
+}
+
+// "pay $312.45 extra a month to be debt-free by December 2028."
+std::string TargetClause(YearMonth target, const std::optional<double>& extra) {
+    const std::string debtFree = "to be debt-free by " + LongMonthText(target) + ".";
+    if (!extra) {
+        return "no extra amount is enough " + debtFree;
+    }
+    if (!(*extra > 0)) {
+        return "no extra amount is needed " + debtFree;
+    }
+    return "pay " + PlanMoneyText(*extra) + " extra a month " + debtFree;
+}
+
+std::string Capitalised(std::string text) {
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string PlanMoneyText(double amount) {
+    return FormatNumber(amount, kMoneyFormat);
+}
+
+std::string DurationText(int months) {
+    const int years = months / 12;
+    const int rest = months % 12;
+    if (years == 0) {
+        return Counted(rest, "month", "months");
+    }
+    if (rest == 0) {
+        return Counted(years, "year", "years");
+    }
+    return Counted(years, "year", "years") + " " + Counted(rest, "month", "months");
+}
+
+std::string PlanSentence(const PlanComparison& comparison, const PlanOutcome& plan) {
+    if (comparison.debts.empty()) {
+        return "There are no debts in the list to plan.";
+    }
+    const std::string who = Budget(comparison) + std::string(OrderInfo(plan.order).phrase);
+    if (plan.Stopped()) {
+        return who + " is not debt-free " + WithinLimit() + ": " + StopDetail(comparison, plan);
+    }
+    const std::string debtFree = who + " is debt-free in " + LongMonthText(plan.CalendarMonth(plan.months));
+    const std::optional<int> months = comparison.MonthsSaved(plan);
+    const std::optional<double> interest = comparison.InterestSaved(plan);
+    if (!months || !interest) {
+        return debtFree + "; minimum payments alone never pay off " + NeverPaidOff(comparison) + ".";
+    }
+    const std::string less = PlanMoneyText(*interest) + " less interest";
+    if (*months > 0) {
+        return debtFree + ", " + DurationText(*months) + " sooner and " + less +
+               " than minimum payments alone.";
+    }
+    if (WholeCentsSaved(*interest)) {
+        return debtFree + ", the same month as minimum payments alone but with " + less + ".";
+    }
+    return debtFree + ", the same as minimum payments alone.";
+}
+
+std::vector<std::string> TargetLines(const TargetExtras& extras, std::optional<PlanOrder> only) {
+    if (extras.target < extras.start) {
+        return {LongMonthText(extras.target) + " is before the first payment in " +
+                LongMonthText(extras.start) + "; choose a later month."};
+    }
+    if (only) {
+        return {Capitalised(TargetClause(extras.target, extras.For(*only)))};
+    }
+    std::vector<std::string> lines;
+    for (const auto& [order, extra] : extras.byOrder) {
+        lines.push_back(std::string(OrderInfo(order).label) + ": " + TargetClause(extras.target, extra));
+    }
+    return lines;
+}
+
+std::string PlanStopText(const PlanComparison& comparison, const PlanOutcome& plan) {
+    if (!plan.stop) {
+        return {};
+    }
+    return "Not debt-free " + WithinLimit() + ": " + StopDetail(comparison, plan);
+}
+
+}  // namespace paylode

@@ -1,0 +1,56 @@
+#include "WhatIfFields.h"
+
+#include <cmath>
+
+#include "DebtRowText.h"
+#include "platform/NumberFormat.h"
+
+namespace paylode {
+
+namespace {
+
+WhatIfField Refused(std::string message) {
+    return WhatIfField{std::move(message), 0, {}};
+}
+
+std::optional<double> FiniteNumber(std::string_view text) {
+    const std::optional<double> value = NumericValue(text);
+    if (!value || !std::isfinite(*value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+WhatIfField CheckPromoRate(std::string_view text) {
+    // The rate is judged as the list will hold it, rounded to four decimals.
+    const std::optional<double> typed = FiniteNumber(text);
+    const double rate = typed ? CellAmount(FormatNumber(*typed, kRateFormat)) : -1;
+    if (!(rate == 0 || (rate > 1 && rate < 100))) {
+        return Refused(
+            "The promotional rate must be 0, or a rate greater than 1 and less than 100 (for example, 2.9).");
+    }
+    const double kept = rate == 0 ? 0.0 : rate;  // no minus sign on a rate of nothing
+    return WhatIfField{std::nullopt, kept, FormatNumber(kept, kRateFormat)};
+}
+
+WhatIfField CheckOneOffAmount(std::string_view text) {
+    const std::optional<double> typed = FiniteNumber(text);
+    if (typed && *typed > kMaxAmount) {
+        return Refused("The one-off payment must not be more than 1,000,000,000.");
+    }
+    // Kept to the cent, as the list keeps its amounts.
+    const std::string kept = typed ? FormatNumber(*typed, kListMoneyFormat) : std::string();
+    const double amount = CellAmount(kept);
+    if (!typed || !(amount > 0)) {
+        return Refused("The one-off payment must be an amount greater than 0, for example 500 or $1,250.50.");
+    }
+    return WhatIfField{std::nullopt, amount, kept};
+}
+
+bool IsWhatIfMonth(YearMonth month) {
+    return month >= kFirstWhatIfMonth && month <= kLastWhatIfMonth;
+}
+
+}  // namespace paylode

@@ -1,0 +1,136 @@
+#include "PlanWhatIfsFile.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ListFile.h"
+#include "engine/WhatIfFields.h"
+#include "platform/GridTable.h"
+#include "platform/NumberFormat.h"
+
+namespace paylode {
+
+namespace {
+
+enum class WhatIfColumn { Kind, Debt, Month, Amount, Note, Count };
+constexpr int kColumns = static_cast<int>(WhatIfColumn::Count);
+constexpr std::array<const char*, kColumns> kHeaders = {"Kind", "Debt", "Month", "Amount", "Note"};
+
+constexpr std::string_view kPromoKind = "promo";
+constexpr std::string_view kOneOffKind = "one-off";
+constexpr std::string_view kTargetKind = "target";
+
+const std::string& Cell(const GridTable& table, int row, WhatIfColumn col) {
+    return table.TextMatrix(row, static_cast<int>(col));
+}
+
+void AddRow(GridTable& table, std::string_view kind, const std::string& debt, YearMonth month,
+            const std::string& amount, const std::string& note) {
+    const int row = table.Rows();
+    table.SetRows(row + 1);
+    const std::array<std::string, kColumns> cells = {std::string(kind), debt, IsoMonthText(month), amount,
+                                                     note};
+    for (int col = 0; col < kColumns; ++col) {
+        table.SetTextMatrix(row, col, cells[static_cast<std::size_t>(col)]);
+    }
+}
+
+// How many debts of the list have `entryNumber` as their "#"; `creditor` is the last one's.
+int CountDebtsNumbered(const GridTable& debtList, const std::string& entryNumber, std::string& creditor) {
+    int count = 0;
+    for (int row = 1; row < debtList.Rows(); ++row) {
+        if (debtList.TextMatrix(row, 0) == entryNumber) {
+            creditor = debtList.TextMatrix(row, 1);
+            ++count;
+        }
+    }
+    return count;
+}
+
+// One row's setting added to `whatIfs`, or what is wrong with it.
+std::optional<std::string> ReadRow(const GridTable& table, int row, const GridTable& debtList,
+                                   PlanWhatIfs& whatIfs) {
+    const std::string& kind = Cell(table, row, WhatIfColumn::Kind);
+    const std::optional<YearMonth> month = ParseIsoMonth(Cell(table, row, WhatIfColumn::Month));
+    if (!month || !IsWhatIfMonth(*month)) {
+        return "its month must be a month from " + IsoMonthText(kFirstWhatIfMonth) + " to " +
+               IsoMonthText(kLastWhatIfMonth) + " written as YYYY-MM";
+    }
+    if (kind == kPromoKind) {
+        const std::string& entryNumber = Cell(table, row, WhatIfColumn::Debt);
+        std::string creditor;
+        if (CountDebtsNumbered(debtList, entryNumber, creditor) == 0) {
+            return "its promotional rate is for debt '" + entryNumber + "', which is not in the list";
+        }
+        if (std::any_of(whatIfs.promos.begin(), whatIfs.promos.end(),
+                        [&](const DebtPromo& promo) { return promo.entryNumber == entryNumber; })) {
+            return "debt '" + entryNumber + "' has a second promotional rate";
+        }
+        const WhatIfField rate = CheckPromoRate(Cell(table, row, WhatIfColumn::Amount));
+        if (rate.error) {
+            return *rate.error;
+        }
+        whatIfs.promos.push_back(DebtPromo{entryNumber, PromoPeriod{rate.value, *month}});
+    } else if (kind == kOneOffKind) {
+        const WhatIfField amount = CheckOneOffAmount(Cell(table, row, WhatIfColumn::Amount));
+        if (amount.error) {
+            return *amount.error;
+        }
+        whatIfs.oneOffs.push_back(OneOffPayment{*month, amount.value, Cell(table, row, WhatIfColumn::Note)});
+    } else if (kind == kTargetKind) {
+        if (whatIfs.target) {
+            return "it is a second month to be debt-free by";
+        }
+        whatIfs.target = *month;
+    } else {
+        return "'" + kind + "' is not a setting of the plan";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string PlanWhatIfsFile::Member(const PlanWhatIfs& whatIfs, const GridTable& debtList) {
+    GridTable table;
+    table.SetCols(kColumns);
+    table.SetRows(1);
+    table.SetFixedRows(1);
+    for (int col = 0; col < kColumns; ++col) {
+        table.SetTextMatrix(0, col, kHeaders[static_cast<std::size_t>(col)]);
+    }
+    for (const DebtPromo& promo : whatIfs.promos) {
+        std::string creditor;
+        CountDebtsNumbered(debtList, promo.entryNumber, creditor);
+        AddRow(table, kPromoKind, promo.entryNumber, promo.period.until,
+               FormatNumber(promo.period.rate, kRateFormat), creditor);
+    }
+    for (const OneOffPayment& payment : whatIfs.oneOffs) {
+        AddRow(table, kOneOffKind, {}, payment.month, FormatNumber(payment.amount, kListMoneyFormat),
+               payment.note);
+    }
+    if (whatIfs.target) {
+        AddRow(table, kTargetKind, {}, *whatIfs.target, {}, {});
+    }
+    return table.Save();
+}
+
+Result PlanWhatIfsFile::Read(std::string_view member, const GridTable& debtList, PlanWhatIfs& whatIfs) {
+    GridTable table;
+    if (const Result loaded = table.Load(member, ListFile::TableLimits()); loaded.Failed()) {
+        return Result::Failure("its debt-free plan settings are damaged (" + loaded.Description() + ")");
+    }
+    if (table.Rows() < 1 || table.Cols() < kColumns) {
+        return Result::Failure("its debt-free plan settings are not laid out as such");
+    }
+    PlanWhatIfs read;
+    for (int row = 1; row < table.Rows(); ++row) {
+        if (const std::optional<std::string> wrong = ReadRow(table, row, debtList, read)) {
+            return Result::Failure("its debt-free plan setting in row " + std::to_string(row) +
+                                   " is refused (" + *wrong + ")");
+        }
+    }
+    whatIfs = std::move(read);
+    return Result::Ok();
+}
+
+}  // namespace paylode

@@ -1,0 +1,118 @@
+#include "OneOffPaymentsPage.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "MonthPicker.h"
+#include "engine/PlanTables.h"
+#include "engine/WhatIfFields.h"
+#include "platform/Dialogs.h"
+#include "platform/qt/AmountEdit.h"
+#include "platform/qt/GridView.h"
+#include "windows/WindowLayout.h"
+
+namespace paylode {
+
+namespace {
+
+constexpr int kMaxNoteLength = 255;
+constexpr int kAmountWidth = 1300;  // twips
+constexpr int kMargin = 60;         // twips
+
+bool EarlierMonth(const OneOffPayment& a, const OneOffPayment& b) {
+    return a.month < b.month;
+}
+
+}  // namespace
+
+OneOffPaymentsPage::OneOffPaymentsPage(std::vector<OneOffPayment> payments, Dialogs& dialogs,
+                                       YearMonth firstMonth, QWidget* parent)
+    : QWidget(parent), payments_(std::move(payments)), dialogs_(dialogs) {
+    std::stable_sort(payments_.begin(), payments_.end(), EarlierMonth);
+    auto* layout = new QVBoxLayout(this);
+    const int margin = TwipsWide(this, kMargin);
+    layout->setContentsMargins(margin, margin, margin, margin);
+
+    auto* entry = new QHBoxLayout;
+    dtpOneOff_ = MakeMonthPicker(this);
+    dtpOneOff_->setObjectName(QStringLiteral("dtpOneOff"));
+    dtpOneOff_->setDate(FirstDay(firstMonth));
+    txtOneOff_ = new AmountEdit(this);
+    txtOneOff_->setObjectName(QStringLiteral("txtOneOff"));
+    txtOneOff_->setFixedWidth(TwipsWide(this, kAmountWidth));
+    txtOneOffNote_ = new QLineEdit(this);
+    txtOneOffNote_->setObjectName(QStringLiteral("txtOneOffNote"));
+    txtOneOffNote_->setPlaceholderText(QStringLiteral("Note, such as tax refund"));
+    txtOneOffNote_->setMaxLength(kMaxNoteLength);
+    cmdAddOneOff_ = new QPushButton(QStringLiteral("Add"), this);
+    cmdAddOneOff_->setObjectName(QStringLiteral("cmdAddOneOff"));
+    cmdAddOneOff_->setAutoDefault(false);
+    connect(cmdAddOneOff_, &QPushButton::clicked, this, &OneOffPaymentsPage::cmdAddOneOff_Click);
+    connect(txtOneOff_, &QLineEdit::returnPressed, this, &OneOffPaymentsPage::cmdAddOneOff_Click);
+    connect(txtOneOffNote_, &QLineEdit::returnPressed, this, &OneOffPaymentsPage::cmdAddOneOff_Click);
+    entry->addWidget(new QLabel(QStringLiteral("Month:"), this));
+    entry->addWidget(dtpOneOff_);
+    entry->addWidget(new QLabel(QStringLiteral("Amount:"), this));
+    entry->addWidget(txtOneOff_);
+    entry->addWidget(txtOneOffNote_, 1);
+    entry->addWidget(cmdAddOneOff_);
+    layout->addLayout(entry);
+
+    vsOneOffsView_ = new GridView(vsOneOffs_, this);
+    vsOneOffsView_->setObjectName(QStringLiteral("vsOneOffs"));
+    layout->addWidget(vsOneOffsView_, 1);
+    auto* below = new QHBoxLayout;
+    below->addWidget(
+        new QLabel(QStringLiteral("Paid on top of the monthly amount, in the payoff order."), this), 1);
+    cmdRemoveOneOff_ = new QPushButton(QStringLiteral("Remove"), this);
+    cmdRemoveOneOff_->setObjectName(QStringLiteral("cmdRemoveOneOff"));
+    cmdRemoveOneOff_->setAutoDefault(false);
+    connect(cmdRemoveOneOff_, &QPushButton::clicked, this, &OneOffPaymentsPage::cmdRemoveOneOff_Click);
+    below->addWidget(cmdRemoveOneOff_);
+    layout->addLayout(below);
+    ShowPayments();
+}
+
+OneOffPaymentsPage::~OneOffPaymentsPage() = default;
+
+void OneOffPaymentsPage::cmdAddOneOff_Click() {
+    const WhatIfField amount = CheckOneOffAmount(txtOneOff_->text().trimmed().toStdString());
+    if (amount.error) {
+        dialogs_.Message(this, QString::fromStdString(*amount.error), MessageIcon::Critical);
+        txtOneOff_->setFocus();
+        return;
+    }
+    const OneOffPayment payment{MonthOf(dtpOneOff_->date()), amount.value,
+                                txtOneOffNote_->text().toStdString()};
+    payments_.insert(std::upper_bound(payments_.begin(), payments_.end(), payment, EarlierMonth), payment);
+    txtOneOff_->clear();
+    txtOneOffNote_->clear();
+    ShowPayments();
+    emit PaymentsChanged();
+}
+
+void OneOffPaymentsPage::cmdRemoveOneOff_Click() {
+    const int row = vsOneOffs_.Row();
+    if (row < vsOneOffs_.FixedRows() || row >= vsOneOffs_.Rows()) {
+        dialogs_.Message(this, QStringLiteral("Select a one-off payment first by clicking on it"),
+                         MessageIcon::Information);
+        return;
+    }
+    payments_.erase(payments_.begin() + (row - vsOneOffs_.FixedRows()));
+    ShowPayments();
+    emit PaymentsChanged();
+}
+
+// Nothing is selected until the person clicks a payment.
+void OneOffPaymentsPage::ShowPayments() {
+    FillOneOffList(vsOneOffs_, payments_);
+    vsOneOffs_.SetRow(0);
+    vsOneOffsView_->SyncCurrentRow();
+}
+
+}  // namespace paylode

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QChartView>
+#include <memory>
+#include <vector>
+
+#include "DisplayedPlan.h"
+
+class QAbstractSeries;
+class QDateTimeAxis;
+class QValueAxis;
+
+namespace paylode {
+
+// The plan window's chart: what is owed in all, month by month, one line per plan that finishes;
+// when one order is chosen, also that plan's debts stacked under its line, the first paid on top,
+// so that the debts drop away one after the other. Calendar months run along the bottom, money up
+// the side; the pointer shows the month and the balance under it.
+class PlanChart : public QChartView {
+    Q_OBJECT
+public:
+    explicit PlanChart(QWidget* parent = nullptr);
+    ~PlanChart() override;
+
+    void Show(std::shared_ptr<const DisplayedPlan> displayed);
+
+    // The chart of a plan drawn on its own, for paper: `size` in pixels of the screen, drawn at
+    // `scale` times that resolution on white.
+    static QImage Picture(std::shared_ptr<const DisplayedPlan> displayed, QSize size, int scale);
+
+    // The text the pointer shows over a series at a point in the chart's values.
+    QString ToolTipText(const QAbstractSeries* series, const QPointF& value) const;
+
+private:
+    void AddLines();
+    void AddStackedDebts();
+    void Attach(QAbstractSeries* series);
+    void ShowToolTip(const QAbstractSeries* series, const QPointF& value, bool entered);
+    int MonthAt(double x) const;
+
+    std::shared_ptr<const DisplayedPlan> displayed_;
+    QDateTimeAxis* months_ = nullptr;
+    QValueAxis* money_ = nullptr;
+    std::vector<const QAbstractSeries*> lineSeries_;
+    std::vector<PlanOrder> lineOrders_;
+    // Each stacked area's debt and what it owes at the end of each month ([0] before the first).
+    std::vector<const QAbstractSeries*> layerSeries_;
+    std::vector<int> layerDebts_;
+    std::vector<std::vector<double>> debtBalances_;
+};
+
+}  // namespace paylode

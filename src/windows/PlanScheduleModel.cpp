@@ -1,0 +1,66 @@
+#include "PlanScheduleModel.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace paylode {
+
+namespace {
+
+bool IsAmountColumn(int col) {
+    return col == PlanScheduleRows::Payment || col == PlanScheduleRows::Interest ||
+           col == PlanScheduleRows::Balance;
+}
+
+}  // namespace
+
+PlanScheduleModel::PlanScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+PlanScheduleModel::~PlanScheduleModel() = default;
+
+void PlanScheduleModel::Show(std::shared_ptr<const DisplayedPlan> displayed) {
+    beginResetModel();
+    rows_.reset();
+    displayed_ = std::move(displayed);
+    if (displayed_) {
+        rows_.emplace(displayed_->comparison, displayed_->plan);
+    }
+    endResetModel();
+}
+
+int PlanScheduleModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !rows_ ? 0 : rows_->Rows();
+}
+
+int PlanScheduleModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : PlanScheduleRows::ColumnCount;
+}
+
+QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
+    if (!rows_ || !index.isValid()) {
+        return {};
+    }
+    switch (role) {
+        case Qt::DisplayRole:
+            return QString::fromStdString(rows_->Text(index.row(), index.column()));
+        case Qt::TextAlignmentRole:
+            return static_cast<int>(Qt::AlignVCenter |
+                                    (IsAmountColumn(index.column()) ? Qt::AlignRight : Qt::AlignLeft));
+        case Qt::BackgroundRole:
+            // The program's total rows are yellow.
+            return rows_->IsTotal(index.row()) ? QVariant(QBrush(QColor(255, 255, 0))) : QVariant();
+        default:
+            return {};
+    }
+}
+
+QVariant PlanScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= PlanScheduleRows::ColumnCount) {
+        return {};
+    }
+    const std::string_view header = PlanScheduleRows::kHeaders[static_cast<std::size_t>(section)];
+    return QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size()));
+}
+
+}  // namespace paylode

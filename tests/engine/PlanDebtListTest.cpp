@@ -1,0 +1,77 @@
+#include "engine/PlanDebtList.h"
+
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "engine/PayoffOrder.h"
+
+namespace paylode {
+namespace {
+
+TEST(PlanDebtList, ReadsTheRowsInTheOrderOfTheirNumbers) {
+    GridTable list = test::MakeDebtList({{"Visa", "$1,250.50", "19.9900", "$35.00", "Daily"},
+                                         {"Car Loan", "$8,000.00", "6.5000", "$210.00"},
+                                         {"Store", "$300.00", "24.0000", "$25.00"}});
+    // The results window leaves the list sorted by rate while it is open.
+    SortDebtList(list, PayoffOrder::HighInterestFirst);
+    ASSERT_EQ(list.TextMatrix(1, 1), "Store");
+
+    const PlanDebtsRead read = ReadPlanDebts(list);
+    ASSERT_FALSE(read.error.has_value());
+    ASSERT_EQ(read.debts.size(), 3u);
+    EXPECT_EQ(read.debts[0], (PlanDebt{"Visa", 1250.5, 35, 19.99, Compounding::Daily}));
+    EXPECT_EQ(read.debts[1], (PlanDebt{"Car Loan", 8000, 210, 6.5, Compounding::Monthly}));
+    EXPECT_EQ(read.debts[2].creditor, "Store");
+}
+
+TEST(PlanDebtList, AnEmptyListHasNoDebts) {
+    const PlanDebtsRead read = ReadPlanDebts(test::MakeDebtList({}));
+    EXPECT_FALSE(read.error.has_value());
+    EXPECT_TRUE(read.debts.empty());
+}
+
+TEST(PlanDebtList, RefusesWhatNoPlanCanPay) {
+    EXPECT_EQ(ReadPlanDebts(test::MakeDebtList({{"Odd", "$100.00", "12.0000", "$10.00", "Weekly"}})).error,
+              "The 'Compound Period' must be Daily or Monthly; it is 'Weekly' for Odd.");
+    EXPECT_EQ(ReadPlanDebts(test::MakeDebtList({{"Free", "$100.00", "12.0000", "$0.00"}})).error,
+              "The minimum payment of Free must be an amount greater than 0.");
+}
+
+// Promotional rates follow the debts' numbers, not their places, however the list is sorted.
+TEST(PlanDebtList, PromotionalRatesGoByEntryNumber) {
+    GridTable list = test::MakeDebtList({{"Visa", "$1,250.50", "19.9900", "$35.00", "Daily"},
+                                         {"Car Loan", "$8,000.00", "6.5000", "$210.00"},
+                                         {"Store", "$300.00", "24.0000", "$25.00"}});
+    SortDebtList(list, PayoffOrder::HighInterestFirst);
+    const PromoPeriod zero{0, YearMonth{2026, 12}};
+
+    const PlanDebtsRead read = ReadPlanDebts(list, {DebtPromo{"2", zero}, DebtPromo{"9", zero}});
+
+    EXPECT_EQ(read.entryNumbers, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_FALSE(read.debts[0].promo.has_value());
+    EXPECT_EQ(read.debts[1].promo, zero);
+    EXPECT_FALSE(read.debts[2].promo.has_value());
+    std::vector<PlanDebt> changed = read.debts;
+    changed[1].promo.reset();
+    changed[2].promo = PromoPeriod{3.5, YearMonth{2027, 3}};
+    EXPECT_EQ(PromosByEntryNumber(changed, read.entryNumbers),
+              (std::vector<DebtPromo>{DebtPromo{"3", PromoPeriod{3.5, YearMonth{2027, 3}}}}));
+}
+
+TEST(PlanDebtList, DebtsSharingANumberShareOneRate) {
+    const std::vector<PlanDebt> debts = {
+        PlanDebt{"A", 100, 10, 12, Compounding::Monthly, PromoPeriod{0, {2026, 1}}},
+        PlanDebt{"B", 100, 10, 12, Compounding::Monthly, PromoPeriod{5, {2027, 1}}}};
+    EXPECT_EQ(PromosByEntryNumber(debts, {"4", "4"}),
+              (std::vector<DebtPromo>{DebtPromo{"4", PromoPeriod{0, {2026, 1}}}}));
+}
+
+TEST(PlanDebtList, ForgetsThePromotionalRatesOfDebtsNoLongerListed) {
+    const GridTable list = test::MakeDebtList({{"Visa", "$1,250.50", "19.9900", "$35.00", "Daily"}});
+    std::vector<DebtPromo> promos = {DebtPromo{"1", {}}, DebtPromo{"2", {}}};
+    ForgetPromosOfMissingDebts(list, promos);
+    EXPECT_EQ(promos, (std::vector<DebtPromo>{DebtPromo{"1", {}}}));
+}
+
+}  // namespace
+}  // namespace paylode
