@@ -165,12 +165,11 @@ std::optional<std::string> ListFile::OptionsMember(const std::string& path) {
 }
 
 Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs) {
-    std::string bytes;
-    const Result read = FileSystem::ReadFile(path, ArchiveLimits().maxArchiveBytes, bytes);
-    if (read.Failed()) {
-        return CannotOpen(path, "it cannot be read (" + read.Description() + ")");
+    const ResultOf<std::string> bytes = FileSystem::ReadFile(path, ArchiveLimits().maxArchiveBytes);
+    if (bytes.Failed()) {
+        return CannotOpen(path, "it cannot be read (" + bytes.Error() + ")");
     }
-    return OpenBytes(bytes, path, debtList, names, whatIfs);
+    return OpenBytes(bytes.Value(), path, debtList, names, whatIfs);
 }
 
 Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names) {

@@ -11,11 +11,13 @@
 
 #include "ResultsWindowTestSupport.h"
 #include "engine/PayoffEngine.h"
+#include "engine/PlanDebtList.h"
 #include "support/CaseName.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/frmAbout.h"
 #include "windows/frmDebReduction.h"
 #include "windows/frmDebtCalc.h"
+#include "windows/frmDebtFreePlan.h"
 #include "windows/frmHelp.h"
 #include "windows/frmPmtSched.h"
 
@@ -72,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                            DebtCalcSetup{p.debtList, p.engine, p.dialogs, QStringLiteral("Home"), QString()});
                        return std::make_unique<frmPmtSched>(p.engine, PayoffOrder::HighInterestFirst,
                                                             QStringLiteral("Home"), 3, p.dialogs);
+                   }},
+        WindowCase{"DebtFreePlanWindow",
+                   [](Program& p) -> std::unique_ptr<QWidget> {
+                       return std::make_unique<frmDebtFreePlan>(DebtFreePlanSetup{
+                           ReadPlanDebts(p.debtList).debts, p.dialogs, 50, QStringLiteral("Home")});
                    }},
         WindowCase{"HelpWindow",
                    [](Program&) -> std::unique_ptr<QWidget> { return std::make_unique<frmHelp>(); }},
