@@ -43,15 +43,15 @@ Refusal TakePromo(const std::string& value, PlanArguments& plan) {
         return "--promo takes DEBT:RATE:YYYY-MM, the debt's row in the list, such as 2:0:2026-12, not '" +
                value + "'";
     }
-    const WhatIfField rate = CheckPromoRate(parts[1]);
-    if (rate.error) {
-        return "--promo " + value + ": " + *rate.error;
+    const ResultOf<WhatIfField> rate = CheckPromoRate(parts[1]);
+    if (rate.Failed()) {
+        return "--promo " + value + ": " + rate.Error();
     }
     if (std::any_of(plan.promos.begin(), plan.promos.end(),
                     [debt](const DebtPromoArgument& promo) { return promo.debt == debt; })) {
         return "--promo is given twice for debt " + parts[0];
     }
-    plan.promos.push_back(DebtPromoArgument{debt, PromoPeriod{rate.value, *until}});
+    plan.promos.push_back(DebtPromoArgument{debt, PromoPeriod{rate.Value().value, *until}});
     return std::nullopt;
 }
 
@@ -63,11 +63,11 @@ Refusal TakeOneOff(const std::string& value, PlanArguments& plan) {
     if (!month) {
         return "--lump takes YYYY-MM:AMOUNT, such as 2026-04:1500, not '" + value + "'";
     }
-    const WhatIfField amount = CheckOneOffAmount(value.substr(colon + 1));
-    if (amount.error) {
-        return "--lump " + value + ": " + *amount.error;
+    const ResultOf<WhatIfField> amount = CheckOneOffAmount(value.substr(colon + 1));
+    if (amount.Failed()) {
+        return "--lump " + value + ": " + amount.Error();
     }
-    plan.oneOffs.push_back(OneOffPayment{*month, amount.value, {}});
+    plan.oneOffs.push_back(OneOffPayment{*month, amount.Value().value, {}});
     return std::nullopt;
 }
 

@@ -67,17 +67,18 @@ std::optional<std::string> ReadRow(const GridTable& table, int row, const GridTa
                         [&](const DebtPromo& promo) { return promo.entryNumber == entryNumber; })) {
             return "debt '" + entryNumber + "' has a second promotional rate";
         }
-        const WhatIfField rate = CheckPromoRate(Cell(table, row, WhatIfColumn::Amount));
-        if (rate.error) {
-            return *rate.error;
+        const ResultOf<WhatIfField> rate = CheckPromoRate(Cell(table, row, WhatIfColumn::Amount));
+        if (rate.Failed()) {
+            return rate.Error();
         }
-        whatIfs.promos.push_back(DebtPromo{entryNumber, PromoPeriod{rate.value, *month}});
+        whatIfs.promos.push_back(DebtPromo{entryNumber, PromoPeriod{rate.Value().value, *month}});
     } else if (kind == kOneOffKind) {
-        const WhatIfField amount = CheckOneOffAmount(Cell(table, row, WhatIfColumn::Amount));
-        if (amount.error) {
-            return *amount.error;
+        const ResultOf<WhatIfField> amount = CheckOneOffAmount(Cell(table, row, WhatIfColumn::Amount));
+        if (amount.Failed()) {
+            return amount.Error();
         }
-        whatIfs.oneOffs.push_back(OneOffPayment{*month, amount.value, Cell(table, row, WhatIfColumn::Note)});
+        whatIfs.oneOffs.push_back(
+            OneOffPayment{*month, amount.Value().value, Cell(table, row, WhatIfColumn::Note)});
     } else if (kind == kTargetKind) {
         if (whatIfs.target) {
             return "it is a second month to be debt-free by";
