@@ -14,12 +14,12 @@ namespace paylode {
 namespace {
 
 void BM_PlanWorstCase(benchmark::State& state) {
-    const PlanDebtsRead read = ReadPlanDebts(bench::WorstCaseDebtList());
-    if (read.error) {
-        state.SkipWithError(read.error->c_str());
+    const ResultOf<PlanDebts> read = ReadPlanDebts(bench::WorstCaseDebtList());
+    if (read.Failed()) {
+        state.SkipWithError(read.Error().c_str());
         return;
     }
-    const PlanInputs inputs{read.debts, 0, YearMonth{2026, 1}};
+    const PlanInputs inputs{read.Value().debts, 0, YearMonth{2026, 1}};
     // The plans a window holds are replaced by the next ones only once those exist, as here: the
     // memory of the old plans is then reused rather than given back and faulted in again.
     PlanComparison shown;

@@ -18,7 +18,7 @@ namespace paylode {
 namespace {
 
 DebtFreePlanSetup WorstCaseSetup(Dialogs& dialogs) {
-    return DebtFreePlanSetup{ReadPlanDebts(bench::WorstCaseDebtList()).debts, dialogs, 0,
+    return DebtFreePlanSetup{ReadPlanDebts(bench::WorstCaseDebtList()).Value().debts, dialogs, 0,
                              QStringLiteral("Worst case"), YearMonth{2026, 1}};
 }
 
@@ -63,7 +63,7 @@ BENCHMARK(BM_PlanWindowStackedWorstCase)->Unit(benchmark::kMillisecond);
 // and a month to be debt-free by.
 DebtFreePlanSetup WhatIfSetup(const GridTable& list, Dialogs& dialogs) {
     const YearMonth start{2026, 1};
-    std::vector<PlanDebt> debts = ReadPlanDebts(list).debts;
+    std::vector<PlanDebt> debts = ReadPlanDebts(list).Value().debts;
     for (std::size_t i = 0; i < debts.size() && i < 3; ++i) {
         debts[i].promo = PromoPeriod{0, start.Plus(11)};
     }

@@ -30,17 +30,17 @@ int main(int argc, char** argv) {
 
     paylode::QtDialogs dialogs;
     // Holds the instance lock until the program ends: a second start sees it and ends at once.
-    const paylode::Startup::Outcome started =
+    const paylode::ResultOf<paylode::Startup::Started, int> started =
         paylode::Startup::Run(dialogs, QApplication::applicationDirPath());
-    if (!started.folders) {
-        return started.exitCode;
+    if (started.Failed()) {
+        return started.Error();
     }
 
     // The engine's records live as long as the program: the schedule window reads the last run's.
     // The records are large: they live on the heap.
     const auto engine = std::make_unique<paylode::PayoffEngine>();
     paylode::frmDebReduction window(paylode::AppServices{dialogs, *engine});
-    paylode::ListFileCommands& commands = paylode::ListFileCommands::Attach(window, *started.folders);
+    paylode::ListFileCommands& commands = paylode::ListFileCommands::Attach(window, started.Value().folders);
     window.show();
     if (const QStringList lists = arguments.positionalArguments(); !lists.isEmpty()) {
         commands.OpenListFile(QFileInfo(lists.first()).absoluteFilePath());

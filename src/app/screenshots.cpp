@@ -165,9 +165,9 @@ int main(int argc, char** argv) {
     // The debt-free plan with 100 extra: all orders compared, then one order with its debts stacked,
     // and its printout.
     {
-        const paylode::PlanDebtsRead read = paylode::ReadPlanDebts(main.vsDebtList());
-        paylode::frmDebtFreePlan plan(
-            paylode::DebtFreePlanSetup{read.debts, dialogs, 100, main.Text5()->text()}, &main);
+        const std::vector<paylode::PlanDebt> debts = paylode::ReadPlanDebts(main.vsDebtList()).Value().debts;
+        paylode::frmDebtFreePlan plan(paylode::DebtFreePlanSetup{debts, dialogs, 100, main.Text5()->text()},
+                                      &main);
         ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan")) && ok;
         plan.findChild<QComboBox*>(QStringLiteral("cboOrder"))->setCurrentIndex(2);
         ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan-lowest-balance")) && ok;
@@ -177,11 +177,11 @@ int main(int argc, char** argv) {
     // The same plan with what-ifs: the Visa at 0 % for six months, a tax refund, a month to be
     // debt-free by; the promotional rates, the one-off payments and the printout.
     {
-        paylode::PlanDebtsRead read = paylode::ReadPlanDebts(main.vsDebtList());
+        std::vector<paylode::PlanDebt> debts = paylode::ReadPlanDebts(main.vsDebtList()).Value().debts;
         const paylode::YearMonth start{2027, 1};
-        read.debts[0].promo = paylode::PromoPeriod{0, start.Plus(5)};
+        debts[0].promo = paylode::PromoPeriod{0, start.Plus(5)};
         paylode::frmDebtFreePlan plan(
-            paylode::DebtFreePlanSetup{read.debts,
+            paylode::DebtFreePlanSetup{debts,
                                        dialogs,
                                        100,
                                        main.Text5()->text(),

@@ -12,8 +12,6 @@ namespace paylode {
 
 namespace {
 
-using Refusal = std::optional<std::string>;
-
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts(1);
     for (const char c : text) {
@@ -32,7 +30,7 @@ std::optional<YearMonth> WhatIfMonth(const std::string& text) {
 }
 
 // --promo N:RATE:YYYY-MM, the debt's row in entry order, its promotional rate and the last month.
-Refusal TakePromo(const std::string& value, PlanArguments& plan) {
+Result TakePromo(const std::string& value, PlanArguments& plan) {
     const std::vector<std::string> parts = Split(value, ':');
     const bool debtNumber =
         parts.size() == 3 && !parts[0].empty() && parts[0].size() <= 6 &&
@@ -40,39 +38,40 @@ Refusal TakePromo(const std::string& value, PlanArguments& plan) {
     const int debt = debtNumber ? std::stoi(parts[0]) : 0;
     const std::optional<YearMonth> until = parts.size() == 3 ? WhatIfMonth(parts[2]) : std::nullopt;
     if (debt < 1 || !until) {
-        return "--promo takes DEBT:RATE:YYYY-MM, the debt's row in the list, such as 2:0:2026-12, not '" +
-               value + "'";
+        return Result::Failure(
+            "--promo takes DEBT:RATE:YYYY-MM, the debt's row in the list, such as 2:0:2026-12, not '" +
+            value + "'");
     }
-    const WhatIfField rate = CheckPromoRate(parts[1]);
-    if (rate.error) {
-        return "--promo " + value + ": " + *rate.error;
+    const ResultOf<WhatIfField> rate = CheckPromoRate(parts[1]);
+    if (rate.Failed()) {
+        return Result::Failure("--promo " + value + ": " + rate.Error());
     }
     if (std::any_of(plan.promos.begin(), plan.promos.end(),
                     [debt](const DebtPromoArgument& promo) { return promo.debt == debt; })) {
-        return "--promo is given twice for debt " + parts[0];
+        return Result::Failure("--promo is given twice for debt " + parts[0]);
     }
-    plan.promos.push_back(DebtPromoArgument{debt, PromoPeriod{rate.value, *until}});
-    return std::nullopt;
+    plan.promos.push_back(DebtPromoArgument{debt, PromoPeriod{rate.Value().value, *until}});
+    return Result::Ok();
 }
 
 // --lump YYYY-MM:AMOUNT
-Refusal TakeOneOff(const std::string& value, PlanArguments& plan) {
+Result TakeOneOff(const std::string& value, PlanArguments& plan) {
     const std::size_t colon = value.find(':');
     const std::optional<YearMonth> month =
         colon == std::string::npos ? std::nullopt : WhatIfMonth(value.substr(0, colon));
     if (!month) {
-        return "--lump takes YYYY-MM:AMOUNT, such as 2026-04:1500, not '" + value + "'";
+        return Result::Failure("--lump takes YYYY-MM:AMOUNT, such as 2026-04:1500, not '" + value + "'");
     }
-    const WhatIfField amount = CheckOneOffAmount(value.substr(colon + 1));
-    if (amount.error) {
-        return "--lump " + value + ": " + *amount.error;
+    const ResultOf<WhatIfField> amount = CheckOneOffAmount(value.substr(colon + 1));
+    if (amount.Failed()) {
+        return Result::Failure("--lump " + value + ": " + amount.Error());
     }
-    plan.oneOffs.push_back(OneOffPayment{*month, amount.value, {}});
-    return std::nullopt;
+    plan.oneOffs.push_back(OneOffPayment{*month, amount.Value().value, {}});
+    return Result::Ok();
 }
 
 // Takes the value of an option that has one into `plan`; says what is wrong with it otherwise.
-Refusal TakeValue(const std::string& option, const std::string& value, PlanArguments& plan) {
+Result TakeValue(const std::string& option, const std::string& value, PlanArguments& plan) {
     if (option == "--order") {
         const std::optional<PlanOrder> order = PlanOrderFromKey(value);
         if (value == "all") {
@@ -80,12 +79,14 @@ Refusal TakeValue(const std::string& option, const std::string& value, PlanArgum
         } else if (order && *order != PlanOrder::Minimums) {
             plan.orders = {*order};
         } else {
-            return "--order takes highest-rate, lowest-balance, entry or all, not '" + value + "'";
+            return Result::Failure("--order takes highest-rate, lowest-balance, entry or all, not '" + value +
+                                   "'");
         }
     } else if (option == "--extra") {
         const std::optional<double> extra = NumericValue(value);
         if (!extra || !(*extra >= 0) || !std::isfinite(*extra)) {
-            return "--extra takes an amount of 0 or more, such as 100 or $1,250.50, not '" + value + "'";
+            return Result::Failure("--extra takes an amount of 0 or more, such as 100 or $1,250.50, not '" +
+                                   value + "'");
         }
         plan.extra = *extra;
     } else if (option == "--promo") {
@@ -95,14 +96,14 @@ Refusal TakeValue(const std::string& option, const std::string& value, PlanArgum
     } else if (option == "--target") {
         plan.target = WhatIfMonth(value);
         if (!plan.target) {
-            return "--target takes a month as YYYY-MM, such as 2028-12, not '" + value + "'";
+            return Result::Failure("--target takes a month as YYYY-MM, such as 2028-12, not '" + value + "'");
         }
     } else if (const std::optional<YearMonth> start = ParseIsoMonth(value)) {
         plan.start = *start;
     } else {
-        return "--start takes a month as YYYY-MM, such as 2026-03, not '" + value + "'";
+        return Result::Failure("--start takes a month as YYYY-MM, such as 2026-03, not '" + value + "'");
     }
-    return std::nullopt;
+    return Result::Ok();
 }
 
 bool TakesValue(const std::string& arg) {
@@ -149,8 +150,8 @@ ResultOf<CalcArguments> ParsePlanArguments(const std::vector<std::string>& args,
     CalcArguments arguments;
     PlanArguments plan;
     plan.start = nextMonth;
-    std::optional<std::string> error;
-    for (std::size_t i = 0; i < args.size() && !error; ++i) {
+    using Parsed = ResultOf<CalcArguments>;
+    for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             arguments.help = true;
@@ -162,20 +163,22 @@ ResultOf<CalcArguments> ParsePlanArguments(const std::vector<std::string>& args,
         if (arg == "--json") {
             plan.json = true;
         } else if (TakesValue(arg)) {
-            error = i + 1 < args.size() ? TakeValue(arg, args[++i], plan) : arg + " needs a value";
+            if (i + 1 >= args.size()) {
+                return Parsed::Failure(arg + " needs a value");
+            }
+            if (const Result taken = TakeValue(arg, args[++i], plan); taken.Failed()) {
+                return Parsed::Failure(taken.Error());
+            }
         } else if (arg.size() > 1 && arg[0] == '-') {
-            error = "unknown option '" + arg + "' with --plan";
+            return Parsed::Failure("unknown option '" + arg + "' with --plan");
         } else if (!arguments.file.empty()) {
-            error = "only one debt list file, please";
+            return Parsed::Failure("only one debt list file, please");
         } else {
             arguments.file = arg;
         }
     }
-    if (!error && arguments.file.empty()) {
-        error = "no debt list file given";
-    }
-    if (error) {
-        return ResultOf<CalcArguments>::Failure(*error);
+    if (arguments.file.empty()) {
+        return Parsed::Failure("no debt list file given");
     }
     arguments.plan = plan;
     return arguments;

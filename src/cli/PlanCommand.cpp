@@ -38,12 +38,12 @@ std::optional<std::string> ApplyWhatIfs(const PlanArguments& arguments, const Pl
 
 int RunPlanCommand(const PlanArguments& arguments, const GridTable& debtList, const PlanWhatIfs& listWhatIfs,
                    std::ostream& out, std::ostream& err) {
-    PlanDebtsRead read = ReadPlanDebts(debtList, listWhatIfs.promos);
-    if (read.error) {
-        err << "paylode-calc: " << *read.error << '\n';
+    ResultOf<PlanDebts> read = ReadPlanDebts(debtList, listWhatIfs.promos);
+    if (read.Failed()) {
+        err << "paylode-calc: " << read.Error() << '\n';
         return kExitBadInput;
     }
-    PlanInputs inputs{std::move(read.debts), arguments.extra, arguments.start};
+    PlanInputs inputs{std::move(read.Value().debts), arguments.extra, arguments.start};
     std::optional<YearMonth> target;
     if (const std::optional<std::string> wrong = ApplyWhatIfs(arguments, listWhatIfs, inputs, target)) {
         err << "paylode-calc: " << *wrong << '\n';

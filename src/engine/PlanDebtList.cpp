@@ -11,13 +11,13 @@ namespace paylode {
 
 namespace {
 
-PlanDebtsRead Refused(std::string message) {
-    return PlanDebtsRead{{}, {}, std::move(message)};
+ResultOf<PlanDebts> Refused(std::string message) {
+    return ResultOf<PlanDebts>::Failure(std::move(message));
 }
 
 }  // namespace
 
-PlanDebtsRead ReadPlanDebts(const GridTable& debtList, const std::vector<DebtPromo>& promos) {
+ResultOf<PlanDebts> ReadPlanDebts(const GridTable& debtList, const std::vector<DebtPromo>& promos) {
     struct Numbered {
         double number;
         std::string entryNumber;
@@ -52,7 +52,7 @@ PlanDebtsRead ReadPlanDebts(const GridTable& debtList, const std::vector<DebtPro
     }
     std::stable_sort(numbered.begin(), numbered.end(),
                      [](const Numbered& a, const Numbered& b) { return a.number < b.number; });
-    PlanDebtsRead read;
+    PlanDebts read;
     for (Numbered& entry : numbered) {
         read.debts.push_back(std::move(entry.debt));
         read.entryNumbers.push_back(std::move(entry.entryNumber));

@@ -9,8 +9,8 @@ namespace paylode {
 
 namespace {
 
-WhatIfField Refused(std::string message) {
-    return WhatIfField{std::move(message), 0, {}};
+ResultOf<WhatIfField> Refused(std::string message) {
+    return ResultOf<WhatIfField>::Failure(std::move(message));
 }
 
 std::optional<double> FiniteNumber(std::string_view text) {
@@ -23,7 +23,7 @@ std::optional<double> FiniteNumber(std::string_view text) {
 
 }  // namespace
 
-WhatIfField CheckPromoRate(std::string_view text) {
+ResultOf<WhatIfField> CheckPromoRate(std::string_view text) {
     // The rate is judged as the list will hold it, rounded to four decimals.
     const std::optional<double> typed = FiniteNumber(text);
     const double rate = typed ? CellAmount(FormatNumber(*typed, kRateFormat)) : -1;
@@ -32,10 +32,10 @@ WhatIfField CheckPromoRate(std::string_view text) {
             "The promotional rate must be 0, or a rate greater than 1 and less than 100 (for example, 2.9).");
     }
     const double kept = rate == 0 ? 0.0 : rate;  // no minus sign on a rate of nothing
-    return WhatIfField{std::nullopt, kept, FormatNumber(kept, kRateFormat)};
+    return WhatIfField{kept, FormatNumber(kept, kRateFormat)};
 }
 
-WhatIfField CheckOneOffAmount(std::string_view text) {
+ResultOf<WhatIfField> CheckOneOffAmount(std::string_view text) {
     const std::optional<double> typed = FiniteNumber(text);
     if (typed && *typed > kMaxAmount) {
         return Refused("The one-off payment must not be more than 1,000,000,000.");
@@ -46,7 +46,7 @@ WhatIfField CheckOneOffAmount(std::string_view text) {
     if (!typed || !(amount > 0)) {
         return Refused("The one-off payment must be an amount greater than 0, for example 500 or $1,250.50.");
     }
-    return WhatIfField{std::nullopt, amount, kept};
+    return WhatIfField{amount, kept};
 }
 
 bool IsWhatIfMonth(YearMonth month) {

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "YearMonth.h"
+#include "platform/Result.h"
 
 namespace paylode {
 
 // A typed field of the plan's what-ifs, checked as the debt entry form checks its fields: its value
-// as the list keeps it (rounded as its cell text) with that text, or the message for the person.
+// as the list keeps it (rounded as its cell text) with that text. A field refused fails with the
+// message for the person.
 struct WhatIfField {
-    std::optional<std::string> error;
     double value = 0;
     std::string text;
 };
@@ -19,10 +19,10 @@ struct WhatIfField {
 // A promotional rate: 0 (the usual promotion), or a percentage above 1 and below 100 like a debt's
 // own rate, kept to four decimals. A rate between 0 and 1 would read as a fraction (0.5 as 50 %),
 // so it is refused as the form refuses it.
-[[nodiscard]] WhatIfField CheckPromoRate(std::string_view text);
+ResultOf<WhatIfField> CheckPromoRate(std::string_view text);
 
 // A one-off payment: an amount of money above 0 and not above the form's largest, kept to the cent.
-[[nodiscard]] WhatIfField CheckOneOffAmount(std::string_view text);
+ResultOf<WhatIfField> CheckOneOffAmount(std::string_view text);
 
 // The months a what-if may name: those the month pickers show.
 inline constexpr YearMonth kFirstWhatIfMonth{1900, 1};

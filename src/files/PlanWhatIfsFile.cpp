@@ -49,44 +49,45 @@ int CountDebtsNumbered(const GridTable& debtList, const std::string& entryNumber
 }
 
 // One row's setting added to `whatIfs`, or what is wrong with it.
-std::optional<std::string> ReadRow(const GridTable& table, int row, const GridTable& debtList,
-                                   PlanWhatIfs& whatIfs) {
+Result ReadRow(const GridTable& table, int row, const GridTable& debtList, PlanWhatIfs& whatIfs) {
     const std::string& kind = Cell(table, row, WhatIfColumn::Kind);
     const std::optional<YearMonth> month = ParseIsoMonth(Cell(table, row, WhatIfColumn::Month));
     if (!month || !IsWhatIfMonth(*month)) {
-        return "its month must be a month from " + IsoMonthText(kFirstWhatIfMonth) + " to " +
-               IsoMonthText(kLastWhatIfMonth) + " written as YYYY-MM";
+        return Result::Failure("its month must be a month from " + IsoMonthText(kFirstWhatIfMonth) + " to " +
+                               IsoMonthText(kLastWhatIfMonth) + " written as YYYY-MM");
     }
     if (kind == kPromoKind) {
         const std::string& entryNumber = Cell(table, row, WhatIfColumn::Debt);
         std::string creditor;
         if (CountDebtsNumbered(debtList, entryNumber, creditor) == 0) {
-            return "its promotional rate is for debt '" + entryNumber + "', which is not in the list";
+            return Result::Failure("its promotional rate is for debt '" + entryNumber +
+                                   "', which is not in the list");
         }
         if (std::any_of(whatIfs.promos.begin(), whatIfs.promos.end(),
                         [&](const DebtPromo& promo) { return promo.entryNumber == entryNumber; })) {
-            return "debt '" + entryNumber + "' has a second promotional rate";
+            return Result::Failure("debt '" + entryNumber + "' has a second promotional rate");
         }
-        const WhatIfField rate = CheckPromoRate(Cell(table, row, WhatIfColumn::Amount));
-        if (rate.error) {
-            return *rate.error;
+        const ResultOf<WhatIfField> rate = CheckPromoRate(Cell(table, row, WhatIfColumn::Amount));
+        if (rate.Failed()) {
+            return Result::Failure(rate.Error());
         }
-        whatIfs.promos.push_back(DebtPromo{entryNumber, PromoPeriod{rate.value, *month}});
+        whatIfs.promos.push_back(DebtPromo{entryNumber, PromoPeriod{rate.Value().value, *month}});
     } else if (kind == kOneOffKind) {
-        const WhatIfField amount = CheckOneOffAmount(Cell(table, row, WhatIfColumn::Amount));
-        if (amount.error) {
-            return *amount.error;
+        const ResultOf<WhatIfField> amount = CheckOneOffAmount(Cell(table, row, WhatIfColumn::Amount));
+        if (amount.Failed()) {
+            return Result::Failure(amount.Error());
         }
-        whatIfs.oneOffs.push_back(OneOffPayment{*month, amount.value, Cell(table, row, WhatIfColumn::Note)});
+        whatIfs.oneOffs.push_back(
+            OneOffPayment{*month, amount.Value().value, Cell(table, row, WhatIfColumn::Note)});
     } else if (kind == kTargetKind) {
         if (whatIfs.target) {
-            return "it is a second month to be debt-free by";
+            return Result::Failure("it is a second month to be debt-free by");
         }
         whatIfs.target = *month;
     } else {
-        return "'" + kind + "' is not a setting of the plan";
+        return Result::Failure("'" + kind + "' is not a setting of the plan");
     }
-    return std::nullopt;
+    return Result::Ok();
 }
 
 }  // namespace
@@ -125,9 +126,9 @@ Result PlanWhatIfsFile::Read(std::string_view member, const GridTable& debtList,
     }
     PlanWhatIfs read;
     for (int row = 1; row < table.Rows(); ++row) {
-        if (const std::optional<std::string> wrong = ReadRow(table, row, debtList, read)) {
+        if (const Result taken = ReadRow(table, row, debtList, read); taken.Failed()) {
             return Result::Failure("its debt-free plan setting in row " + std::to_string(row) +
-                                   " is refused (" + *wrong + ")");
+                                   " is refused (" + taken.Error() + ")");
         }
     }
     whatIfs = std::move(read);

@@ -81,13 +81,13 @@ OneOffPaymentsPage::OneOffPaymentsPage(std::vector<OneOffPayment> payments, Dial
 OneOffPaymentsPage::~OneOffPaymentsPage() = default;
 
 void OneOffPaymentsPage::cmdAddOneOff_Click() {
-    const WhatIfField amount = CheckOneOffAmount(txtOneOff_->text().trimmed().toStdString());
-    if (amount.error) {
-        dialogs_.Message(this, QString::fromStdString(*amount.error), MessageIcon::Critical);
+    const ResultOf<WhatIfField> amount = CheckOneOffAmount(txtOneOff_->text().trimmed().toStdString());
+    if (amount.Failed()) {
+        dialogs_.Message(this, QString::fromStdString(amount.Error()), MessageIcon::Critical);
         txtOneOff_->setFocus();
         return;
     }
-    const OneOffPayment payment{MonthOf(dtpOneOff_->date()), amount.value,
+    const OneOffPayment payment{MonthOf(dtpOneOff_->date()), amount.Value().value,
                                 txtOneOffNote_->text().toStdString()};
     payments_.insert(std::upper_bound(payments_.begin(), payments_.end(), payment, EarlierMonth), payment);
     txtOneOff_->clear();

@@ -106,12 +106,12 @@ bool PlanPromoModel::SetPromoRate(int row, const QString& text) {
     PlanDebt& debt = debts_[static_cast<std::size_t>(row)];
     std::optional<PromoPeriod> promo;
     if (!text.trimmed().isEmpty()) {
-        const WhatIfField rate = CheckPromoRate(text.toStdString());
-        if (rate.error) {
-            emit Refused(Text(*rate.error));
+        const ResultOf<WhatIfField> rate = CheckPromoRate(text.toStdString());
+        if (rate.Failed()) {
+            emit Refused(Text(rate.Error()));
             return false;
         }
-        promo = PromoPeriod{rate.value, debt.promo ? debt.promo->until : defaultUntil_};
+        promo = PromoPeriod{rate.Value().value, debt.promo ? debt.promo->until : defaultUntil_};
     }
     if (promo == debt.promo) {
         return true;

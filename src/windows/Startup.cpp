@@ -23,14 +23,13 @@ QString Startup::GetSpecialFolderPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-Startup::Outcome Startup::Run(Dialogs& dialogs, const QString& programFolder) {
-    Outcome outcome;
+ResultOf<Startup::Started, int> Startup::Run(Dialogs& dialogs, const QString& programFolder) {
+    using Outcome = ResultOf<Started, int>;
     const QString localAppData = GetSpecialFolderPath();
     if (localAppData.isEmpty()) {
         dialogs.Message(nullptr, QStringLiteral("The folder path could not be detected"),
                         MessageIcon::Critical);
-        outcome.exitCode = 1;
-        return outcome;
+        return Outcome::Failure(1);
     }
     const std::string program = NativePath(programFolder);
     const std::string appData = NativePath(localAppData);
@@ -41,14 +40,14 @@ Startup::Outcome Startup::Run(Dialogs& dialogs, const QString& programFolder) {
     InstanceLock::Claim claim = InstanceLock::Take(dataFolder + "/" + kLockFileName);
     if (claim.heldElsewhere) {
         dialogs.Message(nullptr, QStringLiteral("Paylode is already running. "), MessageIcon::Information);
-        return outcome;
+        return Outcome::Failure(0);
     }
-    outcome.instance = std::move(claim.lock);
-    outcome.folders = DataFolder::SetUpDataFolder(program, appData, kDevelopmentFolders);
-    for (const std::string& message : outcome.folders->messages) {
+    Started started{std::move(claim.lock),
+                    DataFolder::SetUpDataFolder(program, appData, kDevelopmentFolders)};
+    for (const std::string& message : started.folders.messages) {
         dialogs.Message(nullptr, QString::fromStdString(message), MessageIcon::Information);
     }
-    return outcome;
+    return started;
 }
 
 }  // namespace paylode

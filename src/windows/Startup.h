@@ -2,10 +2,10 @@
 
 #include <QString>
 #include <memory>
-#include <optional>
 
 #include "files/DataFolder.h"
 #include "platform/InstanceLock.h"
+#include "platform/Result.h"
 
 namespace paylode {
 
@@ -22,15 +22,16 @@ public:
     // The user's local application-data folder; empty when the system names none.
     static QString GetSpecialFolderPath();
 
-    struct Outcome {
+    // What a start that goes on holds.
+    struct Started {
         std::unique_ptr<InstanceLock> instance;  // held until the program ends
-        std::optional<DataFolderSetup> folders;  // nothing: the program ends with `exitCode`
-        int exitCode = 0;
+        DataFolderSetup folders;
     };
 
     // Refuses a second instance on the same data folder ("Paylode is already running. ") and sets
-    // up the folders, showing the messages of the move.
-    static Outcome Run(Dialogs& dialogs, const QString& programFolder);
+    // up the folders, showing the messages of the move. A start that cannot go on fails with the
+    // exit code the program ends with.
+    static ResultOf<Started, int> Run(Dialogs& dialogs, const QString& programFolder);
 };
 
 }  // namespace paylode

@@ -115,16 +115,16 @@ frmDebtFreePlan::~frmDebtFreePlan() = default;
 
 PlanWhatIfs frmDebtFreePlan::Open(QWidget* parent, Dialogs& dialogs, const GridTable& debtList, double extra,
                                   const QString& listName, const PlanWhatIfs& whatIfs) {
-    PlanDebtsRead read = ReadPlanDebts(debtList, whatIfs.promos);
-    if (read.error) {
-        dialogs.Message(parent, Text(*read.error), MessageIcon::Critical);
+    ResultOf<PlanDebts> read = ReadPlanDebts(debtList, whatIfs.promos);
+    if (read.Failed()) {
+        dialogs.Message(parent, Text(read.Error()), MessageIcon::Critical);
         return whatIfs;
     }
-    frmDebtFreePlan window(DebtFreePlanSetup{std::move(read.debts), dialogs, extra, listName, std::nullopt,
-                                             whatIfs.oneOffs, whatIfs.target},
+    frmDebtFreePlan window(DebtFreePlanSetup{std::move(read.Value().debts), dialogs, extra, listName,
+                                             std::nullopt, whatIfs.oneOffs, whatIfs.target},
                            parent);
     window.exec();
-    return PlanWhatIfs{PromosByEntryNumber(window.Debts(), read.entryNumbers), window.OneOffs(),
+    return PlanWhatIfs{PromosByEntryNumber(window.Debts(), read.Value().entryNumbers), window.OneOffs(),
                        window.Target()};
 }
 

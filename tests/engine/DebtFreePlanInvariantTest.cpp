@@ -61,9 +61,9 @@ class PlanInvariants : public ::testing::TestWithParam<unsigned> {
 protected:
     void SetUp() override {
         list = RandomDebtList(GetParam());
-        const PlanDebtsRead read = ReadPlanDebts(list);
-        ASSERT_FALSE(read.error.has_value());
-        debts = read.debts;
+        const ResultOf<PlanDebts> read = ReadPlanDebts(list);
+        ASSERT_TRUE(read.IsOk()) << read.Description();
+        debts = read.Value().debts;
         std::mt19937 random(GetParam() * 7919u);
         const double extra = std::round(std::uniform_real_distribution<>(0, 400)(random));
         comparison = ComparePlans(PlanInputs{debts, extra, YearMonth{2026, 2}}, kPayoffOrders, true);

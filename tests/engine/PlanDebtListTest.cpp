@@ -16,24 +16,26 @@ TEST(PlanDebtList, ReadsTheRowsInTheOrderOfTheirNumbers) {
     SortDebtList(list, PayoffOrder::HighInterestFirst);
     ASSERT_EQ(list.TextMatrix(1, 1), "Store");
 
-    const PlanDebtsRead read = ReadPlanDebts(list);
-    ASSERT_FALSE(read.error.has_value());
-    ASSERT_EQ(read.debts.size(), 3u);
-    EXPECT_EQ(read.debts[0], (PlanDebt{"Visa", 1250.5, 35, 19.99, Compounding::Daily}));
-    EXPECT_EQ(read.debts[1], (PlanDebt{"Car Loan", 8000, 210, 6.5, Compounding::Monthly}));
-    EXPECT_EQ(read.debts[2].creditor, "Store");
+    const ResultOf<PlanDebts> read = ReadPlanDebts(list);
+    ASSERT_TRUE(read.IsOk()) << read.Description();
+    const std::vector<PlanDebt>& debts = read.Value().debts;
+    ASSERT_EQ(debts.size(), 3u);
+    EXPECT_EQ(debts[0], (PlanDebt{"Visa", 1250.5, 35, 19.99, Compounding::Daily}));
+    EXPECT_EQ(debts[1], (PlanDebt{"Car Loan", 8000, 210, 6.5, Compounding::Monthly}));
+    EXPECT_EQ(debts[2].creditor, "Store");
 }
 
 TEST(PlanDebtList, AnEmptyListHasNoDebts) {
-    const PlanDebtsRead read = ReadPlanDebts(test::MakeDebtList({}));
-    EXPECT_FALSE(read.error.has_value());
-    EXPECT_TRUE(read.debts.empty());
+    const ResultOf<PlanDebts> read = ReadPlanDebts(test::MakeDebtList({}));
+    ASSERT_TRUE(read.IsOk());
+    EXPECT_TRUE(read.Value().debts.empty());
 }
 
 TEST(PlanDebtList, RefusesWhatNoPlanCanPay) {
-    EXPECT_EQ(ReadPlanDebts(test::MakeDebtList({{"Odd", "$100.00", "12.0000", "$10.00", "Weekly"}})).error,
-              "The 'Compound Period' must be Daily or Monthly; it is 'Weekly' for Odd.");
-    EXPECT_EQ(ReadPlanDebts(test::MakeDebtList({{"Free", "$100.00", "12.0000", "$0.00"}})).error,
+    EXPECT_EQ(
+        ReadPlanDebts(test::MakeDebtList({{"Odd", "$100.00", "12.0000", "$10.00", "Weekly"}})).Description(),
+        "The 'Compound Period' must be Daily or Monthly; it is 'Weekly' for Odd.");
+    EXPECT_EQ(ReadPlanDebts(test::MakeDebtList({{"Free", "$100.00", "12.0000", "$0.00"}})).Description(),
               "The minimum payment of Free must be an amount greater than 0.");
 }
 
@@ -45,7 +47,9 @@ TEST(PlanDebtList, PromotionalRatesGoByEntryNumber) {
     SortDebtList(list, PayoffOrder::HighInterestFirst);
     const PromoPeriod zero{0, YearMonth{2026, 12}};
 
-    const PlanDebtsRead read = ReadPlanDebts(list, {DebtPromo{"2", zero}, DebtPromo{"9", zero}});
+    const ResultOf<PlanDebts> result = ReadPlanDebts(list, {DebtPromo{"2", zero}, DebtPromo{"9", zero}});
+    ASSERT_TRUE(result.IsOk());
+    const PlanDebts& read = result.Value();
 
     EXPECT_EQ(read.entryNumbers, (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_FALSE(read.debts[0].promo.has_value());

@@ -41,7 +41,7 @@ protected:
         ::mkdir((folder_ / "program").c_str(), 0777);
     }
 
-    Startup::Outcome Start(ScriptedDialogs& dialogs) {
+    ResultOf<Startup::Started, int> Start(ScriptedDialogs& dialogs) {
         return Startup::Run(dialogs, QString::fromStdString(folder_ / "program"));
     }
 
@@ -51,19 +51,18 @@ protected:
 
 TEST_F(StartupTest, ASecondInstanceIsRefusedWhileTheFirstRuns) {
     ScriptedDialogs dialogs;
-    Startup::Outcome first = Start(dialogs);
-    ASSERT_TRUE(first.folders.has_value());
-    ASSERT_NE(first.instance, nullptr);
+    ResultOf<Startup::Started, int> first = Start(dialogs);
+    ASSERT_TRUE(first.IsOk());
+    ASSERT_NE(first.Value().instance, nullptr);
 
     dialogs.ExpectMessage(QStringLiteral("Paylode is already running. "), MessageIcon::Information,
                           MessageButtons::Ok);
-    const Startup::Outcome second = Start(dialogs);
-    EXPECT_EQ(second.instance, nullptr);
-    EXPECT_FALSE(second.folders.has_value());
-    EXPECT_EQ(second.exitCode, 0);
+    const ResultOf<Startup::Started, int> second = Start(dialogs);
+    ASSERT_TRUE(second.Failed());
+    EXPECT_EQ(second.Error(), 0);
 
-    first.instance.reset();
-    EXPECT_TRUE(Start(dialogs).folders.has_value());
+    first.Value().instance.reset();
+    EXPECT_TRUE(Start(dialogs).IsOk());
 }
 
 // The lock belongs to the data folder, not to the session: two starts that share the data folder
@@ -72,16 +71,17 @@ TEST_F(StartupTest, StartsWithTheSameDataFolderAreOneInstanceWhateverTheirRuntim
     ::mkdir((folder_ / "run1").c_str(), 0700);
     ::mkdir((folder_ / "run2").c_str(), 0700);
     ScriptedDialogs dialogs;
-    Startup::Outcome first = [&] {
+    ResultOf<Startup::Started, int> first = [&] {
         const ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder_ / "run1");
         return Start(dialogs);
     }();
-    ASSERT_NE(first.instance, nullptr);
+    ASSERT_TRUE(first.IsOk());
+    ASSERT_NE(first.Value().instance, nullptr);
 
     const ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder_ / "run2");
     dialogs.ExpectMessage(QStringLiteral("Paylode is already running. "), MessageIcon::Information,
                           MessageButtons::Ok);
-    EXPECT_FALSE(Start(dialogs).folders.has_value());
+    EXPECT_TRUE(Start(dialogs).Failed());
 }
 
 // An empty lock file, as a full disk or a crash at the wrong moment leaves it, never blocks.
@@ -89,21 +89,21 @@ TEST_F(StartupTest, AnEmptyLockFileInTheDataFolderDoesNotBlock) {
     std::filesystem::create_directories(folder_ / "share/Paylode");
     WriteText(folder_ / "share/Paylode/.paylode.lock", "");
     ScriptedDialogs dialogs;
-    const Startup::Outcome started = Start(dialogs);
-    EXPECT_TRUE(started.folders.has_value());
-    EXPECT_NE(started.instance, nullptr);
+    const ResultOf<Startup::Started, int> started = Start(dialogs);
+    ASSERT_TRUE(started.IsOk());
+    EXPECT_NE(started.Value().instance, nullptr);
 }
 
 TEST_F(StartupTest, TheDataFolderIsMadeAndTheInstalledListsMoveIntoIt) {
     WriteText(folder_ / "program/Sample.pyl", "sample list");
 
     ScriptedDialogs dialogs;
-    const Startup::Outcome started = Start(dialogs);
+    const ResultOf<Startup::Started, int> started = Start(dialogs);
 
-    ASSERT_TRUE(started.folders.has_value());
-    EXPECT_NE(started.instance, nullptr);
-    EXPECT_EQ(started.folders->dataFolder, folder_ / "share/Paylode");
-    EXPECT_EQ(started.folders->listFolder, folder_ / "share/Paylode");
+    ASSERT_TRUE(started.IsOk());
+    EXPECT_NE(started.Value().instance, nullptr);
+    EXPECT_EQ(started.Value().folders.dataFolder, folder_ / "share/Paylode");
+    EXPECT_EQ(started.Value().folders.listFolder, folder_ / "share/Paylode");
     EXPECT_EQ(ReadText(folder_ / "share/Paylode/Sample.pyl"), "sample list");
     EXPECT_EQ(ReadText(folder_ / "share/Paylode/Sample_sys.bkp"), "sample list");
     EXPECT_FALSE(CheckFileExists(folder_ / "program/Sample.pyl"));

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"DebtFreePlanWindow",
                    [](Program& p) -> std::unique_ptr<QWidget> {
                        return std::make_unique<frmDebtFreePlan>(DebtFreePlanSetup{
-                           ReadPlanDebts(p.debtList).debts, p.dialogs, 50, QStringLiteral("Home")});
+                           ReadPlanDebts(p.debtList).Value().debts, p.dialogs, 50, QStringLiteral("Home")});
                    }},
         WindowCase{"HelpWindow",
                    [](Program&) -> std::unique_ptr<QWidget> { return std::make_unique<frmHelp>(); }},
