@@ -26,7 +26,7 @@ std::string CalcUsage() {
            "  --option 3     Calculate in the order entered\n"
            "  --option best  Find The Best Option\n"
            "  --no-rollover  I don't want to accelerate payments (the Rollover Method is on otherwise)\n"
-           "  --additional   Additional amount applied to each payment (its leading number; 0 otherwise)\n"
+           "  --additional   Additional amount applied to each payment, read as money (\"$1,000\" is 1000)\n"
            "  --json         Results, records and schedules as JSON\n"
            "  --save-list    Write the debts to a list file, as Paylode's Save As does, with the list\n"
            "                 name and monthly income of --name and --income. A list file FILE keeps\n"

@@ -304,7 +304,7 @@ void PayoffEngine::SimulateRun(const GridTable& debtList, const PayoffInputs& in
                 return;
             }
             if (!additionalStarted && (i == 1 || count > priorPayoffTime)) {
-                debt.AdditionalAmt = LeadingNumber(inputs.AdditionalAmountText());
+                debt.AdditionalAmt = MoneyAmount(inputs.AdditionalAmountText());
                 payment = payment + debt.AdditionalAmt;
                 additionalStarted = true;
             }

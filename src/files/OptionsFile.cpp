@@ -75,7 +75,7 @@ OptionChoices OptionsFile::Interpret(const SavedOptions& options) {
     choices.payoffIndex = WholeNumber(options.payoff);
     choices.accelerationIndex = WholeNumber(options.acceleration);
     choices.percent = WholeNumber(options.percent);
-    choices.amountText = PlainNumberText(LeadingNumber(options.amount));
+    choices.amountText = PlainNumberText(MoneyAmount(options.amount));
     return choices;
 }
 

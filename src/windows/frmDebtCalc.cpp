@@ -111,7 +111,7 @@ void frmDebtCalc::BuildControls() {
     MakeOption(Frame3_, optDebt_, "optDebt", 0, QStringLiteral("Pay High Interest Loans First"), 360)
         ->setChecked(true);
     MakeOption(Frame3_, optDebt_, "optDebt", 1, QStringLiteral("Pay Lowest Balances First"), 720);
-    MakeOption(Frame3_, optDebt_, "optDebt", 2, QStringLiteral("Calulate in order that I enter "), 1080);
+    MakeOption(Frame3_, optDebt_, "optDebt", 2, QStringLiteral("Calculate in order that I enter "), 1080);
     MakeOption(Frame3_, optDebt_, "optDebt", 3, QStringLiteral("Find The Best Option"), 1560);
     connect(optDebt_, &QButtonGroup::idClicked, this, &frmDebtCalc::optDebt_Click);
 
@@ -272,7 +272,7 @@ void frmDebtCalc::comboPctPmt2_Click(int index) {
         return;
     }
     const QString& incomeText = setup_.incomeText;
-    const double income = LeadingNumber(incomeText.toStdString());
+    const double income = MoneyAmount(incomeText.toStdString());
     if (incomeText.isEmpty() || income <= 0) {
         setup_.dialogs.Message(this, kIncomeMessage, MessageIcon::Information, MessageButtons::Ok);
         comboPctPmt2_->setItemText(index, QString());
@@ -289,7 +289,7 @@ void frmDebtCalc::comboPctPmt2_Click(int index) {
 }
 
 void frmDebtCalc::cmdCalc_Click() {
-    const std::string amount = PlainNumberText(LeadingNumber(txtAddPmt2_->text().toStdString()));
+    const std::string amount = PlainNumberText(MoneyAmount(txtAddPmt2_->text().toStdString()));
     GridTable& debtList = setup_.debtList;
     debtList.BeginUpdate();
     for (int row = 1; row < debtList.Rows(); ++row) {
@@ -310,11 +310,11 @@ void frmDebtCalc::Command1_Click() {
     schedule.exec();
 }
 
-// The plan takes the amount a recalculation would use: the number the amount box starts with. The
+// The plan takes the amount a recalculation would use: the money the amount box starts with. The
 // what-ifs belong to the list: they go back to the main window when the plan closes.
 void frmDebtCalc::cmdPlan_Click() {
     setup_.whatIfs = frmDebtFreePlan::Open(this, setup_.dialogs, setup_.debtList,
-                                           LeadingNumber(txtAddPmt2_->text().toStdString()), setup_.listName,
+                                           MoneyAmount(txtAddPmt2_->text().toStdString()), setup_.listName,
                                            setup_.whatIfs);
     if (setup_.keepWhatIfs) {
         setup_.keepWhatIfs(setup_.whatIfs);

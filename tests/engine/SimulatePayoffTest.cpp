@@ -262,19 +262,20 @@ struct AdditionalCase {
 
 class AdditionalText : public ::testing::TestWithParam<AdditionalCase> {};
 
-TEST_P(AdditionalText, GivesItsLeadingNumber) {
-    Calculation calc({{"Bank", "$1,000.00", "12.0000", "$100.00"}});
+TEST_P(AdditionalText, IsReadAsMoney) {
+    Calculation calc({{"Bank", "$10,000.00", "12.0000", "$300.00"}});
     calc.inputs.additional = GetParam().text;
     calc.Simulate();
     EXPECT_EQ(calc.engine.Debts[1].AdditionalAmt, GetParam().amount);
-    EXPECT_EQ(calc.engine.Schedule.At(1, 1).Payment, 100 + GetParam().amount);
+    EXPECT_EQ(calc.engine.Schedule.At(1, 1).Payment, 300 + GetParam().amount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AdditionalText,
                          ::testing::Values(AdditionalCase{"Letters", "abc", 0},
                                            AdditionalCase{"Empty", "", 0},
                                            AdditionalCase{"NumberThenWords", "25.5 words", 25.5},
-                                           AdditionalCase{"CurrencySign", "$50", 0},
+                                           AdditionalCase{"CurrencySign", "$50", 50},
+                                           AdditionalCase{"ThousandsSeparator", "1,000", 1000},
                                            AdditionalCase{"Blanks", "  40", 40}),
                          [](const auto& info) { return info.param.name; });
 

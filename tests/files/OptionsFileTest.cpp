@@ -116,11 +116,16 @@ TEST(OptionsFileTest, ReadGivesNothingWithoutAUsableMember) {
 }
 
 TEST(OptionsFileTest, ValuesThatNameNoButtonAreMarked) {
-    const OptionChoices choices = OptionsFile::Interpret(SavedOptions{"2.5", "1e9", "-3", "$50"});
+    const OptionChoices choices = OptionsFile::Interpret(SavedOptions{"2.5", "1e9", "-3", "abc"});
     EXPECT_EQ(choices.payoffIndex, -1);
     EXPECT_EQ(choices.accelerationIndex, -1);
     EXPECT_EQ(choices.percent, -1);
     EXPECT_EQ(choices.amountText, "0");
+}
+
+// The amount is saved as typed into the results window, and read as that window reads it.
+TEST(OptionsFileTest, TheSavedAmountIsReadAsMoney) {
+    EXPECT_EQ(OptionsFile::Interpret(SavedOptions{"0", "0", "", "$1,250.50 a month"}).amountText, "1250.5");
 }
 
 }  // namespace

@@ -204,7 +204,11 @@ INSTANTIATE_TEST_SUITE_P(Incomes, PercentageRule,
                                            PercentCase{"EmptyIncome", "", 10, "75", true},
                                            PercentCase{"ZeroIncome", "0", 10, "75", true},
                                            PercentCase{"NegativeIncome", "-5", 10, "75", true},
-                                           PercentCase{"IncomeWithCurrencySign", "$2500", 10, "75", true}),
+                                           PercentCase{"IncomeWithCurrencySign", "$2500", 10, "250", false},
+                                           // The income as the main window shows it and takes it.
+                                           PercentCase{"IncomeWithSeparator", "2,500", 10, "250", false},
+                                           PercentCase{"IncomeAsShown", "$2,500.00", 10, "250", false},
+                                           PercentCase{"IncomeOfWords", "abc", 10, "75", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(frmDebtCalcTest, AnEmptiedPercentageChosenAgainLeavesTheAmountAlone) {
@@ -221,18 +225,38 @@ TEST_F(frmDebtCalcTest, AnEmptiedPercentageChosenAgainLeavesTheAmountAlone) {
     EXPECT_EQ(Child<QComboBox>("comboPctPmt2")->itemText(10), QString());
 }
 
-TEST_F(frmDebtCalcTest, RecalculationWritesTheLeadingNumberOfTheAmountIntoEveryDebtRow) {
+struct AmountCase {
+    friend void PrintTo(const AmountCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    QString typed;
+    std::string written;  // into column 5 of every debt row
+    double amount;
+};
+
+class AmountReading : public frmDebtCalcTest, public ::testing::WithParamInterface<AmountCase> {};
+
+// The amount box is read as the main window reads money, not only its leading digits.
+TEST_P(AmountReading, RecalculationWritesTheAmountIntoEveryDebtRowAndUsesIt) {
     Open();
-    Child<QLineEdit>("txtAddPmt2")->setText(QStringLiteral("50abc"));
+    Child<QLineEdit>("txtAddPmt2")->setText(GetParam().typed);
 
     Click("cmdCalc");
 
-    EXPECT_EQ(ColumnTexts(debtList, 5, 1), (std::vector<std::string>{"50", "50", "50"}));
+    const std::string written = GetParam().written;
+    EXPECT_EQ(ColumnTexts(debtList, 5, 1), (std::vector<std::string>{written, written, written}));
     // The first debt pays the additional amount from its first payment.
-    EXPECT_EQ(Results().TextMatrix(2, 10), "$50.00");
-    EXPECT_EQ(Results().TextMatrix(2, 11), "$150.00");
+    EXPECT_EQ(Results().TextMatrix(2, 10), FormatNumber(GetParam().amount, kMoneyFormat));
     dialogs.VerifyAllShown();
 }
+
+INSTANTIATE_TEST_SUITE_P(Amounts, AmountReading,
+                         ::testing::Values(AmountCase{"WordsAfterIt", "50abc", "50", 50},
+                                           AmountCase{"CurrencySign", "$50", "50", 50},
+                                           AmountCase{"ThousandsSeparator", "1,000", "1000", 1000},
+                                           AmountCase{"AsTheMainWindowShowsMoney", "$1,000.00", "1000", 1000},
+                                           AmountCase{"PerMonth", "25.5 per month", "25.5", 25.5},
+                                           AmountCase{"Words", "abc", "0", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(frmDebtCalcTest, ChangedChoicesWaitForTheRecalculation) {
     Open();
@@ -370,7 +394,7 @@ TEST_P(SavedOptionsOnOpening, AreAppliedBeforeTheCalculation) {
     EXPECT_EQ(Child<QComboBox>("comboPctPmt2")->currentIndex(), c.percentIndex);
     EXPECT_EQ(Amount(), c.amount);
     EXPECT_EQ(engine.SelectedOption, c.option);
-    EXPECT_EQ(Results().TextMatrix(2, 10), FormatNumber(LeadingNumber(c.amount.toStdString()), kMoneyFormat));
+    EXPECT_EQ(Results().TextMatrix(2, 10), FormatNumber(MoneyAmount(c.amount.toStdString()), kMoneyFormat));
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, SavedOptionsOnOpening,
