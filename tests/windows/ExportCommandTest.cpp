@@ -63,16 +63,6 @@ TEST_F(ExportCommandTest, ANameWithoutAnExtensionGetsXls) {
     EXPECT_FALSE(FileSystem::FileExists(folder_ / "budget"));
 }
 
-TEST_F(ExportCommandTest, TheOverwriteQuestionIsAskedForTheNameWithItsExtension) {
-    WriteText(folder_ / "old.xls", "keep me");
-    dialogs_.ExpectSaveFileName(Path("old"));
-    dialogs_.ExpectMessage(kOverwrite, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
-
-    Run();
-
-    EXPECT_EQ(ReadText(folder_ / "old.xls"), "keep me");
-}
-
 TEST_F(ExportCommandTest, CancelEndsQuietly) {
     dialogs_.ExpectSaveFileName(std::nullopt);
     EXPECT_EQ(Run(), std::nullopt);
@@ -85,15 +75,23 @@ TEST_F(ExportCommandTest, EmptyNameIsRefused) {
     Run();
 }
 
-TEST_F(ExportCommandTest, OverwriteNoLeavesTheFile) {
+class OverwriteNo : public ExportCommandTest, public testing::WithParamInterface<const char*> {};
+
+// The question is asked for the file that would be written: typed "old", that is old.xls.
+TEST_P(OverwriteNo, LeavesTheFile) {
     WriteText(folder_ / "old.xls", "keep me");
-    dialogs_.ExpectSaveFileName(Path("old.xls"));
+    dialogs_.ExpectSaveFileName(Path(GetParam()));
     dialogs_.ExpectMessage(kOverwrite, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
 
     Run();
 
     EXPECT_EQ(ReadText(folder_ / "old.xls"), "keep me");
 }
+
+INSTANTIATE_TEST_SUITE_P(TypedNames, OverwriteNo, testing::Values("old.xls", "old"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param) == "old" ? "WithoutExtension" : "WithExtension";
+                         });
 
 TEST_F(ExportCommandTest, OverwriteYesReplacesTheFile) {
     WriteText(folder_ / "old.xls", "replace me, a longer text than the export");
