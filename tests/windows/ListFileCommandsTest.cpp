@@ -10,6 +10,7 @@
 #include "files/ListFile.h"
 #include "files/OptionsFile.h"
 #include "platform/FileSystem.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -373,13 +374,13 @@ TEST_P(ExportNameTest, OffersTheListFileNameWithXls) {
     EXPECT_EQ(dialogs.FileRequests().back().initialFolder, Path(""));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ListFiles, ExportNameTest,
-    testing::Values(ExportNameCase{"WithoutExtension", "budget", "budget.xls"},
-                    ExportNameCase{"ShortWithoutExtension", "bu", "bu.xls"},
-                    ExportNameCase{"UpperCaseExtension", "Budget.PYL", "Budget.xls"},
-                    ExportNameCase{"DotsInTheName", "2026.household.pyl", "2026.household.xls"}),
-    [](const testing::TestParamInfo<ExportNameCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ListFiles, ExportNameTest,
+                         testing::Values(ExportNameCase{"WithoutExtension", "budget", "budget.xls"},
+                                         ExportNameCase{"ShortWithoutExtension", "bu", "bu.xls"},
+                                         ExportNameCase{"UpperCaseExtension", "Budget.PYL", "Budget.xls"},
+                                         ExportNameCase{"DotsInTheName", "2026.household.pyl",
+                                                        "2026.household.xls"}),
+                         test::CaseName());
 
 TEST_F(ListFileCommandsTest, SaveAsAddsPylToANameWithoutAnExtension) {
     AddDebts(1);

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "ListFileCommandsFixture.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -116,9 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, UpdateModeKeptTest,
                                          KeptCase{"Export", &UpdateModeKeptTest::Export},
                                          KeptCase{"Save", &UpdateModeKeptTest::Save},
                                          KeptCase{"Calculation", &UpdateModeKeptTest::Calculate}),
-                         [](const testing::TestParamInfo<KeptCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::CaseName());
 
 // While the table stands sorted (the results window open), the loaded debt is followed to its
 // sorted row.

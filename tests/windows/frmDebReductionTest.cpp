@@ -12,6 +12,7 @@
 #include "MainWindowFixture.h"
 #include "engine/DebtRowText.h"
 #include "platform/qt/GridView.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A comma is a thousands separator only before three digits.
         RefusedCase{"PrincipalCommaBeforeTwoDigits", "", "Visa", "1,50", "25", "14.1",
                     "Principal Balance must be numeric and greater than 0!", "Text3"}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct AcceptedCase {
     friend void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "0.0%",
                      {"Promo card", "$1,000.00", "0.0000"}},
         AcceptedCase{"IncomeGiven", "$2,500", "Visa", "1000", "14.1", {"Visa", "$1,000.00", "14.1000"}}),
-    [](const ::testing::TestParamInfo<AcceptedCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(MainWindowTest, AHundredDebtsAreTheLimitButUpdatesStillWork) {
     AddDebts(100);
@@ -435,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "debts to subsequent debt.\r\n\r\nIf the monthly payment was $10.00 for a previous "
                      "debt, you would then add $10.00 to the payment of the next debt to be paid.  "
                      "\r\n\r\nAlso known as the 'Snowball' method. ")}),
-    [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(MainWindowTest, EnterInAFieldPressesAdd) {
     Type({"Visa", "1000", "25", "14.1"});

@@ -14,14 +14,16 @@ class GridModel;
 // place while the rest scrolls: small overlay views that share the model cover the top rows, the
 // left columns and their corner. Widths and heights are the table's twips at the screen's logical
 // resolution; merged cells are spans, worked out for the rows on screen only, so that a table of
-// 100,000 rows scrolls smoothly.
+// 100,000 rows scrolls smoothly. The view reaches its table only through its model, which lets go
+// of a table that is destroyed first.
 class GridView : public QTableView {
     Q_OBJECT
 public:
     explicit GridView(GridTable& table, QWidget* parent = nullptr);
     ~GridView() override;
 
-    GridTable& Table() const { return table_; }
+    // The table shown; nothing once it is gone (the view is then empty).
+    GridTable* Table() const;
     GridModel& Model() const { return *model_; }
 
     int TwipsToPixelsX(int twips) const;
@@ -61,7 +63,6 @@ private:
     int FixedWidth() const;
     void OnCurrentRowChanged(const QModelIndex& current);
 
-    GridTable& table_;
     GridModel* model_ = nullptr;
     QTableView* topView_ = nullptr;
     QTableView* leftView_ = nullptr;
