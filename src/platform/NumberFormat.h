@@ -11,7 +11,6 @@ namespace paylode {
 inline constexpr std::string_view kMoneyFormat = "$###,###,##0.00";     // results and schedule
 inline constexpr std::string_view kListMoneyFormat = "$##,###,##0.00";  // debt list table
 inline constexpr std::string_view kRateFormat = "##0.0000";
-inline constexpr std::string_view kTotalsFormat = "$(#,###.00)";
 inline constexpr std::string_view kAdviceMoneyFormat = "$#,###,###.00";
 inline constexpr std::string_view kAmountFieldFormat = "$#,##0.00;($#,##0.00)";
 
