@@ -203,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Never\t1000\t10\t12\tMonthly\n",
             {},
             1,
-            "Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Monthly, lower the "
-            "rate or increase monthly payment amount for Never\n"},
+            "Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Daily, increase the "
+            "monthly payment to at least $10.01 or lower the rate for Never\n"},
         ExitCase{"UnknownOption", "Visa\t100\t10\t12\tMonthly\n", {"--option", "5"}, 2, "--option takes"},
         ExitCase{"MissingFile", "", {}, 2, "cannot open"},
         ExitCase{"Planned", "Visa\t100\t10\t12\tMonthly\n", {"--plan", "--start", "2026-02"}, 0, ""},

@@ -36,9 +36,9 @@ const QString kIncomeMessage = QStringLiteral(
     "Monthly income must be greater than 0 to use the percentage method. Go back and enter it  OR just "
     "enter a dollar amt in the box below. ");
 
+// What stops a debt whose minimum payment would do, held up by a negative additional amount.
 const QString kLimitMessage = QStringLiteral(
-    " Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Monthly, lower the rate or "
-    "increase monthly payment amount for ");
+    " Number of payments exceeds 1000 (83 years). Lower the rate or increase monthly payment amount for ");
 
 // Entered so that each payoff order is a different order of entry numbers: by rate 3, 2, 1; by
 // balance 2, 3, 1; by entry 1, 2, 3.
