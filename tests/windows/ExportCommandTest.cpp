@@ -89,8 +89,8 @@ TEST_P(OverwriteNo, LeavesTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TypedNames, OverwriteNo, testing::Values("old.xls", "old"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param) == "old" ? "WithoutExtension" : "WithExtension";
+                         [](const testing::TestParamInfo<const char*>& tested) {
+                             return std::string(tested.param) == "old" ? "WithoutExtension" : "WithExtension";
                          });
 
 TEST_F(ExportCommandTest, OverwriteYesReplacesTheFile) {

@@ -101,9 +101,9 @@ TEST_P(StoppedSchedule, SaysThatTheCalculationStoppedAndWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, StoppedSchedule,
                          ::testing::Values(PayoffChoice(PayoffOrder::EntryOrder), kFindBestOption),
-                         [](const ::testing::TestParamInfo<PayoffChoice>& info) {
-                             return info.param.FindsBest() ? std::string("FindBest")
-                                                           : std::string("EntryOrder");
+                         [](const ::testing::TestParamInfo<PayoffChoice>& tested) {
+                             return tested.param.FindsBest() ? std::string("FindBest")
+                                                             : std::string("EntryOrder");
                          });
 
 TEST_F(frmPmtSchedTest, ExportStartsWithTheTitleInEveryColumn) {
