@@ -36,7 +36,7 @@ TEST_P(SmallestPayment, PaysOffInTimeAndOneCentLessDoesNot) {
     const WorkingCase& c = GetParam();
     const double payment = SmallestWorkingPayment(
         c.principal, c.daily ? c.yearlyRate / 365 : c.yearlyRate / 12, c.daily ? 30 : 1, c.maxPayments);
-    EXPECT_EQ(payment * 100, std::round(payment * 100)) << payment;
+    EXPECT_EQ(std::round(payment * 100) / 100, payment) << payment;  // whole cents
     EXPECT_TRUE(PaysOffWithin(c, payment)) << payment;
     EXPECT_FALSE(PaysOffWithin(c, payment - 0.01)) << payment;
 }

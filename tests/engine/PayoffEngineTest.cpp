@@ -127,7 +127,7 @@ TEST(PayoffEngine, OnlyACompletedComparisonChangesTheBestOption) {
 TEST(PayoffEngine, AStoppedCalculationHasNoScheduleButItsReason) {
     PayoffEngine engine;
     GridTable debtList = MakeDebtList(
-        {{"Visa", "$300.00", "12.0000", "$100.00"}, {"Never", "$1,000.00", "12.0000", "$10.00", "Daily"}});
+        {{"Visa", "$300.00", "12.0000", "$100.00"}, {"Never", "$1,000.00", "12.0000", "$5.00", "Daily"}});
     for (const PayoffChoice choice : {PayoffChoice(PayoffOrder::EntryOrder), kFindBestOption}) {
         ASSERT_TRUE(engine.Calculate(debtList, Choices(choice, true, 0)).CalcStopped());
         EXPECT_EQ(engine.ScheduleFor(choice), nullptr);

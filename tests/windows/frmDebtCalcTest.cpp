@@ -255,7 +255,9 @@ INSTANTIATE_TEST_SUITE_P(Amounts, AmountReading,
                                            AmountCase{"ThousandsSeparator", "1,000", "1000", 1000},
                                            AmountCase{"AsTheMainWindowShowsMoney", "$1,000.00", "1000", 1000},
                                            AmountCase{"PerMonth", "25.5 per month", "25.5", 25.5},
-                                           AmountCase{"Words", "abc", "0", 0}),
+                                           AmountCase{"Words", "abc", "0", 0},
+                                           AmountCase{"Empty", QString(), "0", 0},
+                                           AmountCase{"Blanks", QStringLiteral("  40"), "40", 40}),
                          test::CaseName());
 
 TEST_F(frmDebtCalcTest, ChangedChoicesWaitForTheRecalculation) {
@@ -570,32 +572,6 @@ TEST_F(frmDebtCalcTest, FindBestChosenWithoutCalculatingListsTheLastComparisonsB
     EXPECT_EQ(rowsShown, 2);
     EXPECT_EQ(Results().TextMatrix(2, 0), "Option 1");
 }
-
-struct AmountCase {
-    friend void PrintTo(const AmountCase& c, std::ostream* os) { *os << c.name; }
-    const char* name;
-    QString text;
-    std::string additional;  // as the results table shows it
-};
-
-class AdditionalAmountText : public frmDebtCalcTest, public ::testing::WithParamInterface<AmountCase> {};
-
-// The calculation takes the number that the amount box's text starts with.
-TEST_P(AdditionalAmountText, GivesItsLeadingNumber) {
-    Open();
-    Child<QLineEdit>("txtAddPmt2")->setText(GetParam().text);
-    Click("cmdCalc");
-    EXPECT_EQ(Results().TextMatrix(2, 10), GetParam().additional);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, AdditionalAmountText,
-                         ::testing::Values(AmountCase{"Letters", QStringLiteral("abc"), "$0.00"},
-                                           AmountCase{"Empty", QString(), "$0.00"},
-                                           AmountCase{"NumberThenWords", QStringLiteral("25.5 words"),
-                                                      "$25.50"},
-                                           AmountCase{"CurrencySign", QStringLiteral("$50"), "$0.00"},
-                                           AmountCase{"Blanks", QStringLiteral("  40"), "$40.00"}),
-                         test::CaseName());
 
 }  // namespace
 }  // namespace paylode
