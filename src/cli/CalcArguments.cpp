@@ -40,7 +40,7 @@ std::string CalcUsage() {
            "  --option 3     Calculate in the order entered\n"
            "  --option best  Find The Best Option\n"
            "  --no-rollover  I don't want to accelerate payments (the Rollover Method is on otherwise)\n"
-           "  --additional   Additional amount applied to each payment (its leading number; 0 otherwise)\n"
+           "  --additional   Additional amount applied to each payment, read as money (\"$1,000\" is 1000)\n"
            "  --json         Results, records and schedules as JSON\n"
            "  --schedule     The payment schedule of the option (of the best option after --option\n"
            "                 best) instead of the results, tab-separated as the schedule window\n"

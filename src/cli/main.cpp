@@ -148,7 +148,7 @@ int Run(const std::vector<std::string>& args) {
     PayoffChoices choices;
     choices.SelectedOption = arguments.option;
     choices.RolloverChosen = arguments.rollover;
-    choices.AdditionalAmount = LeadingNumber(arguments.additional);
+    choices.AdditionalAmount = MoneyAmount(arguments.additional);
     PayoffEngine engine;
     const PayoffOutcome& outcome = engine.Calculate(debtList, choices);
     for (const std::string& message : outcome.StopMessages()) {

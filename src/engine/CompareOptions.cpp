@@ -10,7 +10,7 @@ namespace paylode {
 namespace {
 
 constexpr std::string_view kNoBestAdvice =
-    "All options are the same (no best option) - try adding and additonal amount to each payment or make "
+    "All options are the same (no best option) - try adding an additional amount to each payment or make "
     "sure you have selected the 'Rollover Method'";
 
 }  // namespace
@@ -35,8 +35,15 @@ Comparison CompareOptions(std::span<const PayoffRun> runs, int debtCount) {
         return comparison;
     }
     comparison.BestOption = best->order;
-    // The months saved are those of the last debt in the order, not a sum.
-    const long long months = WholeNumber(best->Debts[n].SavedPayments);
+    // The whole list is paid off with its last debt to be paid, which need not be the last in the
+    // order: the time saved runs from the minimum payments' last payment to the plan's.
+    double oldPayoff = 0;
+    int newPayoff = 0;
+    for (int i = 1; i <= n; ++i) {
+        oldPayoff = std::max(oldPayoff, best->Debts[i].OldPayments);
+        newPayoff = std::max(newPayoff, static_cast<int>(best->Debts[i].NewPayments));
+    }
+    const long long months = WholeNumber(oldPayoff - newPayoff);
     const PayoffOrderInfo& info = Describe(best->order);
     comparison.advice = std::string(info.adviceLead) + std::string(info.adviceSave) +
                         FormatNumber(bestSavings, kAdviceMoneyFormat) + " and reduce payoff period by " +

@@ -58,15 +58,18 @@ ResultOf<DebtRowTexts, DebtFieldError> MakeDebtRowTexts(const DebtFields& fields
     texts.creditor = fields.creditor;
     texts.principal = FormatNumber(*principal, kListMoneyFormat);
     texts.payment = FormatNumber(*payment, kListMoneyFormat);
-    // The rate is judged as the table will hold it, rounded to four decimals.
-    texts.rate = FormatNumber(LeadingNumber(fields.rate), kRateFormat);
+    // The rate is judged as the table will hold it, rounded to four decimals. A rate of 0 (a
+    // promotional card, a family loan) must be typed as a number: an empty or wordy field is no rate.
+    const std::optional<double> typedRate = ReadLeadingNumber(fields.rate);
+    texts.rate = FormatNumber(typedRate.value_or(0.0), kRateFormat);
     const double rate = CellAmount(texts.rate);
     if (!(rate < 100)) {
         return Refused(DebtField::Rate, "APR must be less than 100 ( for example 14.1)");
     }
-    if (!(rate > 1)) {
+    const bool noInterest = typedRate == 0.0;
+    if (!(rate > 1) && !noInterest) {
         return Refused(DebtField::Rate,
-                       "APR must be enter as a decimal number, greater than 1 (for example, 14.1)");
+                       "APR must be entered as a decimal number greater than 1, or 0 (for example, 14.1)");
     }
     // The form offers only these two; a list file or a text list may hold anything.
     if (fields.compounding != "Daily" && fields.compounding != "Monthly") {

@@ -41,7 +41,22 @@ const PaymentSchedule& PayoffEngine::WorkingSchedule() const {
     return last_ != nullptr && !last_->runs.empty() ? last_->runs.front().Schedule : kNoPayments;
 }
 
+const PayoffOutcome* PayoffEngine::OutcomeFor(PayoffChoice selected) const {
+    return selected.FindsBest() ? lastFindBest_.get() : last_.get();
+}
+
+std::optional<std::string> PayoffEngine::StopFor(PayoffChoice selected) const {
+    const PayoffOutcome* outcome = OutcomeFor(selected);
+    if (outcome == nullptr || !outcome->CalcStopped()) {
+        return std::nullopt;
+    }
+    return outcome->StopMessages().front();
+}
+
 const PaymentSchedule* PayoffEngine::ScheduleFor(PayoffChoice selected) const {
+    if (StopFor(selected)) {
+        return nullptr;
+    }
     if (!selected.FindsBest()) {
         return &WorkingSchedule();
     }

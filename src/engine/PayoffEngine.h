@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "PayoffChoices.h"
 #include "PayoffOutcome.h"
@@ -26,10 +27,14 @@ public:
     // Which schedule belongs to the results window's choice: the working set of the last
     // calculation for one order; for "Find The Best Option", the best option's run of the last
     // comparison (the first order's results are the working set), nothing when it found none.
+    // Nothing either when that calculation stopped: its schedule would be a partial plan.
     const PaymentSchedule* ScheduleFor(PayoffChoice selected) const;
+    // Why the calculation whose schedule belongs to the choice stopped; nothing when it did not.
+    std::optional<std::string> StopFor(PayoffChoice selected) const;
 
 private:
     const PaymentSchedule& WorkingSchedule() const;
+    const PayoffOutcome* OutcomeFor(PayoffChoice selected) const;
 
     std::shared_ptr<PayoffOutcome> last_;
     std::shared_ptr<PayoffOutcome> lastFindBest_;

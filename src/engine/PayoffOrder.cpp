@@ -19,9 +19,9 @@ constexpr std::array<PayoffOrderInfo, 3> kOrders = {{
      SortSetting::NumericAscending,
      "* Based on your input, the best option is : Option 2 - Pay off lowest balances first.",
      "  You will save "},
-    {PayoffOrder::EntryOrder, 3, "Calulate in order that I enter ", DebtListColumns::Number,
+    {PayoffOrder::EntryOrder, 3, "Calculate in order that I enter ", DebtListColumns::Number,
      SortSetting::NumericAscending,
-     "* Based on your input, the best option is : Option 3 - Pay pay off balances in order that you "
+     "* Based on your input, the best option is : Option 3 - Pay off balances in order that you "
      "entered.",
      " You will save "},
 }};

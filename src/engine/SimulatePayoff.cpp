@@ -6,6 +6,7 @@
 
 #include "BasePassCache.h"
 #include "DebtListLayout.h"
+#include "PaymentLimitAdvice.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
 
@@ -13,13 +14,10 @@ namespace paylode {
 
 namespace {
 
-constexpr std::string_view kLimitMessage =
-    " Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Monthly, lower the rate "
-    "or increase monthly payment amount for ";
+constexpr std::string_view kLimitLead = " Number of payments exceeds 1000 (83 years).";
 // A debt that needs 961 to 1000 payments passes the base pass but not the schedule.
-constexpr std::string_view kScheduleLimitMessage =
-    " The payment schedule holds at most 960 payments (80 years). Change the 'Compound Period' to Monthly, "
-    "lower the rate or increase monthly payment amount for ";
+constexpr std::string_view kScheduleLimitLead =
+    " The payment schedule holds at most 960 payments (80 years).";
 
 std::int16_t EntryNumber(std::string_view cell) {
     const double value = std::round(CellAmount(cell));
@@ -91,7 +89,7 @@ PayoffRun SimulatePayoff(const GridTable& debtList, PayoffOrder order, const Pay
         const BasePass base = cache != nullptr ? cache->Get(debt.Principal, debt.MinPayment, p, steps)
                                                : RunBasePass(debt.Principal, debt.MinPayment, p, steps);
         if (base.limitReached) {
-            run.stopMessage = std::string(kLimitMessage) + debt.Creditor;
+            run.stopMessage = PaymentLimitMessage(kLimitLead, debt, rate, MaxPayments);
             return run;
         }
         debt.OldPayments = base.count;
@@ -112,9 +110,10 @@ PayoffRun SimulatePayoff(const GridTable& debtList, PayoffOrder order, const Pay
             ++count;
             if (count > MaxSchedulePayments) {
                 // Past the base pass's own length only a negative additional amount can carry it.
-                const std::string_view limit =
-                    base.count > MaxSchedulePayments ? kScheduleLimitMessage : kLimitMessage;
-                run.stopMessage = std::string(limit) + debt.Creditor;
+                run.stopMessage =
+                    base.count > MaxSchedulePayments
+                        ? PaymentLimitMessage(kScheduleLimitLead, debt, rate, MaxSchedulePayments)
+                        : PaymentLimitMessage(kLimitLead, debt, rate, MaxPayments);
                 return run;
             }
             if (!additionalStarted && (i == 1 || count > priorPayoffTime)) {

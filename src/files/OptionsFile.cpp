@@ -94,7 +94,7 @@ OptionChoices OptionsFile::Interpret(const SavedOptions& options) {
     }
     choices.accelerationIndex = ItemNumber(options.acceleration);
     choices.percent = ItemNumber(options.percent);
-    choices.amountText = PlainNumberText(LeadingNumber(options.amount));
+    choices.amountText = PlainNumberText(MoneyAmount(options.amount));
     return choices;
 }
 

@@ -24,7 +24,7 @@ struct OptionChoices {
     std::optional<PayoffChoice> payoff;
     int accelerationIndex = -1;
     int percent = 0;         // 0: none; -1: not a whole percentage
-    std::string amountText;  // the amount's leading number as a plain number text
+    std::string amountText;  // the amount read as money, as a plain number text
 
     bool operator==(const OptionChoices&) const = default;
 };

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -521,6 +523,28 @@ std::string FileSystem::FolderOf(const std::string& path) {
 std::string FileSystem::FileTitle(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FileSystem::WithDefaultExtension(const std::string& path, const std::string& extension) {
+    // A leading dot marks a hidden file, not an extension.
+    if (FileTitle(path).find('.', 1) != std::string::npos) {
+        return path;
+    }
+    return path + "." + extension;
+}
+
+std::string FileSystem::TitleWithout(const std::string& path, const std::string& extension) {
+    const std::string title = FileTitle(path);
+    const std::string ending = "." + extension;
+    if (title.size() <= ending.size()) {
+        return title;
+    }
+    const std::string_view tail = std::string_view(title).substr(title.size() - ending.size());
+    const bool sameEnding =
+        std::equal(tail.begin(), tail.end(), ending.begin(), ending.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    return sameEnding ? title.substr(0, title.size() - ending.size()) : title;
 }
 
 bool CheckFileExists(const std::string& path) {

@@ -58,6 +58,11 @@ public:
     static std::string FolderOf(const std::string& path);
     // The file title: the name without its folder.
     static std::string FileTitle(const std::string& path);
+    // The path with ".<extension>" added when its file title has none ("MyDebts" gives
+    // "MyDebts.pyl"; "my.debts" and ".pyl" files stay as they are).
+    static std::string WithDefaultExtension(const std::string& path, const std::string& extension);
+    // The file title without ".<extension>" at its end, in any case ("Budget.PYL" gives "Budget").
+    static std::string TitleWithout(const std::string& path, const std::string& extension);
 };
 
 // Answers whether a file of that path exists; every failure of the look-up answers no.

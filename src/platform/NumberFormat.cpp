@@ -36,8 +36,22 @@ struct NumberScan {
         0;  // roughly the decimal exponent of the leading digit, to tell overflow from underflow
 };
 
+// A thousands comma at `i`: it follows a digit and exactly three digits follow it ("1,500"); in
+// "1,5" or "1,5000" the comma ends the number.
+bool IsThousandsComma(std::string_view text, std::size_t i) {
+    if (text[i] != ',' || text.size() - i < 4) {
+        return false;
+    }
+    for (std::size_t k = i + 1; k <= i + 3; ++k) {
+        if (!IsDigit(text[k])) {
+            return false;
+        }
+    }
+    return i + 4 == text.size() || !IsDigit(text[i + 4]);
+}
+
 // Reads digits, at most one point, decimals and an exponent that has digits ("5e" reads as 5).
-// Thousands commas are taken only between two digits of the integer part.
+// Thousands commas are taken only in the integer part, after a digit.
 NumberScan ScanUnsigned(std::string_view text, std::size_t i, bool allowCommas) {
     NumberScan scan;
     scan.end = i;
@@ -54,7 +68,7 @@ NumberScan ScanUnsigned(std::string_view text, std::size_t i, bool allowCommas) 
                 ++integerDigits;
             }
             ++i;
-        } else if (allowCommas && text[i] == ',' && scan.found && i + 1 < n && IsDigit(text[i + 1])) {
+        } else if (allowCommas && scan.found && IsThousandsComma(text, i)) {
             ++i;
         } else {
             break;
@@ -318,7 +332,7 @@ std::string NonFiniteText(double value) {
 
 }  // namespace
 
-double LeadingNumber(std::string_view text) {
+std::optional<double> ReadLeadingNumber(std::string_view text) {
     std::size_t i = SkipBlanks(text, 0);
     bool negative = false;
     if (i < text.size() && IsSign(text[i])) {
@@ -327,9 +341,13 @@ double LeadingNumber(std::string_view text) {
     }
     const NumberScan scan = ScanUnsigned(text, i, false);
     if (!scan.found) {
-        return 0.0;
+        return std::nullopt;
     }
-    return ToDouble(scan, negative).value_or(0.0);
+    return ToDouble(scan, negative);
+}
+
+double LeadingNumber(std::string_view text) {
+    return ReadLeadingNumber(text).value_or(0.0);
 }
 
 std::optional<double> NumericValue(std::string_view text) {
@@ -339,6 +357,15 @@ std::optional<double> NumericValue(std::string_view text) {
         return std::nullopt;
     }
     return ToDouble(scan, start.negative);
+}
+
+double MoneyAmount(std::string_view text) {
+    const AmountStart start = ReadAmountStart(text, SkipBlanks(text, 0));
+    const NumberScan scan = ScanUnsigned(text, start.next, true);
+    if (!scan.found) {
+        return 0.0;
+    }
+    return ToDouble(scan, start.negative).value_or(0.0);
 }
 
 double CellAmount(std::string_view cell) {

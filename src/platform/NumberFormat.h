@@ -11,7 +11,6 @@ namespace paylode {
 inline constexpr std::string_view kMoneyFormat = "$###,###,##0.00";     // results and schedule
 inline constexpr std::string_view kListMoneyFormat = "$##,###,##0.00";  // debt list table
 inline constexpr std::string_view kRateFormat = "##0.0000";
-inline constexpr std::string_view kTotalsFormat = "$(#,###.00)";
 inline constexpr std::string_view kAdviceMoneyFormat = "$#,###,###.00";
 inline constexpr std::string_view kAmountFieldFormat = "$#,##0.00;($#,##0.00)";
 
@@ -20,10 +19,18 @@ inline constexpr std::string_view kAmountFieldFormat = "$#,##0.00;($#,##0.00)";
 // does not begin with a number ("50abc" gives 50, "$50" gives 0, "1,500" gives 1), and so
 // does one beyond the range of a double.
 double LeadingNumber(std::string_view text);
+// The same number, or nothing where LeadingNumber gives 0 for want of one ("abc", "", "1e999").
+std::optional<double> ReadLeadingNumber(std::string_view text);
 
 // A numeric text of the entry form: blanks around it aside, the whole text reads as one number;
-// thousands commas and a leading currency sign are allowed ("$1,234.50"). Nothing otherwise.
+// thousands commas (each followed by exactly three digits) and a leading currency sign are
+// allowed ("$1,234.50"). Nothing otherwise.
 std::optional<double> NumericValue(std::string_view text);
+
+// Money as the entry form reads it, from the start of a text: blanks, an optional sign, an optional
+// "$", digits with thousands commas and at most one point; whatever follows is ignored and a text
+// without digits gives 0 ("$2,500.00" gives 2500, "25.5 per month" 25.5, "abc" 0).
+double MoneyAmount(std::string_view text);
 
 // The amount of a table cell written in one of the program's formats (money, rate, plain):
 // a currency sign and thousands commas allowed, a leading minus sign kept; 0 when none.

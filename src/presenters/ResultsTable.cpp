@@ -145,7 +145,7 @@ void FillResultsRows(GridTable& results, const PayoffRun& run, int count, const 
     }
     if (count > 1) {
         for (const int col : kTotalCols) {
-            results.SetColFormat(col, std::string(kTotalsFormat));
+            results.SetColFormat(col, moneyFormat);
             GridTable::SubtotalRequest request;
             request.totalCol = col;
             request.backColour = kYellow;
@@ -184,7 +184,7 @@ void FillCompareRows(GridTable& results, std::span<const PayoffRun> runs, int co
     }
     // The option label is the group column: one total row under each option's rows.
     for (const int col : kTotalCols) {
-        results.SetColFormat(col, std::string(kTotalsFormat));
+        results.SetColFormat(col, moneyFormat);
         GridTable::SubtotalRequest request;
         request.groupCol = 0;
         request.totalCol = col;

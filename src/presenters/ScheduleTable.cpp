@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kCols = 6;
 constexpr int kTitleRowHeight = 640;  // twips
+constexpr int kNoteRowHeight = 900;   // two lines of the note
 constexpr int kPaymentCol = 4;
 constexpr std::array<int, kCols> kColWidths = {1800, 3600, 2400, 2400, 2400, 2400};
 constexpr std::array<const char*, kCols> kHeaders = {
@@ -64,6 +65,19 @@ void PresentSchedule(GridTable& table, const std::string& listName, const Paymen
         total.caption = "Total";
         table.Subtotal(total);
     }
+    table.EndUpdate();
+}
+
+void NoteStoppedCalculation(GridTable& table, const std::string& reason) {
+    const std::string note = " The calculation stopped, so there is no payment schedule." + reason;
+    table.BeginUpdate();
+    const int row = table.Rows();
+    table.SetRows(row + 1);
+    for (int col = 0; col < kCols; ++col) {
+        table.SetTextMatrix(row, col, note);
+    }
+    table.SetMergeRow(row, true);
+    table.SetRowHeight(row, kNoteRowHeight);
     table.EndUpdate();
 }
 

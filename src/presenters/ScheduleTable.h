@@ -13,6 +13,10 @@ class PaymentSchedule;
 void PresentSchedule(GridTable& table, const std::string& listName, const PaymentSchedule* schedule,
                      int debtCount, const std::string& moneyFormat);
 
+// After a stopped calculation, in place of any payment: one row across the columns saying that
+// the calculation stopped, and why.
+void NoteStoppedCalculation(GridTable& table, const std::string& reason);
+
 // Appends the payments payment by payment, and within a payment debt by debt in the order of the
 // run. Entries without a creditor hold no payment and are left out.
 void FillPaymentSchedule(GridTable& table, const PaymentSchedule& schedule, const std::string& moneyFormat);

@@ -9,18 +9,19 @@ namespace paylode {
 
 std::optional<QString> ExportTable(Dialogs& dialogs, QWidget* parent, const ExportRequest& request) {
     FileDialogRequest dialog;
+    dialog.initialFolder = request.presetFolder;
     dialog.fileName = request.presetName;
     dialog.filterName = QStringLiteral("(*.xls)");
     const std::optional<QString> chosen = dialogs.SaveFileName(parent, dialog);
     if (!chosen) {
         return std::nullopt;
     }
-    const QString& name = *chosen;
-    if (name.isEmpty()) {
+    if (chosen->isEmpty()) {
         dialogs.Message(parent, QStringLiteral("Enter a file name!"), MessageIcon::Critical);
-        return name;
+        return chosen;
     }
-    const std::string path = NativePath(name);
+    const std::string path = FileSystem::WithDefaultExtension(NativePath(*chosen), "xls");
+    const QString name = PathText(path);
     if (CheckFileExists(path) &&
         dialogs.Message(parent,
                         QStringLiteral("File already exists - contents will be over written.  Do you want to "

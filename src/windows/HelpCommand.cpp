@@ -42,7 +42,7 @@ std::unique_ptr<frmHelp> HelpCommand::LoadHelp(QWidget* parent, Dialogs& dialogs
     if (loaded.Failed()) {
         dialogs.Message(parent,
                         QStringLiteral(" ") + QString::fromStdString(loaded.Description()) +
-                            QStringLiteral(".  Cannot access help file at his time."),
+                            QStringLiteral(".  Cannot access help file at this time."),
                         MessageIcon::Information);
         return nullptr;
     }

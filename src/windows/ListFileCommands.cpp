@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QStandardPaths>
 
 #include "ExportCommand.h"
 #include "files/ListFile.h"
@@ -16,6 +17,7 @@ namespace paylode {
 namespace {
 
 const QString kListFilter = QStringLiteral("paylode Files (*.pyl)");
+const std::string kListExtension = "pyl";
 
 const QString kCloseQuestion = QStringLiteral(" Data has changed.  Do you want to save your changes? ");
 
@@ -72,7 +74,6 @@ void ListFileCommands::OpenList() {
 
 void ListFileCommands::OpenListFile(const QString& path) {
     Dialogs& dialogs = window_.Services().dialogs;
-    lastDialogFile_ = path;
     if (path == currentListFile_) {
         dialogs.Message(&window_, QStringLiteral("File already open "), MessageIcon::Critical);
         return;
@@ -94,6 +95,7 @@ void ListFileCommands::OpenListFile(const QString& path) {
     window_.text1()->setText(FromText(ListFile::Income(window_.vsName())));
     window_.Text5()->setText(FromText(ListFile::ListName(window_.vsName())));
     window_.SetWhatIfs(std::move(whatIfs));
+    window_.EndUpdateMode();
     SetCaption(PathText(FileSystem::FileTitle(NativePath(path))));
     currentListFile_ = path;
     window_.EnableDebtCommands();
@@ -123,12 +125,12 @@ bool ListFileCommands::SaveListAs() {
         ShowSaveFailure(QStringLiteral("Cancel was selected. "));
         return false;
     }
-    const QString path = *chosen;
-    if (path.isEmpty()) {
+    if (chosen->isEmpty()) {
         dialogs.Message(&window_, QStringLiteral("Enter a file name!"), MessageIcon::Critical);
         return false;
     }
-    lastDialogFile_ = path;
+    // A name typed without an extension would be missing from File > Open's filter.
+    const QString path = PathText(FileSystem::WithDefaultExtension(NativePath(*chosen), kListExtension));
     if (CheckFileExists(NativePath(path)) &&
         dialogs.Message(&window_,
                         QStringLiteral("File already exists, contents will be over written.  Do you want to "
@@ -174,22 +176,21 @@ void ListFileCommands::SetCaption(const QString& fileTitle) {
 
 void ListFileCommands::ExportList() {
     Dialogs& dialogs = window_.Services().dialogs;
-    if (currentListFile_.isEmpty()) {
+    if (currentListFile_.isEmpty() && window_.DebtCount() == 0) {
         dialogs.Message(&window_, QStringLiteral("No Data To Export!"), MessageIcon::Critical);
         return;
     }
-    // The name of the file last chosen in this window's dialog, without its extension.
-    const QString title = PathText(FileSystem::FileTitle(NativePath(lastDialogFile_)));
-    if (title.size() < 4) {
-        return;
+    // The list file's name with the export's extension beside it; an unsaved list goes to the
+    // user's documents.
+    ExportRequest request{window_.vsDebtList(), " " + window_.Text5()->text().toStdString(),
+                          QStringLiteral("Debt List.xls"),
+                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+    if (!currentListFile_.isEmpty()) {
+        const std::string path = NativePath(currentListFile_);
+        request.presetName = PathText(FileSystem::TitleWithout(path, kListExtension) + ".xls");
+        request.presetFolder = PathText(FileSystem::FolderOf(path));
     }
-    const std::optional<QString> chosen =
-        ExportTable(dialogs, &window_,
-                    ExportRequest{window_.vsDebtList(), " " + window_.Text5()->text().toStdString(),
-                                  title.left(title.size() - 4)});
-    if (chosen && !chosen->isEmpty()) {
-        lastDialogFile_ = *chosen;
-    }
+    ExportTable(dialogs, &window_, request);
 }
 
 bool ListFileCommands::OfferToSave(const QString& question) {

@@ -66,8 +66,6 @@ private:
     QString currentListFile_;
     QString listFolder_;
     QString dataFolder_;
-    // The file last chosen in the window's file dialog: the export offers its name.
-    QString lastDialogFile_;
     bool exiting_ = false;
 };
 

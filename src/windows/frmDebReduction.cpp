@@ -54,8 +54,8 @@ QString EditText(const std::string& cell, std::string_view pattern) {
 
 }  // namespace
 
-// Ends update mode when the debt list table is rebuilt under it (a deletion, an open, a sort), so
-// that "Update" never writes into another debt's row.
+// Follows the debt loaded for update when the debt list table is rebuilt under it (a sort, a
+// print's title row), so that "Update" always writes into that debt's row and no other.
 class frmDebReduction::TableWatch : public GridObserver {
 public:
     explicit TableWatch(frmDebReduction& window) : window_(window) {}
@@ -357,8 +357,35 @@ void frmDebReduction::ClearDebtFields() {
     Text7_->clear();
 }
 
+std::vector<std::string> frmDebReduction::DebtIdentity(int row) const {
+    // The additional amount is left out: a recalculation rewrites it in every row.
+    std::vector<std::string> identity;
+    for (int col : {DebtListColumns::Number, DebtListColumns::Creditor, DebtListColumns::Principal,
+                    DebtListColumns::Rate, DebtListColumns::Payment, DebtListColumns::Compounding}) {
+        identity.push_back(vsDebtList_.TextMatrix(row, col));
+    }
+    return identity;
+}
+
 void frmDebReduction::OnTableReset() {
+    if (!InUpdateMode()) {
+        return;
+    }
+    if (UpdateRow < vsDebtList_.Rows() && DebtIdentity(UpdateRow) == loadedDebt_) {
+        return;
+    }
+    for (int row = 1; row < vsDebtList_.Rows(); ++row) {
+        if (DebtIdentity(row) == loadedDebt_) {
+            UpdateRow = row;
+            return;
+        }
+    }
+    EndUpdateMode();
+}
+
+void frmDebReduction::EndUpdateMode() {
     if (InUpdateMode()) {
+        ClearDebtFields();
         SetEntryMode(false);
     }
 }
@@ -411,6 +438,9 @@ void frmDebReduction::cmdEnter_Click() {
                 break;
         }
         field->setFocus();
+        if (auto* text = qobject_cast<QLineEdit*>(field)) {
+            text->selectAll();
+        }
         return;
     }
 
@@ -443,6 +473,7 @@ void frmDebReduction::vsDebtList_DblClick() {
     }
     SetEntryMode(true);
     UpdateRow = row;
+    loadedDebt_ = DebtIdentity(row);
     Text2_->setText(QString::fromStdString(vsDebtList_.TextMatrix(row, DebtListColumns::Creditor)));
     Text3_->setText(EditText(vsDebtList_.TextMatrix(row, DebtListColumns::Principal), "########0.00"));
     text4_->setText(EditText(vsDebtList_.TextMatrix(row, DebtListColumns::Payment), "########0.00"));
@@ -492,6 +523,8 @@ void frmDebReduction::DeleteSelectedDebt() {
         return;
     }
     vsDebtList_.RemoveItem(row);
+    // The debt loaded for update may be the one gone.
+    EndUpdateMode();
     // A later debt may be given the number again: it does not inherit the promotional rate.
     ForgetPromosOfMissingDebts(vsDebtList_, whatIfs_.promos);
     if (DebtCount() == 0) {
@@ -550,7 +583,7 @@ void frmDebReduction::Label9_Click() {
 
 void frmDebReduction::Label10_Click() {
     Show(HelpText(
-             {QStringLiteral("With the rollover option, you apply the montlhy payment of the previously paid "
+             {QStringLiteral("With the rollover option, you apply the monthly payment of the previously paid "
                              "debts to subsequent debt."),
               QStringLiteral(
                   "If the monthly payment was $10.00 for a previous debt, you would then add $10.00 "

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "AppServices.h"
 #include "engine/PlanWhatIfs.h"
@@ -63,6 +65,9 @@ public:
     const PlanWhatIfs& WhatIfs() const { return whatIfs_; }
     void SetWhatIfs(PlanWhatIfs whatIfs);
     bool InUpdateMode() const;
+    // Back to add mode with empty fields, where the debt loaded for update may be gone (another
+    // list opened).
+    void EndUpdateMode();
     // The number of debt rows (the header row aside).
     int DebtCount() const;
 
@@ -125,6 +130,8 @@ private:
     void SetDebtCommandsEnabled(bool enabled);
     void ClearDebtFields();
     void OnTableReset();
+    // The cells that tell one debt from another.
+    std::vector<std::string> DebtIdentity(int row) const;
     int NextEntryNumber() const;
     MessageAnswer Show(const QString& text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
     void mnuExit_Click();
@@ -139,6 +146,8 @@ private:
     PlanWhatIfs whatIfs_;
     // The row loaded for update. Wider than 16 bits: an opened list may hold more rows than that.
     int UpdateRow = 0;
+    // The debt loaded for update as it stood then, to find its row again after a sort.
+    std::vector<std::string> loadedDebt_;
     std::function<bool()> queryUnload_;
     std::function<void()> exitProgram_;
 

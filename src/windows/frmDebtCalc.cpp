@@ -260,7 +260,7 @@ PayoffChoices frmDebtCalc::Choices() const {
     PayoffChoices choices;
     choices.SelectedOption = SelectedOption();
     choices.RolloverChosen = rollover_->isChecked();
-    choices.AdditionalAmount = LeadingNumber(txtAddPmt2_->text().toStdString());
+    choices.AdditionalAmount = MoneyAmount(txtAddPmt2_->text().toStdString());
     return choices;
 }
 
@@ -305,7 +305,7 @@ void frmDebtCalc::comboPctPmt2_Click(int index) {
         return;
     }
     const QString& incomeText = setup_.incomeText;
-    const double income = LeadingNumber(incomeText.toStdString());
+    const double income = MoneyAmount(incomeText.toStdString());
     if (incomeText.isEmpty() || income <= 0) {
         setup_.dialogs.Message(this, kIncomeMessage, MessageIcon::Information, MessageButtons::Ok);
         comboPctPmt2_->setItemText(index, QString());
@@ -322,7 +322,7 @@ void frmDebtCalc::comboPctPmt2_Click(int index) {
 }
 
 void frmDebtCalc::cmdCalc_Click() {
-    const std::string amount = PlainNumberText(LeadingNumber(txtAddPmt2_->text().toStdString()));
+    const std::string amount = PlainNumberText(MoneyAmount(txtAddPmt2_->text().toStdString()));
     GridTable& debtList = setup_.debtList;
     debtList.BeginUpdate();
     for (int row = 1; row < debtList.Rows(); ++row) {
@@ -343,11 +343,11 @@ void frmDebtCalc::Command1_Click() {
     schedule.exec();
 }
 
-// The plan takes the amount a recalculation would use: the number the amount box starts with. The
+// The plan takes the amount a recalculation would use: the money the amount box starts with. The
 // what-ifs belong to the list: they go back to the main window when the plan closes.
 void frmDebtCalc::cmdPlan_Click() {
     setup_.whatIfs = frmDebtFreePlan::Open(this, setup_.dialogs, setup_.debtList,
-                                           LeadingNumber(txtAddPmt2_->text().toStdString()), setup_.listName,
+                                           MoneyAmount(txtAddPmt2_->text().toStdString()), setup_.listName,
                                            setup_.whatIfs);
     if (setup_.keepWhatIfs) {
         setup_.keepWhatIfs(setup_.whatIfs);

@@ -67,10 +67,15 @@ void frmPmtSched::cmdExport_Click() {
 
 void frmPmtSched::Load(const PayoffEngine& engine, PayoffChoice selected, const QString& listName,
                        int debtCount) {
-    const PaymentSchedule* schedule = PickSchedule(engine, selected);
+    // A stopped calculation left a partial plan: the window says why instead of listing it.
+    const std::optional<std::string> stop = engine.StopFor(selected);
+    const PaymentSchedule* schedule = stop ? nullptr : PickSchedule(engine, selected);
     // The fill does not yield: a paused fill would let a new calculation rewrite the schedule under it.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     PresentSchedule(vsPmtSched_, listName.toStdString(), schedule, debtCount, std::string(kMoneyFormat));
+    if (stop) {
+        NoteStoppedCalculation(vsPmtSched_, *stop);
+    }
     QGuiApplication::restoreOverrideCursor();
 }
 

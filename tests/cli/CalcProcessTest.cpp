@@ -122,6 +122,50 @@ TEST_F(CalcProcess, JsonOfASingleOptionHasOneRunAndNoAdvice) {
     EXPECT_EQ(doc["runs"][0]["debts"][1]["Creditor"], "Caf\xC3\xA9 \"Q\"");
 }
 
+struct AdditionalCase {
+    friend void PrintTo(const AdditionalCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    std::string typed;
+    std::string plain;  // the same amount as a plain number
+};
+
+class CalcAdditional : public CalcProcess, public ::testing::WithParamInterface<AdditionalCase> {};
+
+// --additional is read as the results window's amount box is: as money.
+TEST_P(CalcAdditional, ReadsTheAmountAsMoney) {
+    const Outcome typed = Run({"--additional", GetParam().typed, kWorkedExample});
+    const Outcome plain = Run({"--additional", GetParam().plain, kWorkedExample});
+    ASSERT_EQ(typed.exitCode, 0) << typed.err;
+    EXPECT_EQ(typed.out, plain.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, CalcAdditional,
+                         ::testing::Values(AdditionalCase{"CurrencySign", "$50", "50"},
+                                           AdditionalCase{"ThousandsSeparator", "1,000", "1000"},
+                                           AdditionalCase{"MoneyWithCents", "$1,000.50", "1000.5"},
+                                           AdditionalCase{"WordsAfterIt", "25.5 per month", "25.5"},
+                                           AdditionalCase{"Words", "abc", "0"}),
+                         test::CaseName());
+
+TEST_F(CalcProcess, ThousandsSeparatedAdditionalIsNotReadAsOne) {
+    EXPECT_NE(Run({"--additional", "1,000", kWorkedExample}).out,
+              Run({"--additional", "1", kWorkedExample}).out);
+}
+
+// A promotional card or a family loan: no interest, paid off by its payments alone.
+TEST_F(CalcProcess, ADebtWithoutInterestIsPaidOffByItsPayments) {
+    const Outcome outcome =
+        Run({"--json", "--no-rollover", WriteList("Family loan\t1200\t100\t0\tMonthly\n")});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const nlohmann::json doc = nlohmann::json::parse(outcome.out);
+    const nlohmann::json& debt = doc["runs"][0]["debts"][0];
+    EXPECT_EQ(debt["Rate"], 0.0);
+    EXPECT_EQ(debt["OldPayments"], 12.0);
+    EXPECT_EQ(debt["NewPayments"], 12);
+    EXPECT_EQ(debt["NewInterest"], 0.0);
+    EXPECT_EQ(debt["NewTotalPaid"], 1200.0);
+}
+
 struct ExitCase {
     friend void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
@@ -159,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
             "Never\t1000\t10\t12\tMonthly\n",
             {},
             1,
-            "Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Monthly, lower the "
-            "rate or increase monthly payment amount for Never\n"},
+            "Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Daily, increase the "
+            "monthly payment to at least $10.01 or lower the rate for Never\n"},
         ExitCase{"UnknownOption", "Visa\t100\t10\t12\tMonthly\n", {"--option", "5"}, 2, "--option takes"},
         ExitCase{"MissingFile", "", {}, 2, "cannot open"},
         ExitCase{"Planned", "Visa\t100\t10\t12\tMonthly\n", {"--plan", "--start", "2026-02"}, 0, ""},

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"RateAHundred", "Visa\t100\t10\t100\tDaily", 1,
                     "APR must be less than 100 ( for example 14.1)"},
         BadLineCase{"RateAFraction", "Visa\t100\t10\t0.18\tDaily", 1,
-                    "APR must be enter as a decimal number, greater than 1 (for example, 14.1)"},
+                    "APR must be entered as a decimal number greater than 1, or 0 (for example, 14.1)"},
         BadLineCase{"CompoundingWeekly", "Visa\t100\t10\t12\tWeekly", 1,
                     "Compound Period must be Daily or Monthly"},
         BadLineCase{

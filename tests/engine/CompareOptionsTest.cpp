@@ -12,7 +12,7 @@ namespace paylode {
 namespace {
 
 const std::string kNoBest =
-    "All options are the same (no best option) - try adding and additonal amount to each payment or make "
+    "All options are the same (no best option) - try adding an additional amount to each payment or make "
     "sure you have selected the 'Rollover Method'";
 
 // One run per payoff order, in the order of the table of orders.
@@ -40,7 +40,8 @@ TEST_P(Advice, NamesTheBestOptionWithWhatItSaves) {
     std::vector<PayoffRun> runs = RunsOfEveryOrder();
     for (int k = 0; k < 3; ++k) {
         runs[k].Debts[1].SavedTotal = c.savings[k];
-        runs[k].Debts[1].SavedPayments = c.monthsSaved[k];
+        runs[k].Debts[1].OldPayments = 40;
+        runs[k].Debts[1].NewPayments = static_cast<std::int16_t>(40 - c.monthsSaved[k]);
     }
     const Comparison comparison = CompareOptions(runs, 1);
     EXPECT_EQ(comparison.BestOption, c.best);
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
             {0, 80, 120},
             {0, 4, 5},
             PayoffOrder::EntryOrder,
-            "* Based on your input, the best option is : Option 3 - Pay pay off balances in order that you "
+            "* Based on your input, the best option is : Option 3 - Pay off balances in order that you "
             "entered. You will save $120.00 and reduce payoff period by 5 payments \n( 5 months)"},
         AdviceCase{
             "HalfADollar",
@@ -82,16 +83,46 @@ INSTANTIATE_TEST_SUITE_P(
             "rate first.  You will save $.50 and reduce payoff period by 1 payments \n( 1 months)"}),
     test::CaseName());
 
-TEST(CompareOptions, MonthsSavedComeFromTheLastDebtOfTheOrderAlone) {
+struct PayoffTimes {
+    double oldPayments;
+    int newPayments;
+};
+
+struct PeriodCase {
+    friend void PrintTo(const PeriodCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    std::vector<PayoffTimes> debts;  // in the order of the run
+    std::string period;
+};
+
+class AdvicePeriod : public ::testing::TestWithParam<PeriodCase> {};
+
+// The list is paid off when its last debt is: the time saved is the minimum payments' longest
+// payoff time less the plan's longest one, whichever debts those are.
+TEST_P(AdvicePeriod, IsTheReductionOfTheWholeListsPayoffTime) {
     std::vector<PayoffRun> runs = RunsOfEveryOrder();
-    runs[0].Debts[1].SavedTotal = 10;
-    runs[0].Debts[1].SavedPayments = 3;
-    runs[0].Debts[2].SavedTotal = 20;
-    runs[0].Debts[2].SavedPayments = 7;
-    EXPECT_EQ(CompareOptions(runs, 2).advice,
-              "* Based on your input, the best option is : Option 1 - Pay off balances with highest interest "
-              "rate first.  You will save $30.00 and reduce payoff period by 7 payments \n( 7 months)");
+    const std::vector<PayoffTimes>& debts = GetParam().debts;
+    for (std::size_t i = 0; i < debts.size(); ++i) {
+        DebtEntry& debt = runs[0].Debts[static_cast<int>(i) + 1];
+        debt.SavedTotal = 10;
+        debt.OldPayments = debts[i].oldPayments;
+        debt.NewPayments = static_cast<std::int16_t>(debts[i].newPayments);
+        debt.SavedPayments = debt.OldPayments - debt.NewPayments;
+    }
+    const std::string advice = CompareOptions(runs, static_cast<int>(debts.size())).advice;
+    EXPECT_EQ(advice.substr(advice.find(" and reduce payoff period by ")),
+              " and reduce payoff period by " + GetParam().period);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, AdvicePeriod,
+    ::testing::Values(
+        // The last debt of the order is paid off early under both plans; it saved nothing.
+        PeriodCase{"LastInOrderIsNotLastPaid", {{98, 44}, {12, 12}}, "54 payments \n( 4 years 6 months)"},
+        PeriodCase{"LongestAreDifferentDebts", {{60, 30}, {50, 45}}, "15 payments \n( 1 year 3 months)"},
+        PeriodCase{"LastInOrderIsLastPaid", {{10, 4}, {20, 13}}, "7 payments \n( 7 months)"},
+        PeriodCase{"NothingSooner", {{24, 24}, {12, 6}}, "0 payments "}),
+    test::CaseName());
 
 TEST(CompareOptions, OnlyTheDebtsOfTheListCount) {
     std::vector<PayoffRun> runs = RunsOfEveryOrder();

@@ -53,7 +53,8 @@ const std::string kCreditor = "Please enter Creditor Name";
 const std::string kPrincipal = "Principal Balance must be numeric and greater than 0!";
 const std::string kPayment = "Monthly Payment must be numeric and greater than 0!";
 const std::string kRateHigh = "APR must be less than 100 ( for example 14.1)";
-const std::string kRateLow = "APR must be enter as a decimal number, greater than 1 (for example, 14.1)";
+const std::string kRateLow =
+    "APR must be entered as a decimal number greater than 1, or 0 (for example, 14.1)";
 const std::string kCompounding = "Compound Period must be Daily or Monthly";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,6 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"RateHalf", [](DebtFields& f) { f.rate = "0.5"; }, DebtField::Rate, kRateLow},
         FieldCase{"RateOne", [](DebtFields& f) { f.rate = "1"; }, DebtField::Rate, kRateLow},
         FieldCase{"RateLetters", [](DebtFields& f) { f.rate = "abc"; }, DebtField::Rate, kRateLow},
+        // A 0 % debt must say so: an empty field is no rate.
+        FieldCase{"RateEmpty", [](DebtFields& f) { f.rate = ""; }, DebtField::Rate, kRateLow},
+        FieldCase{"RateZero", [](DebtFields& f) { f.rate = "0"; }, std::nullopt, ""},
+        FieldCase{"RateZeroWithDecimalsAndPercent", [](DebtFields& f) { f.rate = " 0.00%"; }, std::nullopt,
+                  ""},
+        FieldCase{"RateRoundingToZero", [](DebtFields& f) { f.rate = "0.00001"; }, DebtField::Rate, kRateLow},
+        FieldCase{"RateNegative", [](DebtFields& f) { f.rate = "-2"; }, DebtField::Rate, kRateLow},
         FieldCase{"RateJustAboveOne", [](DebtFields& f) { f.rate = "1.0001"; }, std::nullopt, ""},
         FieldCase{"RateJustBelowHundred", [](DebtFields& f) { f.rate = "99.9999"; }, std::nullopt, ""},
         FieldCase{"RateHundred", [](DebtFields& f) { f.rate = "100"; }, DebtField::Rate, kRateHigh},
@@ -110,6 +118,17 @@ TEST(MakeDebtRowTexts, ReadsAmountsWithSeparatorsAndARateWithAPercentSign) {
     const ResultOf<DebtRowTexts, DebtFieldError> check = MakeDebtRowTexts(fields);
     ASSERT_TRUE(check.IsOk());
     EXPECT_EQ(check.Value(), (DebtRowTexts{"Visa", "$1,234.50", "14.1000", "$25.00", "", "Monthly"}));
+}
+
+TEST(MakeDebtRowTexts, StoresARateOfZeroAsTheTableWritesRates) {
+    DebtFields fields = Valid();
+    fields.rate = "0";
+    const ResultOf<DebtRowTexts, DebtFieldError> check = MakeDebtRowTexts(fields);
+    ASSERT_TRUE(check.IsOk());
+    EXPECT_EQ(check.Value().rate, "0.0000");
+    // What the table holds passes the checks again, as an opened list file's rows must.
+    fields.rate = check.Value().rate;
+    EXPECT_TRUE(MakeDebtRowTexts(fields).IsOk());
 }
 
 TEST(AppendDebtRow, NumbersTheRowWithTheRowCountAndKeepsTabsInTheCreditor) {

@@ -123,6 +123,28 @@ TEST(PayoffEngine, OnlyACompletedComparisonChangesTheBestOption) {
     EXPECT_EQ(engine.ScheduleFor(kFindBestOption), nullptr);
 }
 
+// The debts before the one that stopped were simulated, but a plan without the rest is no plan.
+TEST(PayoffEngine, AStoppedCalculationHasNoScheduleButItsReason) {
+    PayoffEngine engine;
+    GridTable debtList = MakeDebtList(
+        {{"Visa", "$300.00", "12.0000", "$100.00"}, {"Never", "$1,000.00", "12.0000", "$5.00", "Daily"}});
+    for (const PayoffChoice choice : {PayoffChoice(PayoffOrder::EntryOrder), kFindBestOption}) {
+        ASSERT_TRUE(engine.Calculate(debtList, Choices(choice, true, 0)).CalcStopped());
+        EXPECT_EQ(engine.ScheduleFor(choice), nullptr);
+        const std::optional<std::string> stop = engine.StopFor(choice);
+        ASSERT_TRUE(stop.has_value());
+        EXPECT_NE(stop->find("Number of payments exceeds 1000"), std::string::npos) << *stop;
+        EXPECT_NE(stop->find("Never"), std::string::npos) << *stop;
+    }
+
+    GridTable fine = MakeDebtList({{"Visa", "$300.00", "12.0000", "$100.00"}});
+    engine.Calculate(fine, Choices(PayoffOrder::EntryOrder, true, 0));
+    EXPECT_FALSE(engine.StopFor(PayoffOrder::EntryOrder).has_value());
+    EXPECT_NE(engine.ScheduleFor(PayoffOrder::EntryOrder), nullptr);
+    // The comparison that the schedule window would list for the best option is still the stopped one.
+    EXPECT_TRUE(engine.StopFor(kFindBestOption).has_value());
+}
+
 // The engine writes each run into the memory of the runs it gives up: nothing of an earlier
 // calculation may show through, and the figures are those of a fresh calculation.
 TEST(PayoffEngine, ACalculationAgainGivesTheFiguresOfAFreshOneAndNothingOlder) {

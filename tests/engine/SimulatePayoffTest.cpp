@@ -10,12 +10,8 @@
 namespace paylode::test {
 namespace {
 
-const std::string kLimitMessage =
-    " Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Monthly, lower the rate "
-    "or increase monthly payment amount for ";
-const std::string kScheduleLimitMessage =
-    " The payment schedule holds at most 960 payments (80 years). Change the 'Compound Period' to Monthly, "
-    "lower the rate or increase monthly payment amount for ";
+const std::string kLimitLead = " Number of payments exceeds 1000 (83 years).";
+const std::string kScheduleLimitLead = " The payment schedule holds at most 960 payments (80 years).";
 
 class WorkedExample : public ::testing::Test {
 protected:
@@ -255,8 +251,7 @@ struct LimitCase {
     std::string name;
     DebtRow debt;
     double additional;
-    bool stops;
-    const std::string* message = &kLimitMessage;  // the stop's message before the creditor
+    std::string message;  // the stop's message; empty: the run goes through
 };
 
 class PaymentLimit : public ::testing::TestWithParam<LimitCase> {};
@@ -268,9 +263,9 @@ TEST_P(PaymentLimit, StopsTheRunOnlyPastTheLimit) {
     calc.choices.RolloverChosen = false;
     calc.choices.AdditionalAmount = c.additional;
     const PayoffRun run = calc.Simulate();
-    EXPECT_EQ(run.stopMessage.has_value(), c.stops);
-    if (c.stops) {
-        EXPECT_EQ(run.stopMessage, *c.message + c.debt.creditor);
+    EXPECT_EQ(run.stopMessage.has_value(), !c.message.empty());
+    if (!c.message.empty()) {
+        EXPECT_EQ(run.stopMessage, c.message);
         EXPECT_EQ(run.Debts[3], DebtEntry{});
         EXPECT_EQ(run.Debts[2].Creditor, c.debt.creditor);
     } else {
@@ -283,24 +278,36 @@ TEST_P(PaymentLimit, StopsTheRunOnlyPastTheLimit) {
 INSTANTIATE_TEST_SUITE_P(
     Debts, PaymentLimit,
     ::testing::Values(
-        // Interest eats the whole minimum payment: the balance never falls.
-        LimitCase{"PaymentNotAboveInterest", {"Never", "$1,000.00", "12.0000", "$10.00"}, 0, true},
-        LimitCase{"ExactlyAThousandBasePayments", {"Slow", "$1,000.00", "0.0000", "$1.00"}, 1, false},
-        LimitCase{"AThousandAndOneBasePayments", {"Slower", "$1,001.00", "0.0000", "$1.00"}, 1, true},
+        // Interest eats the whole minimum payment: the balance never falls. Under Daily compounding
+        // it would not.
+        LimitCase{"PaymentNotAboveInterest",
+                  {"Never", "$1,000.00", "12.0000", "$10.00"},
+                  0,
+                  kLimitLead + " Change the 'Compound Period' to Daily, increase the monthly payment to at "
+                               "least $10.01 or lower the rate for Never"},
+        LimitCase{"ExactlyAThousandBasePayments", {"Slow", "$1,000.00", "0.0000", "$1.00"}, 1, ""},
+        LimitCase{
+            "AThousandAndOneBasePayments",
+            {"Slower", "$1,001.00", "0.0000", "$1.00"},
+            1,
+            kLimitLead + " Increase the monthly payment to at least $1.01 or lower the rate for Slower"},
         // The base pass fits, but the accelerated pass has no room past 960 payments.
-        LimitCase{"NineHundredSixtyAccelerated", {"Fits", "$960.00", "0.0000", "$1.00"}, 0, false},
+        LimitCase{"NineHundredSixtyAccelerated", {"Fits", "$960.00", "0.0000", "$1.00"}, 0, ""},
         LimitCase{"NineHundredSixtyOneAccelerated",
                   {"Long", "$961.00", "0.0000", "$1.00"},
                   0,
-                  true,
-                  &kScheduleLimitMessage},
+                  kScheduleLimitLead +
+                      " Increase the monthly payment to at least $1.01 or lower the rate for Long"},
         LimitCase{"AThousandAccelerated",
                   {"Longer", "$1,000.00", "0.0000", "$1.00"},
                   0,
-                  true,
-                  &kScheduleLimitMessage},
+                  kScheduleLimitLead +
+                      " Increase the monthly payment to at least $1.05 or lower the rate for Longer"},
         // A negative additional amount that keeps the balance from falling ends, never loops.
-        LimitCase{"NegativeAdditionalAmount", {"Stuck", "$100.00", "0.0000", "$10.00"}, -10, true}),
+        LimitCase{"NegativeAdditionalAmount",
+                  {"Stuck", "$100.00", "0.0000", "$10.00"},
+                  -10,
+                  kLimitLead + " Lower the rate or increase monthly payment amount for Stuck"}),
     test::CaseName());
 
 TEST(SimulatePayoff, ThePaymentLimitKeepsTheStoppingDebtsBaseResultsOut) {

@@ -180,9 +180,20 @@ TEST_F(ListFileTest, AListThatWouldNotOpenAgainIsNotSaved) {
     EXPECT_EQ(saved.Description(),
               "The file " + Path("l.pyl") +
                   " was not saved: it could not be opened again: the APR of its debt in "
-                  "row 2 is refused (APR must be enter as a decimal number, greater than 1 "
+                  "row 2 is refused (APR must be entered as a decimal number greater than 1, or 0 "
                   "(for example, 14.1)).");
     EXPECT_EQ(ReadText(Path("l.pyl")), old);
+}
+
+TEST_F(ListFileTest, ADebtWithoutInterestSavesAndOpens) {
+    debts_.SetTextMatrix(2, 3, "0.0000");
+    ASSERT_TRUE(ListFile::Save(Path("l.pyl"), debts_, names_).IsOk());
+
+    GridTable debts;
+    GridTable names;
+    ASSERT_TRUE(ListFile::Open(Path("l.pyl"), debts, names).IsOk());
+
+    EXPECT_EQ(debts.TextMatrix(2, 3), "0.0000");
 }
 
 TEST_F(ListFileTest, AReadOnlyListIsNotReplaced) {
@@ -236,8 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedRowCase{
             "NegativeRate", 3, "-5.0000",
-            "the APR of its debt in row 2 is refused (APR must be enter as a decimal number, greater "
-            "than 1 (for example, 14.1))"},
+            "the APR of its debt in row 2 is refused (APR must be entered as a decimal number greater "
+            "than 1, or 0 (for example, 14.1))"},
         RefusedRowCase{
             "PaymentOf1e308", 4, "1e308",
             "the Minimum Monthly Payment of its debt in row 2 is refused (Monthly Payment must not be "

@@ -137,12 +137,17 @@ TEST(OptionsFileTest, ReadGivesNothingWithoutAUsableMember) {
 }
 
 TEST(OptionsFileTest, ValuesThatNameNoButtonAreMarked) {
-    const OptionChoices choices = OptionsFile::Interpret(SavedOptions{"2.5", "1e9", "-3", "$50"});
+    const OptionChoices choices = OptionsFile::Interpret(SavedOptions{"2.5", "1e9", "-3", "abc"});
     EXPECT_FALSE(choices.payoff.has_value());
     EXPECT_FALSE(OptionsFile::Interpret(SavedOptions{"4", "0", "", ""}).payoff.has_value());
     EXPECT_EQ(choices.accelerationIndex, -1);
     EXPECT_EQ(choices.percent, -1);
     EXPECT_EQ(choices.amountText, "0");
+}
+
+// The amount is saved as typed into the results window, and read as that window reads it.
+TEST(OptionsFileTest, TheSavedAmountIsReadAsMoney) {
+    EXPECT_EQ(OptionsFile::Interpret(SavedOptions{"0", "0", "", "$1,250.50 a month"}).amountText, "1250.5");
 }
 
 }  // namespace

@@ -187,5 +187,32 @@ TEST(FileSystemTest, FolderAndTitleOfAPath) {
     EXPECT_EQ(FileSystem::FolderOf("budget.pyl"), "");
 }
 
+struct ExtensionCase {
+    friend void PrintTo(const ExtensionCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    const char* path;
+    const char* withExtension;  // with "pyl" added where it has none
+    const char* titleWithout;   // the title without a ".pyl" ending
+};
+
+class FileExtensionTest : public testing::TestWithParam<ExtensionCase> {};
+
+TEST_P(FileExtensionTest, AddsOnlyWhereThereIsNoneAndDropsOnlyItsOwn) {
+    EXPECT_EQ(FileSystem::WithDefaultExtension(GetParam().path, "pyl"), GetParam().withExtension);
+    EXPECT_EQ(FileSystem::TitleWithout(GetParam().path, "pyl"), GetParam().titleWithout);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FileExtensionTest,
+    testing::Values(ExtensionCase{"NoExtension", "/home/u/MyDebts", "/home/u/MyDebts.pyl", "MyDebts"},
+                    ExtensionCase{"ListExtension", "/home/u/budget.pyl", "/home/u/budget.pyl", "budget"},
+                    ExtensionCase{"UpperCaseExtension", "/home/u/Budget.PYL", "/home/u/Budget.PYL", "Budget"},
+                    ExtensionCase{"OtherExtension", "/home/u/my.debts", "/home/u/my.debts", "my.debts"},
+                    ExtensionCase{"DotInFolderOnly", "/home/u.v/budget", "/home/u.v/budget.pyl", "budget"},
+                    ExtensionCase{"ShortName", "/home/u/bu", "/home/u/bu.pyl", "bu"},
+                    ExtensionCase{"HiddenFile", "/home/u/.budget", "/home/u/.budget.pyl", ".budget"},
+                    ExtensionCase{"OnlyTheExtension", "/home/u/.pyl", "/home/u/.pyl.pyl", ".pyl"}),
+    test::CaseName());
+
 }  // namespace
 }  // namespace paylode

@@ -9,6 +9,9 @@
 namespace paylode {
 namespace {
 
+// A pattern with literal parentheses, which the grid writes as it is given.
+constexpr std::string_view kParenthesesFormat = "$(#,###.00)";
+
 GridTable::SubtotalRequest SumRequest(int groupCol, int totalCol) {
     GridTable::SubtotalRequest request;
     request.groupCol = groupCol;
@@ -45,7 +48,7 @@ protected:
 };
 
 TEST_F(GridTableSubtotalTest, TotalsEachRunBelowIt) {
-    grid.SetColFormat(1, std::string(kTotalsFormat));
+    grid.SetColFormat(1, std::string(kParenthesesFormat));
     GridTable::SubtotalRequest request = SumRequest(0, 1);
     request.backColour = kYellow;
     grid.Subtotal(request);
@@ -78,7 +81,7 @@ TEST_F(GridTableSubtotalTest, LaterCallForTheSameGroupFillsTheSameRows) {
 TEST_F(GridTableSubtotalTest, WithoutGroupOneTotalRowAtTheEndWithItsCaption) {
     GridTable::SubtotalRequest request = SumRequest(-1, 1);
     request.caption = "Totals for Option 1";
-    request.format = std::string(kTotalsFormat);
+    request.format = std::string(kParenthesesFormat);
     grid.Subtotal(request);
     request.totalCol = 2;
     request.caption.clear();  // a later call without caption keeps the one the row has

@@ -72,6 +72,7 @@ struct ReadCase {
     double leadingNumber;
     std::optional<double> numericValue;
     double cellAmount;
+    double moneyAmount;
 };
 
 class NumberReadingTest : public testing::TestWithParam<ReadCase> {};
@@ -81,33 +82,47 @@ TEST_P(NumberReadingTest, ReadsTheText) {
     EXPECT_EQ(LeadingNumber(c.text), c.leadingNumber);
     EXPECT_EQ(NumericValue(c.text), c.numericValue);
     EXPECT_EQ(CellAmount(c.text), c.cellAmount);
+    EXPECT_EQ(MoneyAmount(c.text), c.moneyAmount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, NumberReadingTest,
-    testing::Values(
-        ReadCase{"Empty", "", 0.0, std::nullopt, 0.0}, ReadCase{"Blanks", "   ", 0.0, std::nullopt, 0.0},
-        ReadCase{"Whole", "50", 50.0, 50.0, 50.0}, ReadCase{"BlanksAround", "  12.5  ", 12.5, 12.5, 12.5},
-        ReadCase{"TrailingLetters", "50abc", 50.0, std::nullopt, 50.0},
-        ReadCase{"Money", "$50", 0.0, 50.0, 50.0}, ReadCase{"Thousands", "1,500", 1.0, 1500.0, 1500.0},
-        ReadCase{"MoneyThousands", "$1,234.50", 0.0, 1234.5, 1234.5},
-        ReadCase{"NegativeMoney", "-$12.50", 0.0, -12.5, -12.5},
-        ReadCase{"SignAfterCurrency", "$-12.50", 0.0, -12.5, -12.5},
-        ReadCase{"AccountingNegative", "($12.50)", 0.0, std::nullopt, -12.5},
-        ReadCase{"TotalsParenthesesArePositive", "$(1,234.50)", 0.0, std::nullopt, 1234.5},
-        ReadCase{"Rate", "14.1000", 14.1, 14.1, 14.1}, ReadCase{"LeadingPoint", ".5", 0.5, 0.5, 0.5},
-        ReadCase{"TrailingPoint", "5.", 5.0, 5.0, 5.0}, ReadCase{"PointAlone", ".", 0.0, std::nullopt, 0.0},
-        ReadCase{"Sign", "-3", -3.0, -3.0, -3.0}, ReadCase{"PlusSign", "+3", 3.0, 3.0, 3.0},
-        ReadCase{"Exponent", "1e3", 1000.0, 1000.0, 1000.0},
-        ReadCase{"NegativeExponent", "25E-1", 2.5, 2.5, 2.5},
-        ReadCase{"ExponentWithoutDigits", "5e", 5.0, std::nullopt, 5.0},
-        ReadCase{"TwoPoints", "1.2.3", 1.2, std::nullopt, 1.2},
-        ReadCase{"CommaNotBetweenDigits", "1,", 1.0, std::nullopt, 1.0},
-        ReadCase{"SignThenBlank", "- 5", 0.0, std::nullopt, 0.0},
-        ReadCase{"PeriodText", "13 payments \n( 1 year 1 month)", 13.0, std::nullopt, 13.0},
-        ReadCase{"Word", "Daily", 0.0, std::nullopt, 0.0},
-        ReadCase{"Overflow", "1e999", 0.0, std::nullopt, 0.0},
-        ReadCase{"Underflow", "1e-999", 0.0, 0.0, 0.0}),
+    testing::Values(ReadCase{"Empty", "", 0.0, std::nullopt, 0.0, 0.0},
+                    ReadCase{"Blanks", "   ", 0.0, std::nullopt, 0.0, 0.0},
+                    ReadCase{"Whole", "50", 50.0, 50.0, 50.0, 50.0},
+                    ReadCase{"BlanksAround", "  12.5  ", 12.5, 12.5, 12.5, 12.5},
+                    ReadCase{"TrailingLetters", "50abc", 50.0, std::nullopt, 50.0, 50.0},
+                    ReadCase{"Money", "$50", 0.0, 50.0, 50.0, 50.0},
+                    ReadCase{"Thousands", "1,500", 1.0, 1500.0, 1500.0, 1500.0},
+                    ReadCase{"MoneyThousands", "$1,234.50", 0.0, 1234.5, 1234.5, 1234.5},
+                    ReadCase{"NegativeMoney", "-$12.50", 0.0, -12.5, -12.5, -12.5},
+                    ReadCase{"SignAfterCurrency", "$-12.50", 0.0, -12.5, -12.5, -12.5},
+                    ReadCase{"AccountingNegative", "($12.50)", 0.0, std::nullopt, -12.5, 0.0},
+                    ReadCase{"TotalsParenthesesArePositive", "$(1,234.50)", 0.0, std::nullopt, 1234.5, 0.0},
+                    ReadCase{"Rate", "14.1000", 14.1, 14.1, 14.1, 14.1},
+                    ReadCase{"LeadingPoint", ".5", 0.5, 0.5, 0.5, 0.5},
+                    ReadCase{"TrailingPoint", "5.", 5.0, 5.0, 5.0, 5.0},
+                    ReadCase{"PointAlone", ".", 0.0, std::nullopt, 0.0, 0.0},
+                    ReadCase{"Sign", "-3", -3.0, -3.0, -3.0, -3.0},
+                    ReadCase{"PlusSign", "+3", 3.0, 3.0, 3.0, 3.0},
+                    ReadCase{"Exponent", "1e3", 1000.0, 1000.0, 1000.0, 1000.0},
+                    ReadCase{"NegativeExponent", "25E-1", 2.5, 2.5, 2.5, 2.5},
+                    ReadCase{"ExponentWithoutDigits", "5e", 5.0, std::nullopt, 5.0, 5.0},
+                    ReadCase{"TwoPoints", "1.2.3", 1.2, std::nullopt, 1.2, 1.2},
+                    ReadCase{"CommaNotBetweenDigits", "1,", 1.0, std::nullopt, 1.0, 1.0},
+                    ReadCase{"SignThenBlank", "- 5", 0.0, std::nullopt, 0.0, 0.0},
+                    ReadCase{"PeriodText", "13 payments \n( 1 year 1 month)", 13.0, std::nullopt, 13.0, 13.0},
+                    ReadCase{"Word", "Daily", 0.0, std::nullopt, 0.0, 0.0},
+                    ReadCase{"Overflow", "1e999", 0.0, std::nullopt, 0.0, 0.0},
+                    ReadCase{"Underflow", "1e-999", 0.0, 0.0, 0.0, 0.0},
+                    ReadCase{"ThousandsAndCents", "$2,500.00", 0.0, 2500.0, 2500.0, 2500.0},
+                    ReadCase{"Millions", "1,234,567.89", 1.0, 1234567.89, 1234567.89, 1234567.89},
+                    ReadCase{"WordsAfterAmount", "25.5 per month", 25.5, std::nullopt, 25.5, 25.5},
+                    ReadCase{"MoneyThenWords", "$50 a month", 0.0, std::nullopt, 50.0, 50.0},
+                    ReadCase{"CommaBeforeTwoDigits", "1,50", 1.0, std::nullopt, 1.0, 1.0},
+                    ReadCase{"CommaBeforeFourDigits", "1,5000", 1.0, std::nullopt, 1.0, 1.0},
+                    ReadCase{"CommaInDecimals", "1.500,25", 1.5, std::nullopt, 1.5, 1.5},
+                    ReadCase{"BlanksSignAndCurrency", "  -$1,000", 0.0, -1000.0, -1000.0, -1000.0}),
     test::CaseName());
 
 TEST(CellNumberTest, TakesOnlyWholeAmounts) {

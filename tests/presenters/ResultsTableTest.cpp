@@ -91,12 +91,13 @@ TEST_F(WorkedExampleResults, AYellowTotalsRowSumsTheMoneyColumns) {
     ASSERT_EQ(results.Rows(), 6);
     ASSERT_TRUE(results.IsTotalRow(5));
     EXPECT_EQ(results.TextMatrix(5, 0), "Totals for Option 1");
+    // Positive totals read as money, not in accountants' parentheses.
     const std::vector<std::pair<int, std::string>> totals = {
-        {7, "$(98.00)"},  {8, "$(1,398.00)"},  {9, "$(550.00)"}, {10, "$(150.00)"},
-        {13, "$(68.84)"}, {14, "$(1,368.84)"}, {15, "$(29.16)"}, {16, "$(29.16)"}};
+        {7, "$98.00"},  {8, "$1,398.00"},  {9, "$550.00"}, {10, "$150.00"},
+        {13, "$68.84"}, {14, "$1,368.84"}, {15, "$29.16"}, {16, "$29.16"}};
     for (const auto& [col, text] : totals) {
         EXPECT_EQ(results.TextMatrix(5, col), text) << col;
-        EXPECT_EQ(results.ColFormat(col), "$(#,###.00)") << col;
+        EXPECT_EQ(results.ColFormat(col), kMoneyFormat) << col;
         EXPECT_EQ(results.Style(5, col).backColour, kYellow) << col;
     }
     for (const int col : {1, 2, 3, 4, 5, 6, 11, 12, 17}) {
@@ -137,6 +138,18 @@ TEST(FillResultsRows, ANegativeSavingHasALeadingMinusSign) {
     EXPECT_EQ(results.TextMatrix(2, 12), "0 payments ");
 }
 
+TEST(FillResultsRows, NegativeAndZeroTotalsAreWrittenAsMoney) {
+    GridTable results;
+    SetupResultsGrid(results, 2);
+    PayoffRun run;
+    run.Debts[1].SavedTotal = -9000;
+    run.Debts[2].SavedTotal = -104.94;
+    FillResultsRows(results, run, 2, std::string(kMoneyFormat));
+    ASSERT_TRUE(results.IsTotalRow(4));
+    EXPECT_EQ(results.TextMatrix(4, 16), "-$9,104.94");
+    EXPECT_EQ(results.TextMatrix(4, 15), "$0.00");
+}
+
 TEST(FillResultsRows, WritesAmountsInTheMoneyFormatOfTheChoices) {
     Presented presented({{"Visa", "$1,300.00", "12.0000", "$100.00"}});
     presented.calc.choices.MoneyFormat = "#,##0.0";
@@ -166,7 +179,7 @@ TEST(CompareRows, OneDebtGetsATotalRowUnderEachOption) {
     EXPECT_EQ(ColumnTexts(results, 2), (Row{"Old", "Creditor", "Visa", "", "Visa", "", "Visa", ""}));
     for (const int row : {3, 5, 7}) {
         EXPECT_TRUE(results.IsTotalRow(row)) << row;
-        EXPECT_EQ(results.TextMatrix(row, 16), "$(1.57)") << row;
+        EXPECT_EQ(results.TextMatrix(row, 16), "$1.57") << row;
     }
     EXPECT_EQ(results.TextMatrix(6, 0), "Option 3");
 }
@@ -210,7 +223,15 @@ TEST(CompareRows, FillsAllThreeOptionsWithATotalRowEach) {
     for (int i = 1; i <= 4; ++i) {
         option3Interest += outcome.RunOf(PayoffOrder::EntryOrder)->Debts[i].OldInterest;
     }
-    EXPECT_EQ(results.TextMatrix(16, 7), FormatNumber(option3Interest, kTotalsFormat));
+    // Totals, and the plain numbers of a column that totals, read as money: never in parentheses.
+    EXPECT_EQ(results.TextMatrix(16, 7), FormatNumber(option3Interest, kMoneyFormat));
+    EXPECT_EQ(results.DisplayText(7, 7), FormatNumber(store.OldInterest, kMoneyFormat));
+    EXPECT_EQ(results.DisplayText(7, 8), FormatNumber(store.OldTotalPaid, kMoneyFormat));
+    for (int row = 2; row < results.Rows(); ++row) {
+        for (int col = 0; col < results.Cols(); ++col) {
+            EXPECT_EQ(results.DisplayText(row, col).find('('), std::string::npos) << row << ", " << col;
+        }
+    }
 }
 
 }  // namespace

@@ -57,6 +57,19 @@ TEST(PresentSchedule, AnEmptyListNameLeavesOnlyTheTitleText) {
     EXPECT_EQ(table.Rows(), 2);  // no total under no payment
 }
 
+TEST(NoteStoppedCalculation, OneRowAcrossTheColumnsInPlaceOfThePayments) {
+    GridTable table;
+    PresentSchedule(table, "Home", nullptr, 2, std::string(kMoneyFormat));
+    NoteStoppedCalculation(table, " Number of payments exceeds 1000 (83 years).");
+    ASSERT_EQ(table.Rows(), 3);
+    EXPECT_EQ(RowTexts(table, 2),
+              Texts(6,
+                    " The calculation stopped, so there is no payment schedule. Number of payments exceeds "
+                    "1000 (83 years)."));
+    EXPECT_EQ(table.MergedSpanAt(2, 4), (GridSpan{2, 0, 2, 5}));
+    EXPECT_FALSE(table.IsTotalRow(2));
+}
+
 TEST(PresentSchedule, OneDebtListsEveryPaymentWithoutTotal) {
     const GridTable table = ScheduleOf({{"Visa", "$1,200.00", "0.0000", "$100.00"}}, true, 0);
     ASSERT_EQ(table.Rows(), 2 + 12);

@@ -4,6 +4,7 @@
 
 #include "../platform/TempFolder.h"
 #include "files/Export.h"
+#include "platform/FileSystem.h"
 #include "platform/GridTable.h"
 #include "support/ScriptedDialogs.h"
 
@@ -37,17 +38,29 @@ protected:
 };
 
 TEST_F(ExportCommandTest, WritesTheTableAndConfirmsWithThePath) {
-    dialogs_.ExpectSaveFileName(Path("budget"));
-    dialogs_.ExpectMessage(QStringLiteral("File exported - File name : ") + Path("budget"),
+    dialogs_.ExpectSaveFileName(Path("budget.xls"));
+    dialogs_.ExpectMessage(QStringLiteral("File exported - File name : ") + Path("budget.xls"),
                            MessageIcon::Information, MessageButtons::Ok);
 
-    EXPECT_EQ(Run(QStringLiteral("budget")), Path("budget"));
+    EXPECT_EQ(Run(QStringLiteral("budget.xls")), Path("budget.xls"));
 
-    EXPECT_EQ(ReadText(folder_ / "budget"), " Results\t\r\nCreditor\t\r\nVisa\t$1,000.00\r\n");
+    EXPECT_EQ(ReadText(folder_ / "budget.xls"), " Results\t\r\nCreditor\t\r\nVisa\t$1,000.00\r\n");
     ASSERT_EQ(dialogs_.FileRequests().size(), 1u);
     EXPECT_EQ(dialogs_.FileRequests()[0].filterName, QStringLiteral("(*.xls)"));
-    EXPECT_EQ(dialogs_.FileRequests()[0].fileName, QStringLiteral("budget"));
+    EXPECT_EQ(dialogs_.FileRequests()[0].fileName, QStringLiteral("budget.xls"));
     EXPECT_EQ(dialogs_.FileRequests()[0].initialFolder, QString());
+}
+
+// A name typed without an extension would be missing from the dialog's own "(*.xls)" filter.
+TEST_F(ExportCommandTest, ANameWithoutAnExtensionGetsXls) {
+    dialogs_.ExpectSaveFileName(Path("budget"));
+    dialogs_.ExpectMessage(QStringLiteral("File exported - File name : ") + Path("budget.xls"),
+                           MessageIcon::Information, MessageButtons::Ok);
+
+    EXPECT_EQ(Run(), Path("budget.xls"));
+
+    EXPECT_TRUE(FileSystem::FileExists(folder_ / "budget.xls"));
+    EXPECT_FALSE(FileSystem::FileExists(folder_ / "budget"));
 }
 
 TEST_F(ExportCommandTest, CancelEndsQuietly) {
@@ -62,15 +75,23 @@ TEST_F(ExportCommandTest, EmptyNameIsRefused) {
     Run();
 }
 
-TEST_F(ExportCommandTest, OverwriteNoLeavesTheFile) {
+class OverwriteNo : public ExportCommandTest, public testing::WithParamInterface<const char*> {};
+
+// The question is asked for the file that would be written: typed "old", that is old.xls.
+TEST_P(OverwriteNo, LeavesTheFile) {
     WriteText(folder_ / "old.xls", "keep me");
-    dialogs_.ExpectSaveFileName(Path("old.xls"));
+    dialogs_.ExpectSaveFileName(Path(GetParam()));
     dialogs_.ExpectMessage(kOverwrite, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
 
     Run();
 
     EXPECT_EQ(ReadText(folder_ / "old.xls"), "keep me");
 }
+
+INSTANTIATE_TEST_SUITE_P(TypedNames, OverwriteNo, testing::Values("old.xls", "old"),
+                         [](const testing::TestParamInfo<const char*>& tested) {
+                             return std::string(tested.param) == "old" ? "WithoutExtension" : "WithExtension";
+                         });
 
 TEST_F(ExportCommandTest, OverwriteYesReplacesTheFile) {
     WriteText(folder_ / "old.xls", "replace me, a longer text than the export");

@@ -100,7 +100,7 @@ TEST_F(HelpAndAboutCommandsTest, BothHelpCommandsShowTheSameHelpWindow) {
 
 TEST_F(HelpAndAboutCommandsTest, BothHelpCommandsShowTheMessageWhenTheDocumentIsMissing) {
     const QString message =
-        QStringLiteral(" File not found: %1/Overview.rtf.  Cannot access help file at his time.")
+        QStringLiteral(" File not found: %1/Overview.rtf.  Cannot access help file at this time.")
             .arg(QDir(dir_.path()).absolutePath());
     dialogs_.ExpectMessage(message, MessageIcon::Information, MessageButtons::Ok);
     dialogs_.ExpectMessage(message, MessageIcon::Information, MessageButtons::Ok);

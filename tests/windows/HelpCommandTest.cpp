@@ -34,7 +34,7 @@ protected:
 
 TEST_F(HelpCommandTest, MissingDocumentShowsTheMessageAndNoWindow) {
     dialogs_.ExpectMessage(
-        QStringLiteral(" File not found: %1.  Cannot access help file at his time.").arg(HelpPath()),
+        QStringLiteral(" File not found: %1.  Cannot access help file at this time.").arg(HelpPath()),
         MessageIcon::Information, MessageButtons::Ok);
     EXPECT_EQ(HelpCommand::LoadHelp(nullptr, dialogs_), nullptr);
 }
@@ -43,7 +43,7 @@ TEST_F(HelpCommandTest, DamagedDocumentShowsWhatIsWrong) {
     WriteHelp("{\\rtf1 Paylode {\\b help");
     dialogs_.ExpectMessage(
         QStringLiteral(" Cannot load %1: the document ends before all its groups are closed.  "
-                       "Cannot access help file at his time.")
+                       "Cannot access help file at this time.")
             .arg(HelpPath()),
         MessageIcon::Information, MessageButtons::Ok);
     EXPECT_EQ(HelpCommand::LoadHelp(nullptr, dialogs_), nullptr);

@@ -70,7 +70,7 @@ TEST_P(HelpDocumentLimitsTest, IsShownOrRefusedWithItsMessage) {
     }
     if (!GetParam().refusal.isEmpty()) {
         dialogs_.ExpectMessage(QStringLiteral(" ") + GetParam().refusal.arg(path) +
-                                   QStringLiteral(".  Cannot access help file at his time."),
+                                   QStringLiteral(".  Cannot access help file at this time."),
                                MessageIcon::Information, MessageButtons::Ok);
         EXPECT_EQ(HelpCommand::LoadHelp(nullptr, dialogs_), nullptr);
         ASSERT_EQ(dialogs_.Messages().size(), 1u);

@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 #include <QAction>
 #include <QFile>
+#include <QStandardPaths>
 
 #include "../platform/FileSizeLimit.h"
 #include "ListFileCommandsFixture.h"
 #include "files/ListFile.h"
 #include "files/OptionsFile.h"
 #include "platform/FileSystem.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -129,7 +131,7 @@ TEST_F(ListFileCommandsTest, ListFileNamedAtStartOpensWithoutADialog) {
     // The export offers the name of the file opened, as after File > Open.
     dialogs.ExpectSaveFileName(std::nullopt);
     window.mnuExport()->trigger();
-    EXPECT_EQ(dialogs.FileRequests().back().fileName, QStringLiteral("named at start"));
+    EXPECT_EQ(dialogs.FileRequests().back().fileName, QStringLiteral("named at start.xls"));
 }
 
 TEST_F(ListFileCommandsTest, ListFileNamedAtStartThatIsMissingOrDamagedIsReportedAndNothingOpens) {
@@ -315,24 +317,92 @@ TEST_F(ListFileCommandsTest, ExitWithAFailedSaveStaysOpen) {
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(ListFileCommandsTest, ExportNeedsAListFile) {
-    AddDebts(1);
+TEST_F(ListFileCommandsTest, ExportNeedsDebtsOrAListFile) {
     dialogs.ExpectMessage(QStringLiteral("No Data To Export!"), MessageIcon::Critical, MessageButtons::Ok);
     window.mnuExport()->trigger();
 }
 
+TEST_F(ListFileCommandsTest, ExportOfAnUnsavedListOffersDebtListInTheDocumentsFolder) {
+    AddDebts(1);
+    dialogs.ExpectSaveFileName(std::nullopt);
+
+    window.mnuExport()->trigger();
+
+    ASSERT_EQ(dialogs.FileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.FileRequests()[0].fileName, QStringLiteral("Debt List.xls"));
+    EXPECT_EQ(dialogs.FileRequests()[0].initialFolder,
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
 TEST_F(ListFileCommandsTest, ExportOffersTheListNameAndWritesTheListNameFirst) {
     SaveTwoDebtsAs("budget.pyl");
-    dialogs.ExpectSaveFileName(Path("budget"));
-    dialogs.ExpectMessage(QStringLiteral("File exported - File name : ") + Path("budget"),
+    dialogs.ExpectSaveFileName(Path("budget.xls"));
+    dialogs.ExpectMessage(QStringLiteral("File exported - File name : ") + Path("budget.xls"),
                           MessageIcon::Information, MessageButtons::Ok);
 
     window.mnuExport()->trigger();
 
-    EXPECT_EQ(dialogs.FileRequests().back().fileName, QStringLiteral("budget"));
-    const std::string text = ReadText(folder_ / "budget");
+    EXPECT_EQ(dialogs.FileRequests().back().fileName, QStringLiteral("budget.xls"));
+    EXPECT_EQ(dialogs.FileRequests().back().initialFolder, Path(""));
+    const std::string text = ReadText(folder_ / "budget.xls");
     EXPECT_EQ(text.substr(0, text.find("\r\n")), " Household\t\t\t\t\t\t\t\t\t");
     EXPECT_EQ(window.DebtCount(), 2);
+}
+
+// A list file named without ".pyl" (or with a name of fewer than four characters) once gave an
+// empty name, and the export ended without a word.
+struct ExportNameCase {
+    friend void PrintTo(const ExportNameCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    const char* listFile;
+    const char* offered;
+};
+
+class ExportNameTest : public ListFileCommandsTest, public testing::WithParamInterface<ExportNameCase> {};
+
+TEST_P(ExportNameTest, OffersTheListFileNameWithXls) {
+    const QString saved = SaveTwoDebtsAs("saved.pyl");
+    const QString listFile = Path(GetParam().listFile);
+    ASSERT_TRUE(QFile::rename(saved, listFile));
+    Trigger(window.mnuNew());
+    commands.OpenListFile(listFile);
+    dialogs.ExpectSaveFileName(std::nullopt);
+
+    window.mnuExport()->trigger();
+
+    EXPECT_EQ(dialogs.FileRequests().back().fileName, QString::fromUtf8(GetParam().offered));
+    EXPECT_EQ(dialogs.FileRequests().back().initialFolder, Path(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(ListFiles, ExportNameTest,
+                         testing::Values(ExportNameCase{"WithoutExtension", "budget", "budget.xls"},
+                                         ExportNameCase{"ShortWithoutExtension", "bu", "bu.xls"},
+                                         ExportNameCase{"UpperCaseExtension", "Budget.PYL", "Budget.xls"},
+                                         ExportNameCase{"DotsInTheName", "2026.household.pyl",
+                                                        "2026.household.xls"}),
+                         test::CaseName());
+
+TEST_F(ListFileCommandsTest, SaveAsAddsPylToANameWithoutAnExtension) {
+    AddDebts(1);
+    dialogs.ExpectSaveFileName(Path("MyDebts"));
+    ExpectSaved(Path("MyDebts.pyl"));
+
+    Trigger(window.mnuSaveAs());
+
+    EXPECT_EQ(commands.CurrentListFile(), Path("MyDebts.pyl"));
+    EXPECT_EQ(window.windowTitle(), kCaption + QStringLiteral("MyDebts.pyl)"));
+    EXPECT_TRUE(FileSystem::FileExists(folder_ / "MyDebts.pyl"));
+    EXPECT_FALSE(FileSystem::FileExists(folder_ / "MyDebts"));
+}
+
+TEST_F(ListFileCommandsTest, SaveAsAsksBeforeReplacingTheFileWithTheAddedExtension) {
+    const QString saved = SaveTwoDebtsAs("MyDebts.pyl");
+    dialogs.ExpectSaveFileName(Path("MyDebts"));
+    dialogs.ExpectMessage(kOverwriteList, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
+
+    Trigger(window.mnuSaveAs());
+
+    EXPECT_EQ(commands.CurrentListFile(), saved);
 }
 
 TEST_F(ListFileCommandsTest, SaveOptionsWithoutAListAsksForOneAndCancelSavesNothing) {

@@ -115,7 +115,7 @@ struct RefusedCase {
 
 const char kIncomeMessage[] = "Monthly Income must be numeric and greater than 0!";
 const char kRateHigh[] = "APR must be less than 100 ( for example 14.1)";
-const char kRateLow[] = "APR must be enter as a decimal number, greater than 1 (for example, 14.1)";
+const char kRateLow[] = "APR must be entered as a decimal number greater than 1, or 0 (for example, 14.1)";
 
 class RefusedFieldTest : public MainWindowTest, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -133,6 +133,10 @@ TEST_P(RefusedFieldTest, ShowsItsMessageFocusesTheFieldAndChangesNothing) {
     EXPECT_EQ(window.focusWidget()->objectName(), QString::fromUtf8(c.focus));
     EXPECT_EQ(window.Text2()->text(), QString::fromUtf8(c.creditor));
     EXPECT_EQ(window.Text7()->text(), QString::fromUtf8(c.rate));
+    // The faulty text is selected, so that typing replaces it.
+    const auto* field = qobject_cast<QLineEdit*>(window.focusWidget());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->selectedText(), field->text());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,7 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"RateRoundsToHundred", "", "Visa", "1000", "25", "99.99996", kRateHigh, "Text7"},
         RefusedCase{"RateHalf", "", "Visa", "1000", "25", "0.5", kRateLow, "Text7"},
         RefusedCase{"RateOne", "", "Visa", "1000", "25", "1", kRateLow, "Text7"},
-        RefusedCase{"RateText", "", "Visa", "1000", "25", "abc", kRateLow, "Text7"}),
+        RefusedCase{"RateText", "", "Visa", "1000", "25", "abc", kRateLow, "Text7"},
+        RefusedCase{"RateEmpty", "", "Visa", "1000", "25", "", kRateLow, "Text7"},
+        RefusedCase{"RateAboveZeroRoundingToZero", "", "Visa", "1000", "25", "0.00001", kRateLow, "Text7"},
+        // A comma is a thousands separator only before three digits.
+        RefusedCase{"PrincipalCommaBeforeTwoDigits", "", "Visa", "1,50", "25", "14.1",
+                    "Principal Balance must be numeric and greater than 0!", "Text3"}),
     test::CaseName());
 
 struct AcceptedCase {
@@ -189,6 +198,13 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"RateJustAboveOne", "", "Visa", "1000", "1.0001", {"Visa", "$1,000.00", "1.0001"}},
         AcceptedCase{"RateJustBelowHundred", "", "Visa", "1000", "99.9999", {"Visa", "$1,000.00", "99.9999"}},
         AcceptedCase{"RateWithPercentSign", "", "Visa", "1000", "14.1%", {"Visa", "$1,000.00", "14.1000"}},
+        AcceptedCase{"RateZero", "", "Family loan", "1000", "0", {"Family loan", "$1,000.00", "0.0000"}},
+        AcceptedCase{"RateZeroWithPercentSign",
+                     "",
+                     "Promo card",
+                     "1000",
+                     "0.0%",
+                     {"Promo card", "$1,000.00", "0.0000"}},
         AcceptedCase{"IncomeGiven", "$2,500", "Visa", "1000", "14.1", {"Visa", "$1,000.00", "14.1000"}}),
     test::CaseName());
 
@@ -264,31 +280,6 @@ TEST_F(MainWindowTest, ADoubleClickWithoutASelectedRowDoesNothing) {
     window.vsDebtList_DblClick();
     EXPECT_EQ(window.cmdEnter()->text(), QStringLiteral("Add"));
     EXPECT_TRUE(window.Text2()->text().isEmpty());
-}
-
-TEST_F(MainWindowTest, UpdateModeEndsWhenTheTableChangesUnderIt) {
-    AddDebts(3);
-    SelectRow(3);
-    window.vsDebtList_DblClick();
-    ASSERT_TRUE(window.InUpdateMode());
-    SelectRow(1);
-    dialogs.ExpectMessage(QStringLiteral(" Are you sure you want to delete Creditor 1?"),
-                          MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
-    window.cmdDelete()->click();
-    EXPECT_FALSE(window.InUpdateMode());
-    // The loaded fields stay; pressing the button now adds rather than writing into a moved row.
-    EXPECT_EQ(window.Text2()->text(), QStringLiteral("Creditor 3"));
-    window.cmdEnter()->click();
-    EXPECT_EQ(window.vsDebtList().Rows(), 4);
-    EXPECT_EQ(Row(2)[1], "Creditor 3");
-    EXPECT_EQ(Row(3)[1], "Creditor 3");
-
-    // A calculation's sort rebuilds the table too.
-    SelectRow(2);
-    window.vsDebtList_DblClick();
-    window.vsDebtList().Select(1, 2, 1, 2);
-    window.vsDebtList().Sort(SortSetting::NumericDescending);
-    EXPECT_FALSE(window.InUpdateMode());
 }
 
 TEST_F(MainWindowTest, CancelEmptiesTheFieldsWithoutAsking) {
@@ -441,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "screen.")},
         HelpCase{"Rollover", "Label10",
                  QStringLiteral(
-                     "With the rollover option, you apply the montlhy payment of the previously paid "
+                     "With the rollover option, you apply the monthly payment of the previously paid "
                      "debts to subsequent debt.\r\n\r\nIf the monthly payment was $10.00 for a previous "
                      "debt, you would then add $10.00 to the payment of the next debt to be paid.  "
                      "\r\n\r\nAlso known as the 'Snowball' method. ")}),

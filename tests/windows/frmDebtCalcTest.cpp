@@ -36,9 +36,9 @@ const QString kIncomeMessage = QStringLiteral(
     "Monthly income must be greater than 0 to use the percentage method. Go back and enter it  OR just "
     "enter a dollar amt in the box below. ");
 
+// What stops a debt whose minimum payment would do, held up by a negative additional amount.
 const QString kLimitMessage = QStringLiteral(
-    " Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Monthly, lower the rate or "
-    "increase monthly payment amount for ");
+    " Number of payments exceeds 1000 (83 years). Lower the rate or increase monthly payment amount for ");
 
 // Entered so that each payoff order is a different order of entry numbers: by rate 3, 2, 1; by
 // balance 2, 3, 1; by entry 1, 2, 3.
@@ -204,7 +204,11 @@ INSTANTIATE_TEST_SUITE_P(Incomes, PercentageRule,
                                            PercentCase{"EmptyIncome", "", 10, "75", true},
                                            PercentCase{"ZeroIncome", "0", 10, "75", true},
                                            PercentCase{"NegativeIncome", "-5", 10, "75", true},
-                                           PercentCase{"IncomeWithCurrencySign", "$2500", 10, "75", true}),
+                                           PercentCase{"IncomeWithCurrencySign", "$2500", 10, "250", false},
+                                           // The income as the main window shows it and takes it.
+                                           PercentCase{"IncomeWithSeparator", "2,500", 10, "250", false},
+                                           PercentCase{"IncomeAsShown", "$2,500.00", 10, "250", false},
+                                           PercentCase{"IncomeOfWords", "abc", 10, "75", true}),
                          test::CaseName());
 
 TEST_F(frmDebtCalcTest, AnEmptiedPercentageChosenAgainLeavesTheAmountAlone) {
@@ -221,18 +225,40 @@ TEST_F(frmDebtCalcTest, AnEmptiedPercentageChosenAgainLeavesTheAmountAlone) {
     EXPECT_EQ(Child<QComboBox>("comboPctPmt2")->itemText(10), QString());
 }
 
-TEST_F(frmDebtCalcTest, RecalculationWritesTheLeadingNumberOfTheAmountIntoEveryDebtRow) {
+struct AmountCase {
+    friend void PrintTo(const AmountCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    QString typed;
+    std::string written;  // into column 5 of every debt row
+    double amount;
+};
+
+class AmountReading : public frmDebtCalcTest, public ::testing::WithParamInterface<AmountCase> {};
+
+// The amount box is read as the main window reads money, not only its leading digits.
+TEST_P(AmountReading, RecalculationWritesTheAmountIntoEveryDebtRowAndUsesIt) {
     Open();
-    Child<QLineEdit>("txtAddPmt2")->setText(QStringLiteral("50abc"));
+    Child<QLineEdit>("txtAddPmt2")->setText(GetParam().typed);
 
     Click("cmdCalc");
 
-    EXPECT_EQ(ColumnTexts(debtList, 5, 1), (std::vector<std::string>{"50", "50", "50"}));
+    const std::string written = GetParam().written;
+    EXPECT_EQ(ColumnTexts(debtList, 5, 1), (std::vector<std::string>{written, written, written}));
     // The first debt pays the additional amount from its first payment.
-    EXPECT_EQ(Results().TextMatrix(2, 10), "$50.00");
-    EXPECT_EQ(Results().TextMatrix(2, 11), "$150.00");
+    EXPECT_EQ(Results().TextMatrix(2, 10), FormatNumber(GetParam().amount, kMoneyFormat));
     dialogs.VerifyAllShown();
 }
+
+INSTANTIATE_TEST_SUITE_P(Amounts, AmountReading,
+                         ::testing::Values(AmountCase{"WordsAfterIt", "50abc", "50", 50},
+                                           AmountCase{"CurrencySign", "$50", "50", 50},
+                                           AmountCase{"ThousandsSeparator", "1,000", "1000", 1000},
+                                           AmountCase{"AsTheMainWindowShowsMoney", "$1,000.00", "1000", 1000},
+                                           AmountCase{"PerMonth", "25.5 per month", "25.5", 25.5},
+                                           AmountCase{"Words", "abc", "0", 0},
+                                           AmountCase{"Empty", QString(), "0", 0},
+                                           AmountCase{"Blanks", QStringLiteral("  40"), "40", 40}),
+                         test::CaseName());
 
 TEST_F(frmDebtCalcTest, ChangedChoicesWaitForTheRecalculation) {
     Open();
@@ -369,7 +395,7 @@ TEST_P(SavedOptionsOnOpening, AreAppliedBeforeTheCalculation) {
     EXPECT_EQ(Amount(), c.amount);
     // Only "Find The Best Option" calculates with the advice.
     EXPECT_EQ(Advice()->isVisible(), std::string(c.payoffButton) == "optDebt(3)");
-    EXPECT_EQ(Results().TextMatrix(2, 10), FormatNumber(LeadingNumber(c.amount.toStdString()), kMoneyFormat));
+    EXPECT_EQ(Results().TextMatrix(2, 10), FormatNumber(MoneyAmount(c.amount.toStdString()), kMoneyFormat));
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, SavedOptionsOnOpening,
@@ -546,32 +572,6 @@ TEST_F(frmDebtCalcTest, FindBestChosenWithoutCalculatingListsTheLastComparisonsB
     EXPECT_EQ(rowsShown, 2);
     EXPECT_EQ(Results().TextMatrix(2, 0), "Option 1");
 }
-
-struct AmountCase {
-    friend void PrintTo(const AmountCase& c, std::ostream* os) { *os << c.name; }
-    const char* name;
-    QString text;
-    std::string additional;  // as the results table shows it
-};
-
-class AdditionalAmountText : public frmDebtCalcTest, public ::testing::WithParamInterface<AmountCase> {};
-
-// The calculation takes the number that the amount box's text starts with.
-TEST_P(AdditionalAmountText, GivesItsLeadingNumber) {
-    Open();
-    Child<QLineEdit>("txtAddPmt2")->setText(GetParam().text);
-    Click("cmdCalc");
-    EXPECT_EQ(Results().TextMatrix(2, 10), GetParam().additional);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, AdditionalAmountText,
-                         ::testing::Values(AmountCase{"Letters", QStringLiteral("abc"), "$0.00"},
-                                           AmountCase{"Empty", QString(), "$0.00"},
-                                           AmountCase{"NumberThenWords", QStringLiteral("25.5 words"),
-                                                      "$25.50"},
-                                           AmountCase{"CurrencySign", QStringLiteral("$50"), "$0.00"},
-                                           AmountCase{"Blanks", QStringLiteral("  40"), "$40.00"}),
-                         test::CaseName());
 
 }  // namespace
 }  // namespace paylode

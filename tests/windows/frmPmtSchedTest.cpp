@@ -76,6 +76,36 @@ TEST_F(frmPmtSchedTest, ListsTheCalculatedOptionUnderTheListsName) {
     dialogs.VerifyAllShown();
 }
 
+class StoppedSchedule : public frmPmtSchedTest, public ::testing::WithParamInterface<PayoffChoice> {};
+
+// After a stopped calculation the window lists no partial plan: it says that it stopped, and why.
+TEST_P(StoppedSchedule, SaysThatTheCalculationStoppedAndWhy) {
+    AppendDebtRow(debtList, Debt("A", "$300.00", "0.0000", "$100.00"));
+    AppendDebtRow(debtList, Debt("Never", "$1,000.00", "12.0000", "$5.00"));
+    PayoffChoices choices;
+    choices.SelectedOption = GetParam();
+    ASSERT_TRUE(engine.Calculate(debtList, choices).CalcStopped());
+
+    const GridTable& table = Open(GetParam());
+
+    ASSERT_EQ(table.Rows(), 3);
+    EXPECT_EQ(RowTexts(table, 2),
+              Texts(6,
+                    " The calculation stopped, so there is no payment schedule. Number of payments exceeds "
+                    "1000 (83 years). Increase the monthly payment to at least $10.01 or lower the rate "
+                    "for Never"));
+    EXPECT_FALSE(table.IsTotalRow(2));
+    // Nothing is said of a best option that the stopped comparison did not find.
+    dialogs.VerifyAllShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, StoppedSchedule,
+                         ::testing::Values(PayoffChoice(PayoffOrder::EntryOrder), kFindBestOption),
+                         [](const ::testing::TestParamInfo<PayoffChoice>& tested) {
+                             return tested.param.FindsBest() ? std::string("FindBest")
+                                                             : std::string("EntryOrder");
+                         });
+
 TEST_F(frmPmtSchedTest, ExportStartsWithTheTitleInEveryColumn) {
     Calculate({Debt("A", "$300.00", "0.0000", "$100.00"), Debt("B", "$500.00", "0.0000", "$100.00")},
               PayoffOrder::EntryOrder, false, 0);
