@@ -171,6 +171,13 @@ void frmDebReduction::BuildControls() {
     cmdDelete_ = button("cmdDelete", QStringLiteral("&Delete"), TwipsRect(4680, 3600, 1335, 375));
     cmdView_ = button("cmdView", QStringLiteral("Calculate  &Results"), TwipsRect(6240, 3120, 1455, 375));
     cmdClear_ = button("cmdClear", kClear, TwipsRect(6240, 3600, 1455, 375));
+    // "Calculate  Results" is wider than its place in some fonts; the column of buttons widens
+    // to its caption, into the free room at its right.
+    const int captionWidth =
+        std::max({cmdView_->width(), cmdView_->sizeHint().width(), cmdClear_->sizeHint().width()});
+    for (QPushButton* push : {cmdView_, cmdClear_}) {
+        push->resize(captionWidth, push->height());
+    }
 
     Frame5_ =
         frame(Frame1_, "Frame5", QStringLiteral("Current Payment Info:"), TwipsRect(120, 4080, 8175, 6375));

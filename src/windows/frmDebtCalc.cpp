@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <algorithm>
 
 #include "DebtCalcInputs.h"
 #include "ExportCommand.h"
@@ -35,6 +36,7 @@ constexpr int kSummaryHiddenCols[] = {3, 4, 6, 7};
 constexpr int kFirstDetailCol = 3;
 constexpr int kLastDetailCol = 10;
 constexpr int kAdditionalAmountCol = 5;  // of the debt list table
+constexpr int kCalcWidth = 1695;         // twips, of "Re Calculate Results"
 
 const QString kViewDetails = QStringLiteral("View &Details");
 const QString kViewSummary = QStringLiteral("View Su&mmary");
@@ -70,6 +72,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     PlaceInTwips(button, x, y, width, 255);
+    // A caption wider than its place in this font takes the room it needs at its right.
+    button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
     return button;
 }
 
@@ -149,11 +153,12 @@ void frmDebtCalc::BuildControls() {
     StyleAsLink(Label12_, QColor(0, 0, 255));
     Label12_->installEventFilter(this);
 
-    cmdCalc_ = MakeButton(Frame2_, "cmdCalc", QStringLiteral("Re &Calculate Results"), 13920, 1080, 1695);
+    cmdCalc_ =
+        MakeButton(Frame2_, "cmdCalc", QStringLiteral("Re &Calculate Results"), 13920, 1080, kCalcWidth);
     connect(cmdCalc_, &QPushButton::clicked, this, &frmDebtCalc::cmdCalc_Click);
     // Enter in the amount box recalculates, as the button does.
     connect(txtAddPmt2_, &QLineEdit::returnPressed, cmdCalc_, &QPushButton::click);
-    lblStale_ = MakeLabel(Frame2_, "lblStale", kStaleNote, 15720, 960, 4080, 480);
+    lblStale_ = MakeLabel(Frame2_, "lblStale", kStaleNote, 15960, 960, 3840, 480);
     lblStale_->setStyleSheet(QStringLiteral("QLabel { color: rgb(160, 0, 0); }"));
     lblStale_->setVisible(false);
     cndExport_ = MakeButton(Frame2_, "cndExport", QStringLiteral("&Export results"), 13920, 1560, 1695);
@@ -235,6 +240,8 @@ void frmDebtCalc::SetStale(bool stale) {
     QFont emphasis = cmdCalc_->font();
     emphasis.setBold(stale);
     cmdCalc_->setFont(emphasis);
+    // The bold caption takes a little more room, up to the note.
+    cmdCalc_->resize(std::max(TwipsWide(this, kCalcWidth), cmdCalc_->sizeHint().width()), cmdCalc_->height());
     lblStale_->setVisible(stale);
 }
 

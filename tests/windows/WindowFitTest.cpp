@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QStyle>
 #include <QTextBrowser>
 #include <memory>
@@ -148,6 +149,21 @@ TEST_F(WindowFitTest, ResultsFitALaptopScreenInEveryView) {
     Click(*results, "cmdCalc");
     ExpectInside(*results, kLaptop);
     ExpectColumnsShowTheirTexts(ResultsTable(*results));
+}
+
+// Every button of the window shows its whole caption.
+void ExpectCaptionsWhole(const QWidget& window) {
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->isVisible()) {
+            EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+        }
+    }
+}
+
+TEST_F(WindowFitTest, ButtonsOfTheMainAndResultsWindowsShowTheirCaptions) {
+    ExpectCaptionsWhole(window);
+    std::unique_ptr<frmDebtCalc> results = OpenResults();
+    ExpectCaptionsWhole(*results);
 }
 
 TEST_F(WindowFitTest, ResultsSummaryShowsEveryColumnOnALargeScreen) {

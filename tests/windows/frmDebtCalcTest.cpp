@@ -340,6 +340,8 @@ TEST_P(ResultsStale, NoteShowsUntilTheNextCalculation) {
     EXPECT_TRUE(window->IsStale());
     EXPECT_TRUE(note->isVisible());
     EXPECT_TRUE(recalculate->font().bold());
+    EXPECT_LE(recalculate->sizeHint().width(), recalculate->width()) << "the bold caption is cut";
+    EXPECT_LE(recalculate->geometry().right(), note->geometry().left());
     Click("cmdCalc");
     EXPECT_FALSE(window->IsStale());
     EXPECT_FALSE(note->isVisible());
