@@ -4,7 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
 build=${PAYLODE_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# CI turns warnings into errors (PAYLODE_WARNINGS_AS_ERRORS=ON); a local build only shows them.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DPAYLODE_WARNINGS_AS_ERRORS="${PAYLODE_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

@@ -16,8 +16,8 @@ namespace paylode::bench {
 inline GridTable DebtListFromText(const std::string& text) {
     GridTable debtList;
     ResetDebtList(debtList);
-    if (const auto error = ReadDebtList(text, debtList)) {
-        std::fprintf(stderr, "debt list line %d: %s\n", error->line, error->message.c_str());
+    if (const auto read = ReadDebtList(text, debtList); read.Failed()) {
+        std::fprintf(stderr, "debt list line %d: %s\n", read.Error().line, read.Error().message.c_str());
         std::abort();
     }
     return debtList;

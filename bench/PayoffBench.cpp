@@ -7,50 +7,38 @@
 #include <vector>
 
 #include "BenchLists.h"
+#include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
+#include "presenters/ResultsTable.h"
 
 namespace paylode {
 namespace {
-
-class FixedInputs : public PayoffInputs {
-public:
-    FixedInputs(bool rollover, std::string additional)
-        : rollover_(rollover), additional_(std::move(additional)) {}
-    bool RolloverChosen() const override { return rollover_; }
-    std::string AdditionalAmountText() const override { return additional_; }
-
-private:
-    bool rollover_;
-    std::string additional_;
-};
-
-class StopRecorder : public EngineReporter {
-public:
-    void ReportStop(const std::string&) override { stopped = true; }
-    bool stopped = false;
-};
 
 const GridTable& WorstCaseList() {
     static const GridTable list = bench::WorstCaseDebtList();
     return list;
 }
 
-void RunOption(benchmark::State& state, const GridTable& list, PayoffOption option,
-               const PayoffInputs& inputs) {
+// A calculation as the results window makes it: the engine's run and the results table it shows.
+void RunOption(benchmark::State& state, const GridTable& list, PayoffChoice option, bool rollover,
+               double additional) {
     GridTable debtList = list;
     GridTable results;
-    StopRecorder reporter;
-    AdviceLabel advice;
     PayoffEngine engine;
+    PayoffChoices choices;
+    choices.SelectedOption = option;
+    choices.RolloverChosen = rollover;
+    choices.AdditionalAmount = additional;
+    bool stopped = false;
     for (auto _ : state) {
-        engine.ResetCalculation(debtList);
-        engine.SelectedOption = option;
-        engine.RunPayoffOption(PayoffContext{debtList, results, inputs, reporter, advice});
-        benchmark::DoNotOptimize(engine.Debts[1].SavedTotal);
+        const PayoffOutcome& outcome = engine.Calculate(debtList, choices);
+        PresentResults(results, outcome);
+        benchmark::DoNotOptimize(outcome.runs.front().Debts[1].SavedTotal);
+        stopped = stopped || outcome.CalcStopped();
     }
-    if (reporter.stopped) {
+    if (stopped) {
         state.SkipWithError("the run stopped");
     }
 }
@@ -66,9 +54,10 @@ void BM_BareCompounding(benchmark::State& state) {
     std::vector<Debt> debts;
     const GridTable& list = WorstCaseList();
     for (int row = 1; row < list.Rows(); ++row) {
-        const double rate = CellAmount(list.TextMatrix(row, 3));
-        const bool daily = list.TextMatrix(row, 6) == "Daily";
-        debts.push_back({CellAmount(list.TextMatrix(row, 2)), CellAmount(list.TextMatrix(row, 4)),
+        const double rate = CellAmount(list.TextMatrix(row, DebtListColumns::Rate));
+        const bool daily = list.TextMatrix(row, DebtListColumns::Compounding) == "Daily";
+        debts.push_back({CellAmount(list.TextMatrix(row, DebtListColumns::Principal)),
+                         CellAmount(list.TextMatrix(row, DebtListColumns::Payment)),
                          (rate > 1 ? rate / 100 : rate) / (daily ? 365 : 12), daily ? 30 : 1});
     }
     for (auto _ : state) {
@@ -99,18 +88,18 @@ void BM_BareCompounding(benchmark::State& state) {
 BENCHMARK(BM_BareCompounding)->Unit(benchmark::kMillisecond);
 
 void BM_SingleOptionWorstCase(benchmark::State& state) {
-    RunOption(state, WorstCaseList(), kPayHighInterestFirst, FixedInputs(false, "0"));
+    RunOption(state, WorstCaseList(), PayoffOrder::HighInterestFirst, false, 0);
 }
 BENCHMARK(BM_SingleOptionWorstCase)->Unit(benchmark::kMillisecond);
 
 void BM_FindBestWorstCase(benchmark::State& state) {
-    RunOption(state, WorstCaseList(), kFindBestOption, FixedInputs(false, "0"));
+    RunOption(state, WorstCaseList(), kFindBestOption, false, 0);
 }
 BENCHMARK(BM_FindBestWorstCase)->Unit(benchmark::kMillisecond);
 
 void BM_TypicalTenDebts(benchmark::State& state) {
     static const GridTable list = bench::TypicalTenDebtList();
-    RunOption(state, list, kFindBestOption, FixedInputs(true, "50"));
+    RunOption(state, list, kFindBestOption, true, 50);
 }
 BENCHMARK(BM_TypicalTenDebts)->Unit(benchmark::kMicrosecond);
 

@@ -28,34 +28,20 @@ namespace {
 using bench::NoDialogs;
 using bench::PeakRssMegabytes;
 
-class FixedInputs : public PayoffInputs {
-public:
-    bool RolloverChosen() const override { return false; }
-    std::string AdditionalAmountText() const override { return "0"; }
-};
-
-class AbortOnStop : public EngineReporter {
-public:
-    void ReportStop(const std::string& message) override {
-        std::fprintf(stderr, "the run stopped: %s\n", message.c_str());
-        std::abort();
-    }
-};
-
 // 100 debts that each take exactly 960 payments: the largest schedule there is.
 GridTable LargestScheduleList() {
     GridTable debtList;
     ResetDebtList(debtList);
-    for (int debt = 1; debt <= PaymentSchedule::MaxDebts; ++debt) {
+    for (int debt = 1; debt <= MaxDebts; ++debt) {
         const int row = debtList.Rows();
         debtList.SetRows(row + 1);
-        debtList.SetTextMatrix(row, 0, std::to_string(row));
-        debtList.SetTextMatrix(row, 1, "Creditor " + std::to_string(debt));
-        debtList.SetTextMatrix(row, 2, "$96,000.00");
-        debtList.SetTextMatrix(row, 3, "0.0000");
-        debtList.SetTextMatrix(row, 4, "$100.00");
-        debtList.SetTextMatrix(row, 5, "$0.00");
-        debtList.SetTextMatrix(row, 6, "Monthly");
+        debtList.SetTextMatrix(row, DebtListColumns::Number, std::to_string(row));
+        debtList.SetTextMatrix(row, DebtListColumns::Creditor, "Creditor " + std::to_string(debt));
+        debtList.SetTextMatrix(row, DebtListColumns::Principal, "$96,000.00");
+        debtList.SetTextMatrix(row, DebtListColumns::Rate, "0.0000");
+        debtList.SetTextMatrix(row, DebtListColumns::Payment, "$100.00");
+        debtList.SetTextMatrix(row, DebtListColumns::AdditionalAmount, "$0.00");
+        debtList.SetTextMatrix(row, DebtListColumns::Compounding, "Monthly");
     }
     return debtList;
 }
@@ -99,14 +85,14 @@ BENCHMARK(BM_OpenResultsFindBestNoAcceleration)->Unit(benchmark::kMillisecond);
 // then a single option filled the working schedule, 96,000 payments each.
 PayoffEngine& LargestScheduleEngine(GridTable& debtList) {
     static PayoffEngine engine;
-    FixedInputs inputs;
-    AbortOnStop reporter;
-    GridTable results;
-    AdviceLabel advice;
-    for (PayoffOption option : {kFindBestOption, kPayHighInterestFirst}) {
-        engine.ResetCalculation(debtList);
-        engine.SelectedOption = option;
-        engine.RunPayoffOption(PayoffContext{debtList, results, inputs, reporter, advice});
+    for (PayoffChoice option : {kFindBestOption, PayoffChoice(PayoffOrder::HighInterestFirst)}) {
+        PayoffChoices choices;
+        choices.SelectedOption = option;
+        choices.RolloverChosen = false;
+        for (const std::string& message : engine.Calculate(debtList, choices).StopMessages()) {
+            std::fprintf(stderr, "the run stopped: %s\n", message.c_str());
+            std::abort();
+        }
     }
     return engine;
 }
@@ -117,10 +103,11 @@ void BM_OpenLargestSchedule(benchmark::State& state) {
     NoDialogs dialogs;
     int rows = 0;
     for (auto _ : state) {
-        frmPmtSched window(engine, QStringLiteral("Largest"), PaymentSchedule::MaxDebts, dialogs);
+        frmPmtSched window(engine, PayoffOrder::HighInterestFirst, QStringLiteral("Largest"), MaxDebts,
+                           dialogs);
         ShowAndPaint(window);
         state.PauseTiming();
-        rows = window.findChild<GridView*>()->Table().Rows();
+        rows = window.findChild<GridView*>()->Table()->Rows();
         state.counters["peak_rss_MB"] = PeakRssMegabytes();
         window.close();
         state.ResumeTiming();
@@ -136,8 +123,9 @@ void BM_BuildLargestScheduleTable(benchmark::State& state) {
     PayoffEngine& engine = LargestScheduleEngine(debtList);
     NoDialogs dialogs;
     for (auto _ : state) {
-        frmPmtSched window(engine, QStringLiteral("Largest"), PaymentSchedule::MaxDebts, dialogs);
-        benchmark::DoNotOptimize(window.findChild<GridView*>()->Table().Rows());
+        frmPmtSched window(engine, PayoffOrder::HighInterestFirst, QStringLiteral("Largest"), MaxDebts,
+                           dialogs);
+        benchmark::DoNotOptimize(window.findChild<GridView*>()->Table()->Rows());
     }
 }
 BENCHMARK(BM_BuildLargestScheduleTable)->Unit(benchmark::kMillisecond);
@@ -147,7 +135,7 @@ void BM_ScrollLargestSchedule(benchmark::State& state) {
     GridTable debtList = LargestScheduleList();
     PayoffEngine& engine = LargestScheduleEngine(debtList);
     NoDialogs dialogs;
-    frmPmtSched window(engine, QStringLiteral("Largest"), PaymentSchedule::MaxDebts, dialogs);
+    frmPmtSched window(engine, PayoffOrder::HighInterestFirst, QStringLiteral("Largest"), MaxDebts, dialogs);
     ShowAndPaint(window);
     auto* view = window.findChild<GridView*>();
     QScrollBar* bar = view->verticalScrollBar();

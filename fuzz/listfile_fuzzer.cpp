@@ -22,7 +22,7 @@ using namespace paylode;
 
 bool EveryRowPassesTheForm(const GridTable& debtList) {
     for (int row = 1; row < debtList.Rows(); ++row) {
-        if (MakeDebtRowTexts(DebtRowFields(debtList, row)).error) {
+        if (MakeDebtRowTexts(DebtRowFields(debtList, row)).Failed()) {
             return false;
         }
     }
@@ -61,8 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!EveryRowPassesTheForm(debtList) || !SavesAndOpensAgain(debtList, names, whatIfs)) {
             __builtin_trap();
         }
-        std::string text;
-        (void)Export::ExportText(debtList, " " + ListFile::ListName(names), text);
+        (void)Export::ExportText(debtList, " " + ListFile::ListName(names));
     }
 
     Archive archive;

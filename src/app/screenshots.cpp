@@ -144,13 +144,14 @@ int main(int argc, char** argv) {
 
     // The results of one option with 10 % of the income added, its schedule, then the best option
     // in the detail view.
-    paylode::DebtCalcSetup setup{main.vsDebtList(),      *engine, dialogs, main.Text5()->text(),
-                                 main.text1()->text(),
-                                 /*mainPercentIndex=*/10};
+    paylode::DebtCalcSetup setup{main.vsDebtList(), *engine, dialogs, main.Text5()->text(),
+                                 main.text1()->text()};
+    setup.mainPercentIndex = 10;
     paylode::frmDebtCalc results(std::move(setup), &main);
     ok = Save(results, folder, QStringLiteral("frmDebtCalc")) && ok;
     {
-        paylode::frmPmtSched schedule(*engine, main.Text5()->text(), main.DebtCount(), dialogs, &results);
+        paylode::frmPmtSched schedule(*engine, paylode::PayoffOrder::HighInterestFirst, main.Text5()->text(),
+                                      main.DebtCount(), dialogs, &results);
         ok = Save(schedule, folder, QStringLiteral("frmPmtSched")) && ok;
         dialogs.SetPath(folder.filePath(QStringLiteral("printed-schedule.pdf")));
         schedule.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();

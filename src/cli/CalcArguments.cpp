@@ -6,14 +6,28 @@ namespace paylode {
 
 namespace {
 
-ParsedArguments Refused(std::string error) {
-    return ParsedArguments{std::nullopt, std::move(error)};
+ResultOf<CalcArguments> Refused(std::string error) {
+    return ResultOf<CalcArguments>::Failure(std::move(error));
+}
+
+// "best", or the label number of an order ("1" for "Option 1").
+std::optional<PayoffChoice> ChoiceNamed(const std::string& value) {
+    if (value == "best") {
+        return kFindBestOption;
+    }
+    for (const PayoffOrderInfo& order : PayoffOrders()) {
+        if (value == std::to_string(order.labelNumber)) {
+            return order.order;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::string CalcUsage() {
     return "Usage: paylode-calc [--option 1|2|3|best] [--no-rollover] [--additional TEXT] [--json] FILE\n"
+           "       paylode-calc [--option 1|2|3|best] [--no-rollover] [--additional TEXT] --schedule FILE\n"
            "       paylode-calc --save-list OUT.pyl [--name TEXT] [--income TEXT] FILE\n"
            "\n"
            "Calculates how the debts of FILE are paid off. FILE holds one debt a line, its fields\n"
@@ -28,6 +42,9 @@ std::string CalcUsage() {
            "  --no-rollover  I don't want to accelerate payments (the Rollover Method is on otherwise)\n"
            "  --additional   Additional amount applied to each payment (its leading number; 0 otherwise)\n"
            "  --json         Results, records and schedules as JSON\n"
+           "  --schedule     The payment schedule of the option (of the best option after --option\n"
+           "                 best) instead of the results, tab-separated as the schedule window\n"
+           "                 exports it\n"
            "  --save-list    Write the debts to a list file, as Paylode's Save As does, with the list\n"
            "                 name and monthly income of --name and --income. A list file FILE keeps\n"
            "                 its own name, income and saved options unless these say otherwise\n"
@@ -36,7 +53,7 @@ std::string CalcUsage() {
            PlanUsage();
 }
 
-ParsedArguments ParseCalcArguments(const std::vector<std::string>& args) {
+ResultOf<CalcArguments> ParseCalcArguments(const std::vector<std::string>& args) {
     if (std::find(args.begin(), args.end(), "--plan") != args.end()) {
         return ParsePlanArguments(args, NextCalendarMonth());
     }
@@ -46,7 +63,7 @@ ParsedArguments ParseCalcArguments(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             parsed.help = true;
-            return ParsedArguments{parsed, ""};
+            return parsed;
         }
         if (arg == "--save-list" || arg == "--name" || arg == "--income") {
             if (i + 1 >= args.size()) {
@@ -68,10 +85,8 @@ ParsedArguments ParseCalcArguments(const std::vector<std::string>& args) {
             const std::string& value = args[++i];
             if (arg == "--additional") {
                 parsed.additional = value;
-            } else if (value == "1" || value == "2" || value == "3") {
-                parsed.option = static_cast<PayoffOption>(value[0] - '1');
-            } else if (value == "best") {
-                parsed.option = kFindBestOption;
+            } else if (const std::optional<PayoffChoice> choice = ChoiceNamed(value)) {
+                parsed.option = *choice;
             } else {
                 return Refused("--option takes 1, 2, 3 or best, not '" + value + "'");
             }
@@ -79,6 +94,8 @@ ParsedArguments ParseCalcArguments(const std::vector<std::string>& args) {
             parsed.rollover = false;
         } else if (arg == "--json") {
             parsed.json = true;
+        } else if (arg == "--schedule") {
+            parsed.schedule = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return Refused("unknown option '" + arg + "'");
         } else if (haveFile) {
@@ -91,7 +108,10 @@ ParsedArguments ParseCalcArguments(const std::vector<std::string>& args) {
     if (!haveFile) {
         return Refused("no debt list file given");
     }
-    return ParsedArguments{parsed, ""};
+    if (parsed.json && parsed.schedule) {
+        return Refused("--json already holds every schedule; leave out --schedule");
+    }
+    return parsed;
 }
 
 }  // namespace paylode

@@ -5,16 +5,19 @@
 #include <vector>
 
 #include "PlanArguments.h"
-#include "engine/PayoffOption.h"
+#include "engine/PayoffChoice.h"
+#include "platform/Result.h"
 
 namespace paylode {
 
 // What the calculator was asked to do.
 struct CalcArguments {
-    PayoffOption option = kPayHighInterestFirst;
+    PayoffChoice option = PayoffOrder::HighInterestFirst;
     bool rollover = true;
     std::string additional = "0";
     bool json = false;
+    // The payment schedule instead of the results table.
+    bool schedule = false;
     bool help = false;
     std::string file;
     // --save-list: write the list to this list file instead of calculating. The name and income
@@ -27,12 +30,7 @@ struct CalcArguments {
 };
 
 // The arguments, or why they cannot be used.
-struct ParsedArguments {
-    std::optional<CalcArguments> arguments;
-    std::string error;
-};
-
-ParsedArguments ParseCalcArguments(const std::vector<std::string>& args);
+ResultOf<CalcArguments> ParseCalcArguments(const std::vector<std::string>& args);
 std::string CalcUsage();
 
 }  // namespace paylode

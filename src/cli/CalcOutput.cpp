@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/PayoffEngine.h"
+#include "engine/PayoffOutcome.h"
 #include "platform/GridTable.h"
+#include "platform/JsonString.h"
 
 namespace paylode {
 
@@ -31,82 +32,10 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-// The length of the valid UTF-8 sequence at the start of text, or 0 when it is not one.
-std::size_t Utf8SequenceLength(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            return 0;
-        }
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF.
-    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) ||
-        (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) > 0x8F)) {
-        return 0;
-    }
-    return length;
-}
-
-// A JSON string; bytes that are not UTF-8 (a creditor typed in another encoding) become U+FFFD,
-// so the document stays valid JSON.
 void WriteJsonString(std::ostream& out, std::string_view text) {
-    out << '"';
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            const std::size_t length = Utf8SequenceLength(text.substr(i));
-            if (length == 0) {
-                out << "\\ufffd";
-                ++i;
-            } else {
-                out << text.substr(i, length);
-                i += length;
-            }
-            continue;
-        }
-        switch (c) {
-            case '"':
-                out << "\\\"";
-                break;
-            case '\\':
-                out << "\\\\";
-                break;
-            case '\n':
-                out << "\\n";
-                break;
-            case '\r':
-                out << "\\r";
-                break;
-            case '\t':
-                out << "\\t";
-                break;
-            default:
-                if (c < 0x20 || c == 0x7F) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                    out << escaped;
-                } else {
-                    out << static_cast<char>(c);
-                }
-        }
-        ++i;
-    }
-    out << '"';
+    std::string json;
+    AppendJsonString(json, text);
+    out << json;
 }
 
 // Full double precision; JSON has no infinity or NaN, so those are null.
@@ -161,18 +90,17 @@ void WritePayment(std::ostream& out, const ScheduleEntry& entry) {
     out << '}';
 }
 
-void WriteRun(std::ostream& out, int label, const PayoffEngine::DebtSet& debts,
-              const PaymentSchedule& schedule, int count) {
-    out << "{\"option\":" << label << ",\"debts\":[";
+void WriteRun(std::ostream& out, const PayoffRun& run, int count) {
+    out << "{\"option\":" << Describe(run.order).labelNumber << ",\"debts\":[";
     for (int i = 1; i <= count; ++i) {
         out << (i > 1 ? ",\n" : "\n");
-        WriteDebt(out, debts[i]);
+        WriteDebt(out, run.Debts[i]);
     }
     out << "],\"schedule\":[";
     for (int i = 1; i <= count; ++i) {
         out << (i > 1 ? ",\n[" : "\n[");
         bool first = true;
-        for (const ScheduleEntry& entry : schedule.Payments(i)) {
+        for (const ScheduleEntry& entry : run.Schedule.Payments(i)) {
             out << (first ? "\n" : ",\n");
             first = false;
             WritePayment(out, entry);
@@ -182,22 +110,12 @@ void WriteRun(std::ostream& out, int label, const PayoffEngine::DebtSet& debts,
     out << "]}";
 }
 
-}  // namespace
-
-std::string AdviceText(const AdviceLabel& advice) {
-    if (!advice.caption.empty() && advice.caption.front() == ' ') {
-        return advice.caption.substr(1);
-    }
-    return advice.caption;
-}
-
-void WriteResultsText(std::ostream& out, const GridTable& results, const PayoffEngine& engine,
-                      const AdviceLabel& advice) {
-    std::vector<std::vector<std::string>> cells(results.Rows());
-    std::vector<std::size_t> widths(results.Cols(), 0);
-    for (int row = 0; row < results.Rows(); ++row) {
-        for (int col = 0; col < results.Cols(); ++col) {
-            cells[row].push_back(OneLine(results.DisplayText(row, col)));
+void WriteTableText(std::ostream& out, const GridTable& table) {
+    std::vector<std::vector<std::string>> cells(table.Rows());
+    std::vector<std::size_t> widths(table.Cols(), 0);
+    for (int row = 0; row < table.Rows(); ++row) {
+        for (int col = 0; col < table.Cols(); ++col) {
+            cells[row].push_back(OneLine(table.DisplayText(row, col)));
             widths[col] = std::max(widths[col], DisplayWidth(cells[row].back()));
         }
     }
@@ -213,29 +131,34 @@ void WriteResultsText(std::ostream& out, const GridTable& results, const PayoffE
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';
     }
-    if (engine.SelectedOption == kFindBestOption && advice.visible) {
-        out << '\n' << OneLine(AdviceText(advice)) << '\n';
+}
+
+}  // namespace
+
+void WriteResultsText(std::ostream& out, const GridTable& results, const PayoffOutcome& outcome) {
+    WriteTableText(out, results);
+    if (outcome.advice) {
+        out << '\n' << OneLine(*outcome.advice) << '\n';
     }
 }
 
-void WriteResultsJson(std::ostream& out, const GridTable& results, const PayoffEngine& engine,
-                      const AdviceLabel& advice) {
-    const bool best = engine.SelectedOption == kFindBestOption;
+void WriteResultsJson(std::ostream& out, const GridTable& results, const PayoffOutcome& outcome) {
+    const std::optional<PayoffOrder> order = outcome.SelectedOption.Order();
     out << "{\"option\":";
-    if (best) {
-        out << "\"best\"";
+    if (order) {
+        out << Describe(*order).labelNumber;
     } else {
-        out << engine.SelectedOption + 1;
+        out << "\"best\"";
     }
     out << ",\n\"bestOption\":";
-    if (best && engine.BestOption) {
-        out << *engine.BestOption;
+    if (outcome.BestOption) {
+        out << Describe(*outcome.BestOption).labelNumber;
     } else {
         out << "null";
     }
     out << ",\n\"advice\":";
-    if (best) {
-        WriteJsonString(out, AdviceText(advice));
+    if (outcome.advice) {
+        WriteJsonString(out, *outcome.advice);
     } else {
         out << "null";
     }
@@ -251,15 +174,10 @@ void WriteResultsJson(std::ostream& out, const GridTable& results, const PayoffE
         out << ']';
     }
     out << "],\n\"runs\":[";
-    const int count = std::min<int>(engine.DebtCount, PayoffEngine::MaxDebts);
-    if (best) {
-        WriteRun(out, 1, engine.SavedDebts1, engine.SavedSchedule1, count);
-        out << ",\n";
-        WriteRun(out, 2, engine.SavedDebts2, engine.SavedSchedule2, count);
-        out << ",\n";
-        WriteRun(out, 3, engine.SavedDebts3, engine.SavedSchedule3, count);
-    } else {
-        WriteRun(out, engine.SelectedOption + 1, engine.Debts, engine.Schedule, count);
+    const int count = std::min(outcome.DebtCount, MaxDebts);
+    for (std::size_t i = 0; i < outcome.runs.size(); ++i) {
+        out << (i > 0 ? ",\n" : "");
+        WriteRun(out, outcome.runs[i], count);
     }
     out << "]}\n";
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/DebtRowText.h"
-#include "engine/PayoffEngine.h"
+#include "engine/PayoffLimits.h"
 #include "platform/GridTable.h"
 
 namespace paylode {
@@ -32,7 +32,8 @@ bool IsBlank(std::string_view line) {
 
 }  // namespace
 
-std::optional<DebtListError> ReadDebtList(std::string_view text, GridTable& debtList) {
+ResultOf<void, DebtListError> ReadDebtList(std::string_view text, GridTable& debtList) {
+    using Read = ResultOf<void, DebtListError>;
     int lineNo = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -51,10 +52,10 @@ std::optional<DebtListError> ReadDebtList(std::string_view text, GridTable& debt
         }
         const std::vector<std::string_view> fields = SplitTabs(line);
         if (fields.size() != kFieldCount) {
-            return DebtListError{lineNo,
-                                 "Expected 5 fields separated by tabs (creditor, principal, minimum "
-                                 "payment, APR, compounding), found " +
-                                     std::to_string(fields.size())};
+            return Read::Failure(DebtListError{lineNo,
+                                               "Expected 5 fields separated by tabs (creditor, principal, "
+                                               "minimum payment, APR, compounding), found " +
+                                                   std::to_string(fields.size())});
         }
         DebtFields entry;
         entry.creditor = fields[0];
@@ -64,16 +65,16 @@ std::optional<DebtListError> ReadDebtList(std::string_view text, GridTable& debt
         entry.compounding = fields[4];
         // The entry form's hidden additional amount is "0" until a row is loaded for update.
         entry.additional = "0";
-        const DebtRowCheck check = MakeDebtRowTexts(entry);
-        if (check.error) {
-            return DebtListError{lineNo, check.error->message};
+        const ResultOf<DebtRowTexts, DebtFieldError> texts = MakeDebtRowTexts(entry);
+        if (texts.Failed()) {
+            return Read::Failure(DebtListError{lineNo, texts.Error().message});
         }
-        if (debtList.Rows() - 1 >= PayoffEngine::MaxDebts) {
-            return DebtListError{lineNo, "Limit of 100 entries"};
+        if (debtList.Rows() - 1 >= MaxDebts) {
+            return Read::Failure(DebtListError{lineNo, DebtLimitMessage()});
         }
-        AppendDebtRow(debtList, check.texts);
+        AppendDebtRow(debtList, texts.Value());
     }
-    return std::nullopt;
+    return Read::Ok();
 }
 
 }  // namespace paylode

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/Result.h"
 
 namespace paylode {
 
@@ -17,6 +18,6 @@ struct DebtListError {
 // Adds the debts of a tab-separated debt list (creditor, principal, minimum payment, APR,
 // compounding) to a laid-out debt list table, each checked and written as the entry form's "Add"
 // does. The first bad line stops the reading.
-std::optional<DebtListError> ReadDebtList(std::string_view text, GridTable& debtList);
+ResultOf<void, DebtListError> ReadDebtList(std::string_view text, GridTable& debtList);
 
 }  // namespace paylode

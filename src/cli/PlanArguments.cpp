@@ -145,9 +145,8 @@ YearMonth NextCalendarMonth() {
     return YearMonth{local.tm_year + 1900, local.tm_mon + 1}.Plus(1);
 }
 
-ParsedArguments ParsePlanArguments(const std::vector<std::string>& args, YearMonth nextMonth) {
-    ParsedArguments parsed{CalcArguments{}, ""};
-    CalcArguments& arguments = *parsed.arguments;
+ResultOf<CalcArguments> ParsePlanArguments(const std::vector<std::string>& args, YearMonth nextMonth) {
+    CalcArguments arguments;
     PlanArguments plan;
     plan.start = nextMonth;
     std::optional<std::string> error;
@@ -155,7 +154,7 @@ ParsedArguments ParsePlanArguments(const std::vector<std::string>& args, YearMon
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             arguments.help = true;
-            return parsed;
+            return arguments;
         }
         if (arg == "--plan") {
             continue;
@@ -176,10 +175,10 @@ ParsedArguments ParsePlanArguments(const std::vector<std::string>& args, YearMon
         error = "no debt list file given";
     }
     if (error) {
-        return ParsedArguments{std::nullopt, *error};
+        return ResultOf<CalcArguments>::Failure(*error);
     }
     arguments.plan = plan;
-    return parsed;
+    return arguments;
 }
 
 }  // namespace paylode

@@ -8,10 +8,11 @@
 #include "engine/PlanDebt.h"
 #include "engine/PlanOrder.h"
 #include "engine/YearMonth.h"
+#include "platform/Result.h"
 
 namespace paylode {
 
-struct ParsedArguments;
+struct CalcArguments;
 
 // A promotional rate given with --promo for the debt in row `debt` of the list in entry order
 // (from 1).
@@ -36,7 +37,7 @@ struct PlanArguments {
 // The arguments of a command line that holds --plan: [--order highest-rate|lowest-balance|entry|all]
 // [--extra TEXT] [--start YYYY-MM] [--promo N:RATE:YYYY-MM]... [--lump YYYY-MM:AMOUNT]...
 // [--target YYYY-MM] [--json] FILE. The start is `nextMonth` unless given.
-ParsedArguments ParsePlanArguments(const std::vector<std::string>& args, YearMonth nextMonth);
+ResultOf<CalcArguments> ParsePlanArguments(const std::vector<std::string>& args, YearMonth nextMonth);
 std::string PlanUsage();
 
 // The month after the current one on this machine's calendar.

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <sstream>
 
 #include "CalcArguments.h"
@@ -11,8 +10,12 @@
 #include "PlanCommand.h"
 #include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
+#include "files/Export.h"
 #include "files/ListFile.h"
 #include "platform/GridTable.h"
+#include "platform/NumberFormat.h"
+#include "presenters/ResultsTable.h"
+#include "presenters/ScheduleTable.h"
 
 namespace paylode {
 namespace {
@@ -23,23 +26,38 @@ constexpr int kExitBadInput = 2;
 // A hundred debts fit in a few kilobytes; a larger file is not a debt list.
 constexpr std::streamsize kMaxFileBytes = 4 * 1024 * 1024;
 
-class CalcInputs : public PayoffInputs {
-public:
-    explicit CalcInputs(const CalcArguments& arguments) : arguments_(arguments) {}
-    bool RolloverChosen() const override { return arguments_.rollover; }
-    std::string AdditionalAmountText() const override { return arguments_.additional; }
+// Why a calculation stopped, without the blank the message box text starts with.
+void ReportStop(const std::string& message) {
+    const std::size_t start = message.find_first_not_of(' ');
+    std::cerr << "paylode-calc: " << (start == std::string::npos ? "" : message.substr(start)) << '\n';
+}
 
-private:
-    const CalcArguments& arguments_;
-};
-
-class StderrReporter : public EngineReporter {
-public:
-    void ReportStop(const std::string& message) override {
-        const std::size_t start = message.find_first_not_of(' ');
-        std::cerr << "paylode-calc: " << (start == std::string::npos ? "" : message.substr(start)) << '\n';
+// The results table, as text or JSON, or the payment schedule of the option as the schedule
+// window exports it. Returns the exit status.
+int WriteOutcome(const CalcArguments& arguments, const PayoffEngine& engine, const PayoffOutcome& outcome,
+                 const std::string& listName) {
+    if (arguments.schedule) {
+        GridTable schedule;
+        PresentSchedule(schedule, listName, engine.ScheduleFor(outcome.SelectedOption), outcome.DebtCount,
+                        outcome.MoneyFormat);
+        const ResultOf<std::string> exported = Export::ExportText(schedule, std::nullopt);
+        if (exported.Failed()) {
+            std::cerr << "paylode-calc: " << exported.Description() << '\n';
+            return kExitBadInput;
+        }
+        std::cout << exported.Value();
+    } else {
+        GridTable results;
+        PresentResults(results, outcome);
+        if (arguments.json) {
+            WriteResultsJson(std::cout, results, outcome);
+        } else {
+            WriteResultsText(std::cout, results, outcome);
+        }
     }
-};
+    std::cout.flush();
+    return std::cout ? kExitOk : kExitBadInput;
+}
 
 std::optional<std::string> ReadFile(const std::string& path, std::string& error) {
     std::ifstream file(path, std::ios::binary);
@@ -83,12 +101,12 @@ int SaveList(const CalcArguments& arguments, const GridTable& debtList, GridTabl
 }
 
 int Run(const std::vector<std::string>& args) {
-    const ParsedArguments parsed = ParseCalcArguments(args);
-    if (!parsed.arguments) {
-        std::cerr << "paylode-calc: " << parsed.error << "\n\n" << CalcUsage();
+    const ResultOf<CalcArguments> parsed = ParseCalcArguments(args);
+    if (parsed.Failed()) {
+        std::cerr << "paylode-calc: " << parsed.Description() << "\n\n" << CalcUsage();
         return kExitBadInput;
     }
-    const CalcArguments& arguments = *parsed.arguments;
+    const CalcArguments& arguments = parsed.Value();
     if (arguments.help) {
         std::cout << CalcUsage();
         return kExitOk;
@@ -114,9 +132,9 @@ int Run(const std::vector<std::string>& args) {
             return kExitBadInput;
         }
         ResetDebtList(debtList);
-        if (const std::optional<DebtListError> bad = ReadDebtList(*text, debtList)) {
-            std::cerr << "paylode-calc: " << arguments.file << ": line " << bad->line << ": " << bad->message
-                      << '\n';
+        if (const ResultOf<void, DebtListError> read = ReadDebtList(*text, debtList); read.Failed()) {
+            std::cerr << "paylode-calc: " << arguments.file << ": line " << read.Error().line << ": "
+                      << read.Error().message << '\n';
             return kExitBadInput;
         }
     }
@@ -127,24 +145,19 @@ int Run(const std::vector<std::string>& args) {
         return RunPlanCommand(*arguments.plan, debtList, whatIfs, std::cout, std::cerr);
     }
 
-    const auto engine = std::make_unique<PayoffEngine>();
-    GridTable results;
-    CalcInputs inputs(arguments);
-    StderrReporter reporter;
-    AdviceLabel advice;
-    engine->ResetCalculation(debtList);
-    engine->SelectedOption = arguments.option;
-    engine->RunPayoffOption(PayoffContext{debtList, results, inputs, reporter, advice});
-    if (engine->CalcStopped) {
+    PayoffChoices choices;
+    choices.SelectedOption = arguments.option;
+    choices.RolloverChosen = arguments.rollover;
+    choices.AdditionalAmount = LeadingNumber(arguments.additional);
+    PayoffEngine engine;
+    const PayoffOutcome& outcome = engine.Calculate(debtList, choices);
+    for (const std::string& message : outcome.StopMessages()) {
+        ReportStop(message);
+    }
+    if (outcome.CalcStopped()) {
         return kExitStopped;
     }
-    if (arguments.json) {
-        WriteResultsJson(std::cout, results, *engine, advice);
-    } else {
-        WriteResultsText(std::cout, results, *engine, advice);
-    }
-    std::cout.flush();
-    return std::cout ? kExitOk : kExitBadInput;
+    return WriteOutcome(arguments, engine, outcome, ListFile::ListName(names));
 }
 
 }  // namespace

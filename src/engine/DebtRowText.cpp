@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "DebtListLayout.h"
+#include "PayoffLimits.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
 
@@ -18,13 +20,13 @@ std::optional<double> FieldAmount(std::string_view text) {
     return value;
 }
 
-DebtRowCheck Refused(DebtField field, std::string message) {
-    return DebtRowCheck{DebtFieldError{field, std::move(message)}, {}};
+ResultOf<DebtRowTexts, DebtFieldError> Refused(DebtField field, std::string message) {
+    return ResultOf<DebtRowTexts, DebtFieldError>::Failure(DebtFieldError{field, std::move(message)});
 }
 
 }  // namespace
 
-DebtRowCheck MakeDebtRowTexts(const DebtFields& fields) {
+ResultOf<DebtRowTexts, DebtFieldError> MakeDebtRowTexts(const DebtFields& fields) {
     if (!fields.income.empty()) {
         const std::optional<double> income = FieldAmount(fields.income);
         if (!income || !(*income > 0)) {
@@ -74,23 +76,27 @@ DebtRowCheck MakeDebtRowTexts(const DebtFields& fields) {
         texts.additional = FormatNumber(LeadingNumber(fields.additional), kListMoneyFormat);
     }
     texts.compounding = fields.compounding;
-    return DebtRowCheck{std::nullopt, std::move(texts)};
+    return texts;
+}
+
+std::string DebtLimitMessage() {
+    return "Limit of " + std::to_string(MaxDebts) + " entries";
 }
 
 DebtFields DebtRowFields(const GridTable& debtList, int row) {
     DebtFields fields;
-    fields.creditor = debtList.TextMatrix(row, 1);
-    fields.principal = debtList.TextMatrix(row, 2);
-    fields.rate = debtList.TextMatrix(row, 3);
-    fields.payment = debtList.TextMatrix(row, 4);
-    fields.compounding = debtList.TextMatrix(row, 6);
+    fields.creditor = debtList.TextMatrix(row, DebtListColumns::Creditor);
+    fields.principal = debtList.TextMatrix(row, DebtListColumns::Principal);
+    fields.rate = debtList.TextMatrix(row, DebtListColumns::Rate);
+    fields.payment = debtList.TextMatrix(row, DebtListColumns::Payment);
+    fields.compounding = debtList.TextMatrix(row, DebtListColumns::Compounding);
     return fields;
 }
 
 void AppendDebtRow(GridTable& debtList, const DebtRowTexts& texts) {
     const int row = debtList.Rows();
     debtList.SetRows(row + 1);
-    debtList.SetTextMatrix(row, 0, std::to_string(row));
+    debtList.SetTextMatrix(row, DebtListColumns::Number, std::to_string(row));
     WriteDebtRow(debtList, row, texts);
 }
 
@@ -98,12 +104,12 @@ void WriteDebtRow(GridTable& debtList, int row, const DebtRowTexts& texts) {
     if (row < 1 || row >= debtList.Rows()) {
         return;
     }
-    debtList.SetTextMatrix(row, 1, texts.creditor);
-    debtList.SetTextMatrix(row, 2, texts.principal);
-    debtList.SetTextMatrix(row, 4, texts.payment);
-    debtList.SetTextMatrix(row, 3, texts.rate);
-    debtList.SetTextMatrix(row, 5, texts.additional);
-    debtList.SetTextMatrix(row, 6, texts.compounding);
+    debtList.SetTextMatrix(row, DebtListColumns::Creditor, texts.creditor);
+    debtList.SetTextMatrix(row, DebtListColumns::Principal, texts.principal);
+    debtList.SetTextMatrix(row, DebtListColumns::Payment, texts.payment);
+    debtList.SetTextMatrix(row, DebtListColumns::Rate, texts.rate);
+    debtList.SetTextMatrix(row, DebtListColumns::AdditionalAmount, texts.additional);
+    debtList.SetTextMatrix(row, DebtListColumns::Compounding, texts.compounding);
 }
 
 }  // namespace paylode

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "PayoffLimits.h"
 #include "ScheduleEntry.h"
 
 namespace paylode {
@@ -13,9 +14,6 @@ namespace paylode {
 // every other index reads as a cleared entry.
 class PaymentSchedule {
 public:
-    static constexpr int MaxDebts = 100;
-    static constexpr int MaxSchedulePayments = 960;
-
     // Schedule[debt][payment]: the stored payment, or a cleared entry for any index without one
     // (past the debt's last payment, or outside the ranges above).
     const ScheduleEntry& At(int debt, int payment) const;

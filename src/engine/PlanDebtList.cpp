@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "DebtListLayout.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
 
 namespace paylode {
 
 namespace {
-
-constexpr int kNumberCol = 0;
-constexpr int kCreditorCol = 1;
-constexpr int kPrincipalCol = 2;
-constexpr int kRateCol = 3;
-constexpr int kPaymentCol = 4;
-constexpr int kCompoundingCol = 6;
 
 PlanDebtsRead Refused(std::string message) {
     return PlanDebtsRead{{}, {}, std::move(message)};
@@ -32,11 +26,11 @@ PlanDebtsRead ReadPlanDebts(const GridTable& debtList, const std::vector<DebtPro
     std::vector<Numbered> numbered;
     for (int row = 1; row < debtList.Rows(); ++row) {
         PlanDebt debt;
-        debt.creditor = debtList.TextMatrix(row, kCreditorCol);
-        debt.principal = CellAmount(debtList.TextMatrix(row, kPrincipalCol));
-        debt.rate = CellAmount(debtList.TextMatrix(row, kRateCol));
-        debt.minPayment = CellAmount(debtList.TextMatrix(row, kPaymentCol));
-        const std::string& compounding = debtList.TextMatrix(row, kCompoundingCol);
+        debt.creditor = debtList.TextMatrix(row, DebtListColumns::Creditor);
+        debt.principal = CellAmount(debtList.TextMatrix(row, DebtListColumns::Principal));
+        debt.rate = CellAmount(debtList.TextMatrix(row, DebtListColumns::Rate));
+        debt.minPayment = CellAmount(debtList.TextMatrix(row, DebtListColumns::Payment));
+        const std::string& compounding = debtList.TextMatrix(row, DebtListColumns::Compounding);
         if (compounding == "Daily") {
             debt.compounding = Compounding::Daily;
         } else if (compounding != "Monthly") {
@@ -47,7 +41,7 @@ PlanDebtsRead ReadPlanDebts(const GridTable& debtList, const std::vector<DebtPro
         if (!(debt.minPayment > 0)) {
             return Refused("The minimum payment of " + debt.creditor + " must be an amount greater than 0.");
         }
-        const std::string& entryNumber = debtList.TextMatrix(row, kNumberCol);
+        const std::string& entryNumber = debtList.TextMatrix(row, DebtListColumns::Number);
         const auto promo = std::find_if(promos.begin(), promos.end(), [&](const DebtPromo& given) {
             return given.entryNumber == entryNumber;
         });
@@ -85,7 +79,7 @@ std::vector<DebtPromo> PromosByEntryNumber(const std::vector<PlanDebt>& debts,
 void ForgetPromosOfMissingDebts(const GridTable& debtList, std::vector<DebtPromo>& promos) {
     std::erase_if(promos, [&debtList](const DebtPromo& promo) {
         for (int row = 1; row < debtList.Rows(); ++row) {
-            if (debtList.TextMatrix(row, kNumberCol) == promo.entryNumber) {
+            if (debtList.TextMatrix(row, DebtListColumns::Number) == promo.entryNumber) {
                 return false;
             }
         }

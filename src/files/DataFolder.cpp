@@ -25,34 +25,34 @@ bool EndsWithPyl(const std::string& name) {
     return name.size() >= 3 && name.compare(name.size() - 3, 3, "pyl") == 0;
 }
 
-bool ShownKind(FileFailureKind kind) {
-    return kind != FileFailureKind::None && kind != FileFailureKind::MissingFile &&
-           kind != FileFailureKind::ExistingFile && kind != FileFailureKind::MissingPath;
+// The failures that moving list files at start does not tell the user of.
+bool Quiet(const FileFailure& failure) {
+    return failure.kind == FileFailureKind::MissingFile || failure.kind == FileFailureKind::ExistingFile ||
+           failure.kind == FileFailureKind::MissingPath;
 }
 
-std::string CopyErrorMessage(const FileOutcome& outcome, const std::string& sourcePath) {
-    return "error copying file : " + std::to_string(outcome.number) + " " + outcome.description + " " +
-           sourcePath;
+// Adds the message of a failure that is shown.
+void Report(const FileOutcome& outcome, const std::string& sourcePath, std::vector<std::string>& messages) {
+    if (outcome.Failed() && !Quiet(outcome.Error())) {
+        messages.push_back("error copying file : " + std::to_string(outcome.Error().number) + " " +
+                           outcome.Error().description + " " + sourcePath);
+    }
 }
 
 bool SameContent(const std::string& first, const std::string& second) {
-    std::string a;
-    std::string b;
-    return FileSystem::ReadFile(first, kCompareLimit, a).IsOk() &&
-           FileSystem::ReadFile(second, kCompareLimit, b).IsOk() && a == b;
+    const ResultOf<std::string> a = FileSystem::ReadFile(first, kCompareLimit);
+    const ResultOf<std::string> b = FileSystem::ReadFile(second, kCompareLimit);
+    return a.IsOk() && b.IsOk() && a.Value() == b.Value();
 }
 
 void MoveOne(const std::string& sourcePath, const std::string& targetPath, const std::string& backupPath,
              std::vector<std::string>& messages) {
-    const FileOutcome copied = FileSystem::CopyFile(sourcePath, backupPath);
-    if (ShownKind(copied.kind)) {
-        messages.push_back(CopyErrorMessage(copied, sourcePath));
-    }
+    Report(FileSystem::CopyFile(sourcePath, backupPath), sourcePath, messages);
     const FileOutcome moved = FileSystem::MoveFile(sourcePath, targetPath);
-    if (moved.kind == FileFailureKind::ExistingFile) {
+    if (moved.Failed() && moved.Error().kind == FileFailureKind::ExistingFile) {
         (void)FileSystem::DeleteFile(sourcePath);
-    } else if (ShownKind(moved.kind)) {
-        messages.push_back(CopyErrorMessage(moved, sourcePath));
+    } else {
+        Report(moved, sourcePath, messages);
     }
 }
 
@@ -63,15 +63,9 @@ void CopyOnce(const std::string& sourcePath, const std::string& targetPath, cons
     if (SameContent(sourcePath, backupPath)) {
         return;
     }
-    const FileOutcome backedUp = FileSystem::CopyFile(sourcePath, backupPath);
-    if (ShownKind(backedUp.kind)) {
-        messages.push_back(CopyErrorMessage(backedUp, sourcePath));
-    }
+    Report(FileSystem::CopyFile(sourcePath, backupPath), sourcePath, messages);
     if (!FileSystem::FileExists(targetPath)) {
-        const FileOutcome copied = FileSystem::CopyFile(sourcePath, targetPath);
-        if (ShownKind(copied.kind)) {
-            messages.push_back(CopyErrorMessage(copied, sourcePath));
-        }
+        Report(FileSystem::CopyFile(sourcePath, targetPath), sourcePath, messages);
     }
 }
 

@@ -51,8 +51,8 @@ std::string Export::GuardFormula(const std::string& cell) {
     return guarded;
 }
 
-Result Export::ExportText(const GridTable& table, const std::optional<std::string>& firstLine,
-                          std::string& text) {
+ResultOf<std::string> Export::ExportText(const GridTable& table,
+                                         const std::optional<std::string>& firstLine) {
     // A copy made from the table's own full save: cells and layout, and no view attached to it.
     GridTable copy;
     GridTable::LoadLimits limits;
@@ -63,7 +63,7 @@ Result Export::ExportText(const GridTable& table, const std::optional<std::strin
     const std::string saved = table.Save();
     const Result copied = copy.Load(saved, limits);
     if (copied.Failed()) {
-        return copied;
+        return ResultOf<std::string>::Failure(copied.Description());
     }
     for (int row = 0; row < copy.Rows(); ++row) {
         for (int col = 0; col < copy.Cols(); ++col) {
@@ -78,18 +78,16 @@ Result Export::ExportText(const GridTable& table, const std::optional<std::strin
         // Written into the cell, not split at tabs: a name is one cell.
         copy.SetTextMatrix(0, 0, GuardFormula(*firstLine));
     }
-    text = copy.TextExport();
-    return Result::Ok();
+    return copy.TextExport();
 }
 
 Result Export::WriteExportFile(const std::string& path, const GridTable& table,
                                const std::optional<std::string>& firstLine) {
-    std::string text;
-    const Result made = ExportText(table, firstLine, text);
-    if (made.Failed()) {
-        return made;
+    const ResultOf<std::string> text = ExportText(table, firstLine);
+    if (text.Failed()) {
+        return Result::Failure(text.Description());
     }
-    return FileSystem::WriteFileAtomically(path, text);
+    return FileSystem::WriteFileAtomically(path, text.Value());
 }
 
 }  // namespace paylode

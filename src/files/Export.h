@@ -15,8 +15,8 @@ class Export {
 public:
     // The export text: `firstLine`, when given, in the first cell of a line above the table's own
     // rows (its other cells empty), then the table's rows with their cell texts as shown.
-    [[nodiscard]] static Result ExportText(const GridTable& table,
-                                           const std::optional<std::string>& firstLine, std::string& text);
+    static ResultOf<std::string> ExportText(const GridTable& table,
+                                            const std::optional<std::string>& firstLine);
 
     // Writes the export text to `path`, replacing a file of that name whole.
     [[nodiscard]] static Result WriteExportFile(const std::string& path, const GridTable& table,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PlanWhatIfsFile.h"
+#include "engine/DebtListLayout.h"
 #include "engine/DebtRowText.h"
 #include "platform/FileSystem.h"
 
@@ -51,10 +52,10 @@ std::string FieldName(DebtField field) {
 // amount of 1e308) would give the calculation nonsense.
 Result CheckDebtRows(const GridTable& debtList) {
     for (int row = 1; row < debtList.Rows(); ++row) {
-        const DebtRowCheck check = MakeDebtRowTexts(DebtRowFields(debtList, row));
-        if (check.error) {
-            return Result::Failure("the " + FieldName(check.error->field) + " of its debt in row " +
-                                   std::to_string(row) + " is refused (" + check.error->message + ")");
+        const ResultOf<DebtRowTexts, DebtFieldError> check = MakeDebtRowTexts(DebtRowFields(debtList, row));
+        if (check.Failed()) {
+            return Result::Failure("the " + FieldName(check.Error().field) + " of its debt in row " +
+                                   std::to_string(row) + " is refused (" + check.Error().message + ")");
         }
     }
     return Result::Ok();
@@ -72,7 +73,7 @@ Result CheckListBytes(std::string_view bytes, Archive& archive, PlanWhatIfs& wha
         loaded.Failed()) {
         return loaded;
     }
-    if (debts.Cols() != ListFile::kDebtListColumns || debts.Rows() < 1) {
+    if (debts.Cols() != DebtListColumns::Count || debts.Rows() < 1) {
         return Result::Failure("its debt list is not laid out as a debt list");
     }
     if (const Result rows = CheckDebtRows(debts); rows.Failed()) {
@@ -164,12 +165,11 @@ std::optional<std::string> ListFile::OptionsMember(const std::string& path) {
 }
 
 Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs) {
-    std::string bytes;
-    const Result read = FileSystem::ReadFile(path, ArchiveLimits().maxArchiveBytes, bytes);
-    if (read.Failed()) {
-        return CannotOpen(path, "it cannot be read (" + read.Description() + ")");
+    const ResultOf<std::string> bytes = FileSystem::ReadFile(path, ArchiveLimits().maxArchiveBytes);
+    if (bytes.Failed()) {
+        return CannotOpen(path, "it cannot be read (" + bytes.Error() + ")");
     }
-    return OpenBytes(bytes, path, debtList, names, whatIfs);
+    return OpenBytes(bytes.Value(), path, debtList, names, whatIfs);
 }
 
 Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names) {

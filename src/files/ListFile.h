@@ -22,7 +22,6 @@ public:
     static constexpr std::string_view kNamesMember = "name012.tmp";
     static constexpr std::string_view kOptionsMember = "debtopt.tmp";
     static constexpr std::string_view kPlanMember = "debtplan.tmp";
-    static constexpr int kDebtListColumns = 10;
 
     // What reading a list file accepts: a list file is outside input.
     static Archive::Limits ArchiveLimits();

@@ -15,8 +15,20 @@ namespace {
 
 constexpr int kOptionCells = 4;
 
+// The number the payoff cell holds for each choice (the first written as an empty cell): the
+// numbers of the results window's buttons when the file format was made. They belong to the
+// format and stay whatever orders the window offers.
+struct SavedPayoff {
+    int number;
+    PayoffChoice choice;
+};
+constexpr SavedPayoff kSavedPayoffs[] = {{0, PayoffOrder::HighInterestFirst},
+                                         {1, PayoffOrder::LowestBalanceFirst},
+                                         {2, PayoffOrder::EntryOrder},
+                                         {3, kFindBestOption}};
+
 // A leading number that names a button or a list item: a whole number in a sane range.
-int WholeNumber(std::string_view text) {
+int ItemNumber(std::string_view text) {
     const double value = LeadingNumber(text);
     if (!(value >= 0.0 && value <= 1000.0) || std::floor(value) != value) {
         return -1;
@@ -26,13 +38,15 @@ int WholeNumber(std::string_view text) {
 
 }  // namespace
 
-SavedOptions OptionsFile::FromChoices(int payoffIndex, bool rollover, const std::string& percentText,
+SavedOptions OptionsFile::FromChoices(PayoffChoice payoff, bool rollover, const std::string& percentText,
                                       const std::string& amountText) {
     SavedOptions options;
-    if (payoffIndex >= 1 && payoffIndex <= 3) {
-        options.payoff = std::to_string(payoffIndex);
+    for (const SavedPayoff& saved : kSavedPayoffs) {
+        if (saved.choice == payoff && saved.number != 0) {
+            options.payoff = std::to_string(saved.number);
+        }
     }
-    options.acceleration = rollover ? "0" : "1";
+    options.acceleration.assign(1, rollover ? '0' : '1');
     options.percent = percentText;
     options.amount = amountText;
     return options;
@@ -72,9 +86,14 @@ std::optional<SavedOptions> OptionsFile::Read(const std::string& listFile) {
 
 OptionChoices OptionsFile::Interpret(const SavedOptions& options) {
     OptionChoices choices;
-    choices.payoffIndex = WholeNumber(options.payoff);
-    choices.accelerationIndex = WholeNumber(options.acceleration);
-    choices.percent = WholeNumber(options.percent);
+    const int payoff = ItemNumber(options.payoff);
+    for (const SavedPayoff& saved : kSavedPayoffs) {
+        if (saved.number == payoff) {
+            choices.payoff = saved.choice;
+        }
+    }
+    choices.accelerationIndex = ItemNumber(options.acceleration);
+    choices.percent = ItemNumber(options.percent);
     choices.amountText = PlainNumberText(LeadingNumber(options.amount));
     return choices;
 }

@@ -3,13 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/PayoffChoice.h"
 #include "platform/Result.h"
 
 namespace paylode {
 
 // The four cells of the options that "Save Options" stores with a list file, as texts.
 struct SavedOptions {
-    std::string payoff;        // "1", "2", "3", or empty for "Pay High Interest Loans First"
+    std::string payoff;        // the payoff choice's number in the file: "1", "2", "3", or empty for 0
     std::string acceleration;  // "0" for "Rollover Method", "1" for no acceleration
     std::string percent;       // the selected percent item, or empty
     std::string amount;        // the additional amount exactly as typed
@@ -17,10 +18,10 @@ struct SavedOptions {
     bool operator==(const SavedOptions&) const = default;
 };
 
-// What the results window applies from saved options. An index of -1 names no button or item,
-// so the control keeps its setting.
+// What the results window applies from saved options. Nothing, or an index of -1, names no button
+// or item, so the control keeps its setting.
 struct OptionChoices {
-    int payoffIndex = -1;
+    std::optional<PayoffChoice> payoff;
     int accelerationIndex = -1;
     int percent = 0;         // 0: none; -1: not a whole percentage
     std::string amountText;  // the amount's leading number as a plain number text
@@ -31,10 +32,10 @@ struct OptionChoices {
 // The options member "debtopt.tmp" of a list file: the one-row options table saved whole.
 class OptionsFile {
 public:
-    // The cells as "Save Options" writes them: `payoffIndex` is the selected payoff button (0 to 3),
-    // `rollover` whether "Rollover Method" is selected, `percentText` the selected percent item
-    // (empty when none).
-    static SavedOptions FromChoices(int payoffIndex, bool rollover, const std::string& percentText,
+    // The cells as "Save Options" writes them: `payoff` is the selected payoff option, `rollover`
+    // whether "Rollover Method" is selected, `percentText` the selected percent item (empty when
+    // none).
+    static SavedOptions FromChoices(PayoffChoice payoff, bool rollover, const std::string& percentText,
                                     const std::string& amountText);
 
     // Adds the options member to the list file, replacing an earlier one and keeping the list.

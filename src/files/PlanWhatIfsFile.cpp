@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ListFile.h"
+#include "engine/DebtListLayout.h"
 #include "engine/WhatIfFields.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
@@ -39,8 +40,8 @@ void AddRow(GridTable& table, std::string_view kind, const std::string& debt, Ye
 int CountDebtsNumbered(const GridTable& debtList, const std::string& entryNumber, std::string& creditor) {
     int count = 0;
     for (int row = 1; row < debtList.Rows(); ++row) {
-        if (debtList.TextMatrix(row, 0) == entryNumber) {
-            creditor = debtList.TextMatrix(row, 1);
+        if (debtList.TextMatrix(row, DebtListColumns::Number) == entryNumber) {
+            creditor = debtList.TextMatrix(row, DebtListColumns::Creditor);
             ++count;
         }
     }

@@ -144,12 +144,11 @@ Result Archive::FromBytes(std::string_view bytes, const Limits& limits, Archive&
 }
 
 Result Archive::ReadFile(const std::string& path, const Limits& limits, Archive& archive) {
-    std::string bytes;
-    const Result loaded = FileSystem::ReadFile(path, limits.maxArchiveBytes, bytes);
-    if (loaded.Failed()) {
-        return loaded;
+    const ResultOf<std::string> bytes = FileSystem::ReadFile(path, limits.maxArchiveBytes);
+    if (bytes.Failed()) {
+        return Result::Failure(bytes.Error());
     }
-    return FromBytes(bytes, limits, archive);
+    return FromBytes(bytes.Value(), limits, archive);
 }
 
 const std::string* Archive::Member(std::string_view name) const {

@@ -21,11 +21,11 @@ namespace paylode {
 namespace {
 
 FileOutcome Failure(FileFailureKind kind, int number) {
-    return FileOutcome{kind, number, std::strerror(number)};
+    return FileOutcome::Failure(FileFailure{kind, number, std::strerror(number)});
 }
 
 FileOutcome Success() {
-    return FileOutcome{};
+    return FileOutcome::Ok();
 }
 
 bool IsFolder(const std::string& path) {
@@ -443,7 +443,7 @@ FileOutcome FileSystem::MoveFile(const std::string& source, const std::string& t
     }
     const std::string staging = FolderOf(target) + "." + FileTitle(target) + ".moving";
     const FileOutcome copied = CopyFile(source, staging);
-    if (!copied.IsOk()) {
+    if (copied.Failed()) {
         return copied;
     }
     if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
@@ -470,13 +470,14 @@ bool FileSystem::FolderWritable(const std::string& folder) {
     return true;
 }
 
-Result FileSystem::ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+ResultOf<std::string> FileSystem::ReadFile(const std::string& path, std::size_t maxBytes) {
+    using Read = ResultOf<std::string>;
     int error = 0;
     const Descriptor in(OpenPlainFile(path, error));
     if (in.Get() < 0) {
-        return Result::Failure(std::strerror(error));
+        return Read::Failure(std::strerror(error));
     }
-    bytes.clear();
+    std::string bytes;
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(in.Get(), buffer, sizeof buffer);
@@ -484,14 +485,13 @@ Result FileSystem::ReadFile(const std::string& path, std::size_t maxBytes, std::
             continue;
         }
         if (got < 0) {
-            return Result::Failure(std::strerror(errno));
+            return Read::Failure(std::strerror(errno));
         }
         if (got == 0) {
-            return Result::Ok();
+            return bytes;
         }
         if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
-            bytes.clear();
-            return Result::Failure("The file is too large");
+            return Read::Failure("The file is too large");
         }
         bytes.append(buffer, static_cast<std::size_t>(got));
     }

@@ -9,16 +9,17 @@
 namespace paylode {
 
 // The three failures that moving list files at start tells apart; every other one is shown.
-enum class FileFailureKind { None, MissingFile, ExistingFile, MissingPath, Other };
+enum class FileFailureKind { MissingFile, ExistingFile, MissingPath, Other };
 
-// The outcome of one file operation: its kind, the system's error number and a description.
-struct FileOutcome {
-    FileFailureKind kind = FileFailureKind::None;
+// Why one file operation failed: its kind, the system's error number and a description.
+struct FileFailure {
+    FileFailureKind kind = FileFailureKind::Other;
     int number = 0;
     std::string description;
-
-    bool IsOk() const { return kind == FileFailureKind::None; }
 };
+
+// The outcome of one file operation.
+using FileOutcome = ResultOf<void, FileFailure>;
 
 // The file-system services of the program. Paths are plain text; nothing here throws.
 class FileSystem {
@@ -43,7 +44,7 @@ public:
     static bool FolderWritable(const std::string& folder);
 
     // The whole file, refused when larger than `maxBytes` (counted while reading).
-    [[nodiscard]] static Result ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+    static ResultOf<std::string> ReadFile(const std::string& path, std::size_t maxBytes);
     // Writes a complete new file beside `path` and renames it over the old one only when the
     // new one is complete and flushed (the file and its folder), so a failed write leaves the old
     // file byte for byte. A symbolic link is written through to its final target and stays a

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "GridTableData.h"
 #include "Result.h"
 
 namespace paylode {
@@ -17,29 +16,6 @@ enum class SortSetting {
     GenericAscending = 1,  // numbers compare as numbers, other texts as texts
     NumericAscending = 3,
     NumericDescending = 4,
-};
-
-enum class MergeSetting { Never = 0, Free = 1, FixedOnly = 5 };
-
-enum class CellAlign { Default, LeftCenter, CenterCenter, RightCenter };
-
-// A colour as 0xBBGGRR (the program's colours are given as red, green, blue; yellow is 0x00FFFF).
-using Colour = std::uint32_t;
-inline constexpr Colour kNoColour = 0xFF000000;
-inline constexpr Colour kYellow = 0x00FFFF;
-
-inline constexpr int kTwipsPerInch = 1440;
-inline constexpr int kDefaultRowHeight = 285;  // twips
-inline constexpr int kDefaultColWidth = 1000;  // twips
-
-struct CellStyle {
-    int fontSizeTenths = 0;  // 0: the table's default font size
-    bool bold = false;
-    CellAlign align = CellAlign::Default;
-    Colour backColour = kNoColour;
-    Colour foreColour = kNoColour;
-
-    bool operator==(const CellStyle&) const = default;
 };
 
 // A block of cells shown as one, rows row1..row2 and columns col1..col2 (inclusive).
@@ -60,6 +36,9 @@ public:
     virtual void GridReset() = 0;
     virtual void GridCellsChanged(int row1, int col1, int row2, int col2) = 0;
     virtual void GridLayoutChanged() = 0;  // widths, heights, hidden columns, merges, styles
+    // The table is being destroyed and has already forgotten this observer: drop every pointer
+    // to it. Nothing else is sent afterwards.
+    virtual void GridDestroyed() = 0;
 };
 
 // The table that holds every list of the program: text cells whose first rows and columns
@@ -73,7 +52,8 @@ public:
     // This table's observers see the replacement as a reset.
     GridTable& operator=(const GridTable& other);
     GridTable& operator=(GridTable&& other) noexcept;
-    ~GridTable() = default;
+    // Tells every observer, so that none keeps a pointer to a table that is gone.
+    ~GridTable();
 
     int Rows() const;
     void SetRows(int rows);
@@ -184,18 +164,13 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
+    // An observer stays until it is removed or the table is destroyed (GridDestroyed).
     void AddObserver(GridObserver* observer);
     void RemoveObserver(GridObserver* observer);
 
-    // The whole table, cells and layout, as JSON text.
+    // The whole table, cells and layout, as JSON text (GridTableJson).
     std::string Save() const;
-    // Caps for a saved table that comes from outside (a list file).
-    struct LoadLimits {
-        int maxRows = 200000;
-        int maxCols = 64;
-        std::size_t maxCellChars = 4096;                   // bytes of one cell or column format
-        std::size_t maxTextBytes = std::size_t{64} << 20;  // the whole text
-    };
+    using LoadLimits = GridLoadLimits;
     // Replaces the whole table; a damaged or oversized text leaves the table as it was.
     [[nodiscard]] Result Load(std::string_view json, const LoadLimits& limits);
     [[nodiscard]] Result Load(std::string_view json) { return Load(json, LoadLimits{}); }
@@ -203,33 +178,8 @@ public:
     std::string TextExport() const;
 
 private:
-    struct RowData {
-        std::vector<std::string> cells;  // always Cols() long
-        std::vector<CellStyle> styles;   // empty, or Cols() long once a cell of the row is styled
-        int height = kDefaultRowHeight;
-        int totalGroupCol = -2;  // the group column of a total row; -2 for a data row
-        bool merge = false;
-    };
-    struct ColData {
-        int width = kDefaultColWidth;
-        bool hidden = false;
-        std::string format;
-        CellAlign align = CellAlign::Default;
-        bool merge = false;
-    };
-    // Everything Save() writes and Load() replaces at once.
-    struct TableData {
-        std::vector<RowData> rows;
-        std::vector<ColData> cols;
-        int fixedRows = 0;
-        int fixedCols = 0;
-        int row = 0;
-        int col = 0;
-        int rowSel = 0;
-        int colSel = 0;
-        bool wordWrap = false;
-        MergeSetting mergeCells = MergeSetting::Never;
-    };
+    using RowData = GridRowData;
+    using ColData = GridColData;
 
     RowData NewRow() const;
     void ResizeCols(int cols);
@@ -246,7 +196,7 @@ private:
     void NotifyCellsChanged(int row1, int col1, int row2, int col2);
     void NotifyLayoutChanged();
 
-    TableData d_;
+    GridTableData d_;
     std::vector<GridObserver*> observers_;
     int updateDepth_ = 0;
     bool changedInUpdate_ = false;

@@ -457,4 +457,8 @@ std::string PayoffPeriodText(long long payments, long long years, long long mont
     return text;
 }
 
+std::string PayoffPeriodText(long long payments) {
+    return PayoffPeriodText(payments, payments / 12, payments % 12);
+}
+
 }  // namespace paylode

@@ -45,5 +45,12 @@ std::string PlainNumberText(double value);
 // A number of payments with, on a second line, the years and months it makes ("13 payments \n( 1
 // year 1 month)"); P + " payments " when years and months are both 0 or less.
 std::string PayoffPeriodText(long long payments, long long years, long long months);
+// The same with the years and months worked out: both truncated toward zero.
+std::string PayoffPeriodText(long long payments);
+
+// A whole number held in a double (a number of payments), its fraction dropped.
+inline long long WholeNumber(double value) {
+    return static_cast<long long>(value);
+}
 
 }  // namespace paylode

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
 #include <algorithm>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "ScreenFit.h"
 #include "engine/DebtListLayout.h"
 #include "engine/DebtRowText.h"
+#include "engine/PayoffLimits.h"
 #include "engine/PlanDebtList.h"
 #include "frmAbout.h"
 #include "frmDebtCalc.h"
@@ -65,6 +67,8 @@ public:
     void GridReset() override { window_.OnTableReset(); }
     void GridCellsChanged(int, int, int, int) override {}
     void GridLayoutChanged() override {}
+    // The window removes the watch before its tables go.
+    void GridDestroyed() override {}
 
 private:
     frmDebReduction& window_;
@@ -81,12 +85,20 @@ frmDebReduction::frmDebReduction(AppServices services, QWidget* parent)
     // The debt table takes the room the window gains or gives up; the entry form keeps its place.
     auto* anchors = new ResizeAnchors(this);
     for (QWidget* growing : {static_cast<QWidget*>(Frame1_), static_cast<QWidget*>(Frame5_),
-                             static_cast<QWidget*>(vsDebtListView_)}) {
+                             static_cast<QWidget*>(vsDebtListView_.get())}) {
         anchors->Add(growing, Qt::Horizontal | Qt::Vertical);
     }
-    ScreenFit::Attach(this);
     vsDebtList_.AddObserver(tableWatch_.get());
     Load();
+    // The table's columns are a little wider than its place in some fonts: the window opens wide
+    // enough to show them all beside a vertical scroll bar, so no amount hides behind the edge.
+    const int missing = vsDebtListView_->ShownColumnsWidth() + 2 * vsDebtListView_->frameWidth() +
+                        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vsDebtListView_.get()) -
+                        vsDebtListView_->width();
+    if (missing > 0) {
+        resize(width() + missing, height());
+    }
+    ScreenFit::Attach(this);
 }
 
 frmDebReduction::~frmDebReduction() {
@@ -181,8 +193,8 @@ void frmDebReduction::BuildControls() {
 
     Frame5_ =
         frame(Frame1_, "Frame5", QStringLiteral("Current Payment Info:"), TwipsRect(120, 4080, 8175, 6375));
-    vsDebtListView_ = new GridView(vsDebtList_, Frame5_);
-    place(vsDebtListView_, "vsDebtList", TwipsRect(120, 360, 7935, 5895));
+    vsDebtListView_ = std::make_unique<GridView>(vsDebtList_, Frame5_);
+    place(vsDebtListView_.get(), "vsDebtList", TwipsRect(120, 360, 7935, 5895));
 
     // Never shown: carries the additional amount through an update and the percent list's choice.
     frameAccel_ = frame(central, "frameAccel", QStringLiteral("Additional Payment Amount"),
@@ -225,11 +237,11 @@ void frmDebReduction::BuildControls() {
     connect(cmdClear_, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
     connect(cmdDelete_, &QPushButton::clicked, this, [this] { DeleteSelectedDebt(); });
     connect(cmdView_, &QPushButton::clicked, this, [this] { cmdView_Click(); });
-    connect(vsDebtListView_, &GridView::gridClicked, this, [this] { vsDebtList_Click(); });
-    connect(vsDebtListView_, &GridView::gridDoubleClicked, this, [this] { vsDebtList_DblClick(); });
-    connect(vsDebtListView_, &GridView::gridMouseDown, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position) {
-                vsDebtList_MouseDown(button, shift, position);
+    connect(vsDebtListView_.get(), &GridView::gridClicked, this, [this] { vsDebtList_Click(); });
+    connect(vsDebtListView_.get(), &GridView::gridDoubleClicked, this, [this] { vsDebtList_DblClick(); });
+    connect(vsDebtListView_.get(), &GridView::gridMouseDown, this,
+            [this](Qt::MouseButton pressed, Qt::KeyboardModifiers shift, QPoint position) {
+                vsDebtList_MouseDown(pressed, shift, position);
             });
 }
 
@@ -306,7 +318,7 @@ void frmDebReduction::BuildMenus() {
 
 void frmDebReduction::SetTabOrder() {
     const QList<QWidget*> order{Text2_, Text3_,    text4_,     Text7_,   comboComp_, Text5_,
-                                text1_, cmdEnter_, cmdDelete_, cmdView_, cmdClear_,  vsDebtListView_};
+                                text1_, cmdEnter_, cmdDelete_, cmdView_, cmdClear_,  vsDebtListView_.get()};
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -385,7 +397,7 @@ void frmDebReduction::OnTableReset() {
 int frmDebReduction::NextEntryNumber() const {
     double highest = 0;
     for (int row = 1; row < vsDebtList_.Rows(); ++row) {
-        highest = std::max(highest, LeadingNumber(vsDebtList_.TextMatrix(row, 0)));
+        highest = std::max(highest, LeadingNumber(vsDebtList_.TextMatrix(row, DebtListColumns::Number)));
     }
     return static_cast<int>(highest) + 1;
 }
@@ -404,11 +416,11 @@ void frmDebReduction::cmdEnter_Click() {
     fields.additional = txtAddPmt_->text().toStdString();
     fields.compounding = comboComp_->currentText().toStdString();
 
-    const DebtRowCheck check = MakeDebtRowTexts(fields);
-    if (check.error) {
-        Show(QString::fromStdString(check.error->message), MessageIcon::Critical);
+    const ResultOf<DebtRowTexts, DebtFieldError> check = MakeDebtRowTexts(fields);
+    if (check.Failed()) {
+        Show(QString::fromStdString(check.Error().message), MessageIcon::Critical);
         QWidget* field = Text7_;
-        switch (check.error->field) {
+        switch (check.Error().field) {
             case DebtField::Income:
                 field = text1_;
                 break;
@@ -433,15 +445,16 @@ void frmDebReduction::cmdEnter_Click() {
     }
 
     if (!InUpdateMode()) {
-        if (DebtCount() >= kMaxDebts) {
-            Show(QStringLiteral("Limit of 100 entries"), MessageIcon::Information);
+        if (DebtCount() >= MaxDebts) {
+            Show(QString::fromStdString(DebtLimitMessage()), MessageIcon::Information);
         } else {
             const int number = NextEntryNumber();
-            AppendDebtRow(vsDebtList_, check.texts);
-            vsDebtList_.SetTextMatrix(vsDebtList_.Rows() - 1, 0, std::to_string(number));
+            AppendDebtRow(vsDebtList_, check.Value());
+            vsDebtList_.SetTextMatrix(vsDebtList_.Rows() - 1, DebtListColumns::Number,
+                                      std::to_string(number));
         }
     } else {
-        WriteDebtRow(vsDebtList_, UpdateRow, check.texts);
+        WriteDebtRow(vsDebtList_, UpdateRow, check.Value());
         SetEntryMode(false);
         Show(QStringLiteral("Display Update successful! - Click Save to Save Changes"),
              MessageIcon::Information);
@@ -460,13 +473,15 @@ void frmDebReduction::vsDebtList_DblClick() {
     }
     SetEntryMode(true);
     UpdateRow = row;
-    Text2_->setText(QString::fromStdString(vsDebtList_.TextMatrix(row, 1)));
-    Text3_->setText(EditText(vsDebtList_.TextMatrix(row, 2), "########0.00"));
-    text4_->setText(EditText(vsDebtList_.TextMatrix(row, 4), "########0.00"));
-    Text7_->setText(EditText(vsDebtList_.TextMatrix(row, 3), "########0.0000"));
-    txtAddPmt_->setText(EditText(vsDebtList_.TextMatrix(row, 5), "########0.00"));
-    const int item = comboComp_->findText(QString::fromStdString(vsDebtList_.TextMatrix(row, 6)),
-                                          Qt::MatchExactly | Qt::MatchCaseSensitive);
+    Text2_->setText(QString::fromStdString(vsDebtList_.TextMatrix(row, DebtListColumns::Creditor)));
+    Text3_->setText(EditText(vsDebtList_.TextMatrix(row, DebtListColumns::Principal), "########0.00"));
+    text4_->setText(EditText(vsDebtList_.TextMatrix(row, DebtListColumns::Payment), "########0.00"));
+    Text7_->setText(EditText(vsDebtList_.TextMatrix(row, DebtListColumns::Rate), "########0.0000"));
+    txtAddPmt_->setText(
+        EditText(vsDebtList_.TextMatrix(row, DebtListColumns::AdditionalAmount), "########0.00"));
+    const int item = comboComp_->findText(
+        QString::fromStdString(vsDebtList_.TextMatrix(row, DebtListColumns::Compounding)),
+        Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (item >= 0) {
         comboComp_->setCurrentIndex(item);
     }
@@ -501,7 +516,8 @@ void frmDebReduction::DeleteSelectedDebt() {
         return;
     }
     const QString question = QStringLiteral(" Are you sure you want to delete ") +
-                             QString::fromStdString(vsDebtList_.TextMatrix(row, 1)) + QStringLiteral("?");
+                             QString::fromStdString(vsDebtList_.TextMatrix(row, DebtListColumns::Creditor)) +
+                             QStringLiteral("?");
     if (Show(question, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::No) {
         return;
     }
@@ -611,11 +627,11 @@ bool frmDebReduction::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             // The keyboard's way to what the mouse does on a row: load it for update, or delete it.
-            if (watched == vsDebtListView_ && (enter || key == Qt::Key_F2)) {
+            if (watched == vsDebtListView_.get() && (enter || key == Qt::Key_F2)) {
                 vsDebtList_DblClick();
                 return true;
             }
-            if (watched == vsDebtListView_ && key == Qt::Key_Delete) {
+            if (watched == vsDebtListView_.get() && key == Qt::Key_Delete) {
                 DeleteSelectedDebt();
                 return true;
             }

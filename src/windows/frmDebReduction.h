@@ -30,7 +30,6 @@ class GridView;
 class frmDebReduction : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int kMaxDebts = 100;
     // The most characters a field takes: far more than any name or amount needs, and well within
     // what a list file's cell holds.
     static constexpr int kMaxFieldLength = 255;
@@ -76,7 +75,7 @@ public:
     // --- Controls other commands work with, by their names ---
     AppServices& Services() { return services_; }
     GridTable& vsDebtList() { return vsDebtList_; }
-    GridView* vsDebtListView() const { return vsDebtListView_; }
+    GridView* vsDebtListView() const { return vsDebtListView_.get(); }
     GridTable& vsName() { return vsName_; }
     QLineEdit* Text2() const { return Text2_; }
     AmountEdit* Text3() const { return Text3_; }
@@ -131,7 +130,8 @@ private:
     void mnuExit_Click();
 
     AppServices services_;
-    // The tables outlive the views that show them.
+    // The tables come before the view, which is owned here as well as by its parent widget:
+    // members go in reverse order, so the view goes before the table it shows.
     GridTable vsDebtList_;
     GridTable vsName_;
     std::unique_ptr<TableWatch> tableWatch_;
@@ -161,7 +161,7 @@ private:
     QPushButton* cmdDelete_ = nullptr;
     QPushButton* cmdView_ = nullptr;
     QPushButton* cmdClear_ = nullptr;
-    GridView* vsDebtListView_ = nullptr;
+    std::unique_ptr<GridView> vsDebtListView_;
 
     QMenu* sysmenu_ = nullptr;
     QAction* mnuNew_ = nullptr;

@@ -10,20 +10,21 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <algorithm>
+#include <span>
 
-#include "DebtCalcInputs.h"
 #include "ExportCommand.h"
 #include "HelpCommand.h"
-#include "MessageBoxReporter.h"
 #include "PrintCommand.h"
 #include "ResizeAnchors.h"
 #include "ScreenFit.h"
+#include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
 #include "frmDebtFreePlan.h"
 #include "frmPmtSched.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/GridView.h"
+#include "presenters/ResultsTable.h"
 #include "windows/WindowLayout.h"
 
 namespace paylode {
@@ -35,8 +36,11 @@ constexpr int kPercentItems = 100;
 constexpr int kSummaryHiddenCols[] = {3, 4, 6, 7};
 constexpr int kFirstDetailCol = 3;
 constexpr int kLastDetailCol = 10;
-constexpr int kAdditionalAmountCol = 5;  // of the debt list table
-constexpr int kCalcWidth = 1695;         // twips, of "Re Calculate Results"
+constexpr int kCalcWidth = 1695;  // twips, of "Re Calculate Results"
+// The payoff buttons: one per order, then "Find The Best Option" a little apart (twips).
+constexpr int kFirstPayoffButtonY = 360;
+constexpr int kPayoffButtonSpacing = 360;
+constexpr int kFindBestGap = 120;
 
 const QString kViewDetails = QStringLiteral("View &Details");
 const QString kViewSummary = QStringLiteral("View Su&mmary");
@@ -47,6 +51,28 @@ const QString kIncomeMessage = QStringLiteral(
     "enter a dollar amt in the box below. ");
 const QString kLineBreaks = QStringLiteral("\r\n\r\n");
 
+// The letter that chooses a payoff order with Alt, distinct from the window's other mnemonics.
+QChar MnemonicOf(PayoffOrder order) {
+    switch (order) {
+        case PayoffOrder::HighInterestFirst:
+            return u'I';
+        case PayoffOrder::LowestBalanceFirst:
+            return u'w';
+        case PayoffOrder::EntryOrder:
+            return u'r';
+    }
+    return QChar();
+}
+
+// The caption with its mnemonic mark before the first `letter` (none when it has no such letter).
+QString WithMnemonic(QString caption, QChar letter) {
+    const qsizetype at = caption.indexOf(letter);
+    if (at >= 0) {
+        caption.insert(at, u'&');
+    }
+    return caption;
+}
+
 // A label that reads as a link: coloured, underlined, with a pointing hand.
 void StyleAsLink(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
@@ -56,6 +82,18 @@ void StyleAsLink(QLabel* label, const QColor& colour) {
     font.setUnderline(true);
     label->setFont(font);
     label->setCursor(Qt::PointingHandCursor);
+}
+
+// The id of the payoff button of a choice: the buttons of the orders come in the orders' order,
+// then "Find The Best Option".
+int PayoffButtonId(PayoffChoice choice) {
+    const std::span<const PayoffOrderInfo> orders = PayoffOrders();
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        if (choice == orders[i].order) {
+            return static_cast<int>(i);
+        }
+    }
+    return static_cast<int>(orders.size());
 }
 
 QRadioButton* MakeOption(QGroupBox* frame, QButtonGroup* group, const char* name, int index,
@@ -101,8 +139,6 @@ frmDebtCalc::frmDebtCalc(DebtCalcSetup setup, QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Debt Reduction Options and Results"));
     MakeResizableDialog(this);
     BuildControls();
-    inputs_ = std::make_unique<DebtCalcInputs>(*rollover_, *txtAddPmt2_);
-    reporter_ = std::make_unique<MessageBoxReporter>(setup_.dialogs, this);
     Load();
 }
 
@@ -116,12 +152,18 @@ void frmDebtCalc::BuildControls() {
 
     Frame3_ = MakeFrame(Frame2_, "Frame3", QStringLiteral("Debt Reduction Options:"), 360, 600, 3015, 2055);
     optDebt_ = new QButtonGroup(this);
-    MakeOption(Frame3_, optDebt_, "optDebt", 0, QStringLiteral("Pay High &Interest Loans First"), 360)
-        ->setChecked(true);
-    MakeOption(Frame3_, optDebt_, "optDebt", 1, QStringLiteral("Pay Lo&west Balances First"), 720);
-    MakeOption(Frame3_, optDebt_, "optDebt", 2, QStringLiteral("Calulate in o&rder that I enter "), 1080);
-    MakeOption(Frame3_, optDebt_, "optDebt", 3, QStringLiteral("&Find The Best Option"), 1560);
-    connect(optDebt_, &QButtonGroup::idClicked, this, &frmDebtCalc::optDebt_Click);
+    int y = kFirstPayoffButtonY;
+    for (const PayoffOrderInfo& order : PayoffOrders()) {
+        MakeOption(Frame3_, optDebt_, "optDebt", PayoffButtonId(order.order),
+                   WithMnemonic(QString::fromUtf8(order.choiceCaption.data(),
+                                                  static_cast<qsizetype>(order.choiceCaption.size())),
+                                MnemonicOf(order.order)),
+                   y);
+        y += kPayoffButtonSpacing;
+    }
+    MakeOption(Frame3_, optDebt_, "optDebt", PayoffButtonId(kFindBestOption),
+               QStringLiteral("&Find The Best Option"), y + kFindBestGap);
+    optDebt_->button(PayoffButtonId(PayoffOrder::HighInterestFirst))->setChecked(true);
 
     Frame4_ =
         MakeFrame(Frame2_, "Frame4", QStringLiteral("Accelerated Payoff Options:"), 3480, 600, 5415, 1215);
@@ -182,10 +224,10 @@ void frmDebtCalc::BuildControls() {
     QFont frameFont = Frame6_->font();
     frameFont.setPointSizeF(kResultsFontPoints);
     Frame6_->setFont(frameFont);
-    vsRecalcDebtView_ = new GridView(vsRecalcDebt_, Frame6_);
-    UseFormFont(vsRecalcDebtView_);  // the table keeps the small font inside the larger frame
+    vsRecalcDebtView_ = std::make_unique<GridView>(vsRecalcDebt_, Frame6_);
+    UseFormFont(vsRecalcDebtView_.get());  // the table keeps the small font inside the larger frame
     vsRecalcDebtView_->setObjectName(QStringLiteral("vsRecalcDebt"));
-    PlaceInTwips(vsRecalcDebtView_, 120, 360, 19335, 7095);
+    PlaceInTwips(vsRecalcDebtView_.get(), 120, 360, 19335, 7095);
 
     Label1_ = MakeLabel(Frame6_, "Label1", QString(), 120, 7560, 18975, 615);
     Label1_->setStyleSheet(
@@ -200,14 +242,12 @@ void frmDebtCalc::BuildControls() {
     auto* anchors = new ResizeAnchors(this);
     anchors->Add(Frame2_, Qt::Horizontal | Qt::Vertical);
     anchors->Add(Frame6_, Qt::Horizontal | Qt::Vertical);
-    anchors->Add(vsRecalcDebtView_, Qt::Horizontal | Qt::Vertical);
+    anchors->Add(vsRecalcDebtView_.get(), Qt::Horizontal | Qt::Vertical);
     anchors->Add(Label1_, Qt::Horizontal, Qt::Vertical);
     ScreenFit::Attach(this);
 }
 
 void frmDebtCalc::Load() {
-    setup_.engine.ResetCalculation(setup_.debtList);
-
     for (int percent = 0; percent < kPercentItems; ++percent) {
         comboPctPmt2_->addItem(QString::number(percent));
     }
@@ -225,7 +265,6 @@ void frmDebtCalc::Load() {
         comboPctPmt2_Click(setup_.mainPercentIndex);
     }
 
-    setup_.engine.SelectedOption = static_cast<PayoffOption>(optDebt_->checkedId());
     Calculate();
     ToggleDetails();
 
@@ -263,8 +302,8 @@ void frmDebtCalc::SetResultsTitle() {
 void frmDebtCalc::ApplySavedOptions(const SavedOptions& saved) {
     const OptionChoices choices = OptionsFile::Interpret(saved);
     txtAddPmt2_->setText(QString::fromStdString(choices.amountText));
-    if (QAbstractButton* payoff = optDebt_->button(choices.payoffIndex)) {
-        payoff->setChecked(true);
+    if (choices.payoff) {
+        optDebt_->button(PayoffButtonId(*choices.payoff))->setChecked(true);
     }
     if (QAbstractButton* acceleration = optaccel_->button(choices.accelerationIndex)) {
         acceleration->setChecked(true);
@@ -275,23 +314,44 @@ void frmDebtCalc::ApplySavedOptions(const SavedOptions& saved) {
     }
 }
 
+PayoffChoice frmDebtCalc::SelectedOption() const {
+    const std::span<const PayoffOrderInfo> orders = PayoffOrders();
+    const int id = optDebt_->checkedId();
+    if (id >= 0 && id < static_cast<int>(orders.size())) {
+        return orders[static_cast<std::size_t>(id)].order;
+    }
+    return kFindBestOption;
+}
+
+PayoffChoices frmDebtCalc::Choices() const {
+    PayoffChoices choices;
+    choices.SelectedOption = SelectedOption();
+    choices.RolloverChosen = rollover_->isChecked();
+    choices.AdditionalAmount = LeadingNumber(txtAddPmt2_->text().toStdString());
+    return choices;
+}
+
 // One whole calculation, without a pause: the engine does not yield, and its stop messages are
 // shown only once the tables are complete again.
 void frmDebtCalc::Calculate() {
-    vsRecalcDebt_.BeginUpdate();
     setup_.debtList.BeginUpdate();
-    setup_.engine.RunPayoffOption(
-        PayoffContext{setup_.debtList, vsRecalcDebt_, *inputs_, *reporter_, advice_});
+    const PayoffOutcome& outcome = setup_.engine.Calculate(setup_.debtList, Choices());
     setup_.debtList.EndUpdate();
-    vsRecalcDebt_.EndUpdate();
-    ShowAdvice();
+    PresentResults(vsRecalcDebt_, outcome);
+    ShowAdvice(outcome);
     SetStale(false);
-    reporter_->ShowReported();
+    for (const std::string& message : outcome.StopMessages()) {
+        setup_.dialogs.Message(this, QString::fromStdString(message), MessageIcon::Critical,
+                               MessageButtons::Ok);
+    }
 }
 
-void frmDebtCalc::ShowAdvice() {
-    Label1_->setText(QString::fromStdString(advice_.caption));
-    Label1_->setVisible(advice_.visible);
+// The advice after a comparison; hidden after a single option and after a stop.
+void frmDebtCalc::ShowAdvice(const PayoffOutcome& outcome) {
+    if (outcome.advice) {
+        Label1_->setText(QString::fromStdString(" " + *outcome.advice));
+    }
+    Label1_->setVisible(outcome.advice.has_value());
 }
 
 void frmDebtCalc::ToggleDetails() {
@@ -310,10 +370,6 @@ void frmDebtCalc::ToggleDetails() {
 // The button names the view its click shows: the details while the summary's columns are hidden.
 void frmDebtCalc::NameNextView() {
     cmdViewDtls_->setText(vsRecalcDebt_.ColHidden(kFirstDetailCol) ? kViewDetails : kViewSummary);
-}
-
-void frmDebtCalc::optDebt_Click(int index) {
-    setup_.engine.SelectedOption = static_cast<PayoffOption>(index);
 }
 
 void frmDebtCalc::comboPctPmt2_Click(int index) {
@@ -342,10 +398,9 @@ void frmDebtCalc::cmdCalc_Click() {
     GridTable& debtList = setup_.debtList;
     debtList.BeginUpdate();
     for (int row = 1; row < debtList.Rows(); ++row) {
-        debtList.SetTextMatrix(row, kAdditionalAmountCol, amount);
+        debtList.SetTextMatrix(row, DebtListColumns::AdditionalAmount, amount);
     }
     debtList.EndUpdate();
-    setup_.engine.ResetCalculation(debtList);
     Calculate();
     NameNextView();
 }
@@ -355,7 +410,8 @@ void frmDebtCalc::cmdViewDtls_Click() {
 }
 
 void frmDebtCalc::Command1_Click() {
-    frmPmtSched schedule(setup_.engine, setup_.listName, setup_.debtList.Rows() - 1, setup_.dialogs, this);
+    frmPmtSched schedule(setup_.engine, SelectedOption(), setup_.listName, setup_.debtList.Rows() - 1,
+                         setup_.dialogs, this);
     schedule.exec();
 }
 
@@ -406,7 +462,7 @@ void frmDebtCalc::Label12_Click() {
 void frmDebtCalc::cmdSaveOpt_Click() {
     const int percent = comboPctPmt2_->currentIndex();
     const SavedOptions options =
-        OptionsFile::FromChoices(optDebt_->checkedId(), rollover_->isChecked(),
+        OptionsFile::FromChoices(SelectedOption(), rollover_->isChecked(),
                                  percent < 0 ? std::string() : comboPctPmt2_->itemText(percent).toStdString(),
                                  txtAddPmt2_->text().toStdString());
     if (setup_.saveOptions) {
@@ -450,7 +506,7 @@ void frmDebtCalc::done(int result) {
     // The debt list goes back to the order of its "#" column.
     GridTable& debtList = setup_.debtList;
     if (debtList.Rows() > 1) {
-        debtList.Select(1, 0, 1, 0);
+        debtList.Select(1, DebtListColumns::Number, 1, DebtListColumns::Number);
         debtList.Sort(SortSetting::GenericAscending);
     }
     QDialog::done(result);

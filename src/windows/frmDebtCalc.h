@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/AdviceLabel.h"
+#include "engine/PayoffChoice.h"
 #include "engine/PlanWhatIfs.h"
 #include "files/OptionsFile.h"
 #include "platform/GridTable.h"
@@ -21,16 +21,16 @@ class QRadioButton;
 
 namespace paylode {
 
-class DebtCalcInputs;
 class Dialogs;
 class GridView;
-class MessageBoxReporter;
 class PayoffEngine;
+struct PayoffChoices;
+struct PayoffOutcome;
 
 // What the results window takes from the main window when it opens.
 struct DebtCalcSetup {
-    GridTable& debtList;  // vsDebtList: each calculation sorts it, a recalculation writes column 5
-    PayoffEngine& engine;
+    GridTable& debtList;   // vsDebtList: each calculation sorts it, a recalculation writes column 5
+    PayoffEngine& engine;  // calculates, and keeps the outcome for the schedule window
     Dialogs& dialogs;
     QString listName;           // the name field Text5
     QString incomeText;         // the income field text1, as typed
@@ -48,8 +48,8 @@ struct DebtCalcSetup {
 
 // The results window: the payoff and acceleration choices, the additional amount, the results
 // table with its advice, and the way to the payment schedule. It calculates as it opens, before it
-// is first painted, and again on "Re Calculate Results". Calculations never yield, so no second
-// one can start while one runs.
+// is first painted, and again on "Re Calculate Results", handing the engine its choices as they
+// stand. Calculations never yield, so no second one can start while one runs.
 class frmDebtCalc : public QDialog {
     Q_OBJECT
 public:
@@ -65,7 +65,6 @@ protected:
     void done(int result) override;
 
 private:
-    void optDebt_Click(int index);
     // The percentage rule for the item at `index` of the percent list.
     void comboPctPmt2_Click(int index);
     void cmdCalc_Click();
@@ -83,8 +82,11 @@ private:
     void Load();
     void SetResultsTitle();
     void ApplySavedOptions(const SavedOptions& saved);
+    // The payoff button selected now (`SelectedOption`), and every choice a calculation takes.
+    PayoffChoice SelectedOption() const;
+    PayoffChoices Choices() const;
     void Calculate();
-    void ShowAdvice();
+    void ShowAdvice(const PayoffOutcome& outcome);
     void ToggleDetails();
     void NameNextView();
     // Whether the table no longer matches the options and the amount: "Re Calculate Results" is
@@ -92,8 +94,9 @@ private:
     void SetStale(bool stale);
 
     DebtCalcSetup setup_;
+    // Before its view, which is owned here as well as by its parent widget: members go in reverse
+    // order, so the view goes before the table it shows.
     GridTable vsRecalcDebt_;
-    AdviceLabel advice_;
     // The export dialog offers the name chosen last while the window is open.
     QString exportName_;
 
@@ -118,11 +121,8 @@ private:
     QPushButton* cmdViewDtls_ = nullptr;
     QPushButton* Command1_ = nullptr;
     QPushButton* cmdPlan_ = nullptr;
-    GridView* vsRecalcDebtView_ = nullptr;
+    std::unique_ptr<GridView> vsRecalcDebtView_;
     QLabel* Label1_ = nullptr;
-
-    std::unique_ptr<DebtCalcInputs> inputs_;
-    std::unique_ptr<MessageBoxReporter> reporter_;
 };
 
 }  // namespace paylode

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
+#include "engine/PayoffChoice.h"
 #include "platform/GridTable.h"
 
 class QPushButton;
@@ -20,9 +22,10 @@ class PayoffEngine;
 class frmPmtSched : public QDialog {
     Q_OBJECT
 public:
-    // `debtCount` is the number of debts in the main window's list.
-    frmPmtSched(PayoffEngine& engine, const QString& listName, int debtCount, Dialogs& dialogs,
-                QWidget* parent = nullptr);
+    // `selected` is the payoff option selected in the results window now, which may differ from the
+    // one calculated; `debtCount` is the number of debts in the main window's list.
+    frmPmtSched(const PayoffEngine& engine, PayoffChoice selected, const QString& listName, int debtCount,
+                Dialogs& dialogs, QWidget* parent = nullptr);
     ~frmPmtSched() override;
 
 private:
@@ -30,18 +33,19 @@ private:
     void cmdExport_Click();
 
     void BuildControls();
-    void Load(const QString& listName, int debtCount);
-    void FillPaymentSchedule();
-    // The set the window lists; nothing after a comparison that found no best option.
-    const PaymentSchedule* PickSchedule();
+    void Load(const PayoffEngine& engine, PayoffChoice selected, const QString& listName, int debtCount);
+    // The set the window lists, after saying which option it is when the best option's is asked
+    // for; nothing after a comparison that found no best option.
+    const PaymentSchedule* PickSchedule(const PayoffEngine& engine, PayoffChoice selected);
 
-    PayoffEngine& engine_;
     Dialogs& dialogs_;
     QString listName_;  // heads the printed pages
+    // Before its view, which is owned here as well as by the window: members go in reverse order,
+    // so the view goes before the table it shows.
     GridTable vsPmtSched_;
     // The export dialog offers the name chosen last while the window is open.
     QString exportName_;
-    GridView* vsPmtSchedView_ = nullptr;
+    std::unique_ptr<GridView> vsPmtSchedView_;
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdExport_ = nullptr;
 };

@@ -9,31 +9,15 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "CalcRun.h"
+#include "support/CaseName.h"
+
 namespace paylode {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
+using Outcome = test::CalcRun;
 
 class CalcProcess : public ::testing::Test {
 protected:
@@ -51,19 +35,7 @@ protected:
         return path.string();
     }
 
-    Outcome Run(const std::vector<std::string>& args) {
-        std::string command = Quoted(PAYLODE_CALC);
-        for (const std::string& arg : args) {
-            command += " " + Quoted(arg);
-        }
-        command += " >" + Quoted((folder_ / "out").string()) + " 2>" + Quoted((folder_ / "err").string());
-        const int status = std::system(command.c_str());
-        Outcome outcome;
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        outcome.out = Slurp(folder_ / "out");
-        outcome.err = Slurp(folder_ / "err");
-        return outcome;
-    }
+    Outcome Run(const std::vector<std::string>& args) { return test::RunCalc(args, folder_); }
 
     fs::path folder_;
 };
@@ -84,6 +56,30 @@ TEST_F(CalcProcess, FindBestEndsWithTheAdvice) {
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_NE(outcome.out.find("\n\n* Based on your input, the best option is : Option 1"), std::string::npos)
         << outcome.out;
+}
+
+// The schedule of the best option, as the schedule window exports it: the title in every column,
+// the headers, then payment by payment and debt by debt in the order of that option's run.
+TEST_F(CalcProcess, ScheduleListsThePaymentsOfTheBestOption) {
+    const std::string list = WriteList("Big\t5000\t100\t20\tMonthly\nSmall\t200\t100\t5\tMonthly\n");
+    const Outcome outcome = Run({"--option", "best", "--schedule", list});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    std::istringstream lines(outcome.out);
+    std::string title;
+    std::string headers;
+    std::string first;
+    std::string second;
+    std::getline(lines, title);
+    std::getline(lines, headers);
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(title.substr(0, 25), " Payment Schedule for : \t");
+    EXPECT_EQ(
+        headers,
+        "Payment #\tCreditor \t Beginning Balance \t   Interest \t  Payment Amount \t  Ending Balance\r");
+    // Lowest balance first is the best option here: Small is paid first.
+    EXPECT_EQ(first, "1\tSmall\t$200.00\t$0.83\t$100.00\t$100.83\r");
+    EXPECT_EQ(second.substr(0, 6), "1\tBig\t");
 }
 
 TEST_F(CalcProcess, JsonCarriesEveryRunAtFullPrecision) {
@@ -174,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  "--extra takes an amount of 0 or more"},
         ExitCase{"PlanMissingFile", "", {"--plan"}, 2, "cannot open"}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 }  // namespace
 }  // namespace paylode

@@ -5,22 +5,29 @@
 #include "cli/DebtListReader.h"
 #include "engine/DebtListLayout.h"
 #include "platform/GridTable.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
 
-GridTable Read(std::string_view text, std::optional<DebtListError>& error) {
+// A laid-out debt list with the debts of `text`, and how the reading went.
+struct ReadList {
     GridTable table;
-    ResetDebtList(table);
-    error = ReadDebtList(text, table);
-    return table;
+    ResultOf<void, DebtListError> read = ResultOf<void, DebtListError>::Ok();
+};
+
+ReadList Read(std::string_view text) {
+    ReadList list;
+    ResetDebtList(list.table);
+    list.read = ReadDebtList(text, list.table);
+    return list;
 }
 
 TEST(ReadDebtList, WritesEachDebtAsTheEntryFormDoes) {
-    std::optional<DebtListError> error;
-    const GridTable table =
-        Read("# comment\r\n\r\n  \nVisa\t1,000\t25\t14.1\tDaily\r\nLoan\t$5.5\t1\t2\tMonthly", error);
-    ASSERT_FALSE(error.has_value()) << error->message;
+    const ReadList list =
+        Read("# comment\r\n\r\n  \nVisa\t1,000\t25\t14.1\tDaily\r\nLoan\t$5.5\t1\t2\tMonthly");
+    ASSERT_TRUE(list.read.IsOk()) << list.read.Error().message;
+    const GridTable& table = list.table;
     ASSERT_EQ(table.Rows(), 3);
     EXPECT_EQ(table.Cols(), 10);
     EXPECT_EQ(table.TextMatrix(0, 1), " Creditor ");
@@ -44,11 +51,10 @@ struct BadLineCase {
 class BadLine : public ::testing::TestWithParam<BadLineCase> {};
 
 TEST_P(BadLine, NamesTheLineAndTheFormsMessage) {
-    std::optional<DebtListError> error;
-    Read(GetParam().text, error);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->line, GetParam().line);
-    EXPECT_EQ(error->message, GetParam().message);
+    const ReadList list = Read(GetParam().text);
+    ASSERT_TRUE(list.read.Failed());
+    EXPECT_EQ(list.read.Error().line, GetParam().line);
+    EXPECT_EQ(list.read.Error().message, GetParam().message);
 }
 
 std::string HundredAndOneDebts() {
@@ -78,34 +84,37 @@ INSTANTIATE_TEST_SUITE_P(
             "Expected 5 fields separated by tabs (creditor, principal, minimum payment, APR, compounding), "
             "found 4"},
         BadLineCase{"HundredAndOneDebts", HundredAndOneDebts(), 101, "Limit of 100 entries"}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 struct ArgumentsCase {
     friend void PrintTo(const ArgumentsCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::vector<std::string> args;
     bool accepted;
-    PayoffOption option = kPayHighInterestFirst;
+    PayoffChoice option = PayoffOrder::HighInterestFirst;
     bool rollover = true;
     std::string additional = "0";
     bool json = false;
+    bool schedule = false;
 };
 
 class Arguments : public ::testing::TestWithParam<ArgumentsCase> {};
 
 TEST_P(Arguments, AreReadAsTheUsageSays) {
     const ArgumentsCase& c = GetParam();
-    const ParsedArguments parsed = ParseCalcArguments(c.args);
-    ASSERT_EQ(parsed.arguments.has_value(), c.accepted) << parsed.error;
+    const ResultOf<CalcArguments> parsed = ParseCalcArguments(c.args);
+    ASSERT_EQ(parsed.IsOk(), c.accepted) << parsed.Description();
     if (!c.accepted) {
-        EXPECT_FALSE(parsed.error.empty());
+        EXPECT_FALSE(parsed.Description().empty());
         return;
     }
-    EXPECT_EQ(parsed.arguments->option, c.option);
-    EXPECT_EQ(parsed.arguments->rollover, c.rollover);
-    EXPECT_EQ(parsed.arguments->additional, c.additional);
-    EXPECT_EQ(parsed.arguments->json, c.json);
-    EXPECT_EQ(parsed.arguments->file, "list.tsv");
+    const CalcArguments& arguments = parsed.Value();
+    EXPECT_EQ(arguments.option, c.option);
+    EXPECT_EQ(arguments.rollover, c.rollover);
+    EXPECT_EQ(arguments.additional, c.additional);
+    EXPECT_EQ(arguments.json, c.json);
+    EXPECT_EQ(arguments.schedule, c.schedule);
+    EXPECT_EQ(arguments.file, "list.tsv");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,7 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
                                     false,
                                     "25.5 words",
                                     true},
-                      ArgumentsCase{"OptionThree", {"list.tsv", "--option", "3"}, true, kPayInEntryOrder},
+                      ArgumentsCase{
+                          "OptionThree", {"list.tsv", "--option", "3"}, true, PayoffOrder::EntryOrder},
+                      ArgumentsCase{"Schedule",
+                                    {"--schedule", "--option", "2", "list.tsv"},
+                                    true,
+                                    PayoffOrder::LowestBalanceFirst,
+                                    true,
+                                    "0",
+                                    false,
+                                    true},
+                      ArgumentsCase{"ScheduleAndJson", {"--schedule", "--json", "list.tsv"}, false},
                       ArgumentsCase{"OptionFour", {"--option", "4", "list.tsv"}, false},
                       ArgumentsCase{"OptionWithoutValue", {"list.tsv", "--option"}, false},
                       ArgumentsCase{"UnknownSwitch", {"--fast", "list.tsv"}, false},
@@ -127,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentsCase{"TwoFiles", {"list.tsv", "other.tsv"}, false},
                       ArgumentsCase{"SaveListToAnEmptyName", {"--save-list", "", "list.tsv"}, false},
                       ArgumentsCase{"SaveListWithoutAName", {"list.tsv", "--save-list"}, false}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 }  // namespace
 }  // namespace paylode

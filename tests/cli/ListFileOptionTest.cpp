@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../platform/TempFolder.h"
+#include "CalcRun.h"
 #include "files/ListFile.h"
 #include "files/OptionsFile.h"
 #include "platform/GridTable.h"
@@ -18,24 +19,11 @@ using test::ReadText;
 using test::TempFolder;
 using test::WriteText;
 
-struct Ran {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using Ran = test::CalcRun;
 
 class ListFileOptionTest : public testing::Test {
 protected:
-    Ran Calc(const std::vector<std::string>& args) {
-        std::string command = std::string("'") + PAYLODE_CALC + "'";
-        for (const std::string& arg : args) {
-            command += " '" + arg + "'";
-        }
-        command += " >'" + (folder_ / "out") + "' 2>'" + (folder_ / "err") + "'";
-        const int status = std::system(command.c_str());
-        return Ran{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(folder_ / "out"),
-                   ReadText(folder_ / "err")};
-    }
+    Ran Calc(const std::vector<std::string>& args) { return test::RunCalc(args, folder_.Path()); }
 
     TempFolder folder_;
 };

@@ -29,18 +29,18 @@ struct PlanRun {
 GridTable DebtList(const std::string& text) {
     GridTable list;
     ResetDebtList(list);
-    EXPECT_FALSE(ReadDebtList(text, list).has_value());
+    EXPECT_TRUE(ReadDebtList(text, list).IsOk());
     return list;
 }
 
 PlanRun RunPlan(const std::vector<std::string>& args, const GridTable& list,
                 const PlanWhatIfs& listWhatIfs = {}) {
-    const ParsedArguments parsed = ParsePlanArguments(args, YearMonth{2026, 2});
-    EXPECT_TRUE(parsed.arguments && parsed.arguments->plan) << parsed.error;
+    const ResultOf<CalcArguments> parsed = ParsePlanArguments(args, YearMonth{2026, 2});
+    EXPECT_TRUE(parsed.IsOk() && parsed.Value().plan) << parsed.Description();
     std::ostringstream out;
     std::ostringstream err;
     PlanRun run;
-    run.exitCode = RunPlanCommand(*parsed.arguments->plan, list, listWhatIfs, out, err);
+    run.exitCode = RunPlanCommand(*parsed.Value().plan, list, listWhatIfs, out, err);
     run.out = out.str();
     run.err = err.str();
     return run;
@@ -279,15 +279,15 @@ struct ArgumentsCase {
 class PlanArgumentsParse : public ::testing::TestWithParam<ArgumentsCase> {};
 
 TEST_P(PlanArgumentsParse, TakesTheOptionsOrSaysWhatIsWrong) {
-    const ParsedArguments parsed = ParsePlanArguments(GetParam().args, YearMonth{2026, 2});
+    const ResultOf<CalcArguments> parsed = ParsePlanArguments(GetParam().args, YearMonth{2026, 2});
     if (!GetParam().error.empty()) {
-        EXPECT_FALSE(parsed.arguments.has_value());
-        EXPECT_EQ(parsed.error, GetParam().error);
+        EXPECT_TRUE(parsed.Failed());
+        EXPECT_EQ(parsed.Description(), GetParam().error);
         return;
     }
-    ASSERT_TRUE(parsed.arguments.has_value()) << parsed.error;
-    const PlanArguments& plan = *parsed.arguments->plan;
-    EXPECT_EQ(parsed.arguments->file, "list.tsv");
+    ASSERT_TRUE(parsed.IsOk()) << parsed.Description();
+    const PlanArguments& plan = *parsed.Value().plan;
+    EXPECT_EQ(parsed.Value().file, "list.tsv");
     EXPECT_EQ(plan.orders, GetParam().orders);
     EXPECT_EQ(plan.extra, GetParam().extra);
     EXPECT_EQ(plan.start, GetParam().start);
@@ -365,11 +365,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "--target takes a month as YYYY-MM, such as 2028-12, not '2028'"}));
 
 TEST(PlanArgumentsParse, CalculatorHandsPlanCommandLinesOn) {
-    const ParsedArguments parsed = ParseCalcArguments({"list.tsv", "--plan", "--extra", "25"});
-    ASSERT_TRUE(parsed.arguments.has_value()) << parsed.error;
-    ASSERT_TRUE(parsed.arguments->plan.has_value());
-    EXPECT_EQ(parsed.arguments->plan->extra, 25);
-    EXPECT_FALSE(ParseCalcArguments({"list.tsv"}).arguments->plan.has_value());
+    const ResultOf<CalcArguments> parsed = ParseCalcArguments({"list.tsv", "--plan", "--extra", "25"});
+    ASSERT_TRUE(parsed.IsOk()) << parsed.Description();
+    ASSERT_TRUE(parsed.Value().plan.has_value());
+    EXPECT_EQ(parsed.Value().plan->extra, 25);
+    EXPECT_FALSE(ParseCalcArguments({"list.tsv"}).Value().plan.has_value());
     EXPECT_NE(CalcUsage().find("--plan"), std::string::npos);
 }
 

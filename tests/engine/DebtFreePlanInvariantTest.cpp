@@ -50,9 +50,9 @@ GridTable RandomDebtList(unsigned seed) {
         fields.payment = Amount(payment);
         fields.rate = std::to_string(rate);
         fields.compounding = random() % 2 == 0 ? "Daily" : "Monthly";
-        const DebtRowCheck check = MakeDebtRowTexts(fields);
-        EXPECT_FALSE(check.error.has_value());
-        AppendDebtRow(list, check.texts);
+        const ResultOf<DebtRowTexts, DebtFieldError> check = MakeDebtRowTexts(fields);
+        EXPECT_TRUE(check.IsOk());
+        AppendDebtRow(list, check.Value());
     }
     return list;
 }
@@ -135,14 +135,14 @@ TEST_P(PlanInvariants, EachDebtPaysItsPrincipalAndItsInterest) {
 TEST_P(PlanInvariants, MinimumsEqualTheResultsTablesOldFigures) {
     test::Calculation reference({});
     reference.debtList = list;
-    reference.inputs.rollover = false;
-    reference.Simulate();
-    ASSERT_TRUE(reference.reporter.messages.empty());
+    reference.choices.RolloverChosen = false;
+    const PayoffRun run = reference.Simulate();
+    ASSERT_FALSE(run.stopMessage.has_value());
 
     const PlanOutcome& minimums = comparison.Minimums();
     ASSERT_FALSE(minimums.Stopped());
     for (std::size_t i = 0; i < debts.size(); ++i) {
-        const DebtEntry& old = reference.engine.Debts[i + 1];
+        const DebtEntry& old = run.Debts[i + 1];
         EXPECT_EQ(minimums.debts[i].payoffMonth, old.OldPayments) << "debt " << i + 1;
         EXPECT_EQ(minimums.debts[i].interest, old.OldInterest) << "debt " << i + 1;
         EXPECT_NEAR(minimums.debts[i].paid, old.OldTotalPaid, kTolerance) << "debt " << i + 1;

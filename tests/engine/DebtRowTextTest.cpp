@@ -3,6 +3,7 @@
 
 #include "engine/DebtRowText.h"
 #include "platform/GridTable.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -19,9 +20,9 @@ DebtFields Valid() {
 }
 
 TEST(MakeDebtRowTexts, WritesTheCellsInTheTablesFormats) {
-    const DebtRowCheck check = MakeDebtRowTexts(Valid());
-    ASSERT_FALSE(check.error.has_value());
-    EXPECT_EQ(check.texts, (DebtRowTexts{"Visa", "$1,000.00", "14.1000", "$25.00", "$0.00", "Daily"}));
+    const ResultOf<DebtRowTexts, DebtFieldError> check = MakeDebtRowTexts(Valid());
+    ASSERT_TRUE(check.IsOk());
+    EXPECT_EQ(check.Value(), (DebtRowTexts{"Visa", "$1,000.00", "14.1000", "$25.00", "$0.00", "Daily"}));
 }
 
 struct FieldCase {
@@ -37,14 +38,14 @@ class FieldChecks : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(FieldChecks, RefuseWithTheFormsMessage) {
     DebtFields fields = Valid();
     GetParam().edit(fields);
-    const DebtRowCheck check = MakeDebtRowTexts(fields);
+    const ResultOf<DebtRowTexts, DebtFieldError> check = MakeDebtRowTexts(fields);
     if (!GetParam().refused) {
-        EXPECT_FALSE(check.error.has_value()) << check.error->message;
+        EXPECT_TRUE(check.IsOk()) << check.Error().message;
         return;
     }
-    ASSERT_TRUE(check.error.has_value());
-    EXPECT_EQ(check.error->field, *GetParam().refused);
-    EXPECT_EQ(check.error->message, GetParam().message);
+    ASSERT_TRUE(check.Failed());
+    EXPECT_EQ(check.Error().field, *GetParam().refused);
+    EXPECT_EQ(check.Error().message, GetParam().message);
 }
 
 const std::string kIncome = "Monthly Income must be numeric and greater than 0!";
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                   DebtField::Compounding, kCompounding},
         FieldCase{"CompoundingLowerCase", [](DebtFields& f) { f.compounding = "daily"; },
                   DebtField::Compounding, kCompounding}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(MakeDebtRowTexts, ReadsAmountsWithSeparatorsAndARateWithAPercentSign) {
     DebtFields fields = Valid();
@@ -106,9 +107,9 @@ TEST(MakeDebtRowTexts, ReadsAmountsWithSeparatorsAndARateWithAPercentSign) {
     fields.rate = "14.1%";
     fields.additional = "";
     fields.compounding = "Monthly";
-    const DebtRowCheck check = MakeDebtRowTexts(fields);
-    ASSERT_FALSE(check.error.has_value());
-    EXPECT_EQ(check.texts, (DebtRowTexts{"Visa", "$1,234.50", "14.1000", "$25.00", "", "Monthly"}));
+    const ResultOf<DebtRowTexts, DebtFieldError> check = MakeDebtRowTexts(fields);
+    ASSERT_TRUE(check.IsOk());
+    EXPECT_EQ(check.Value(), (DebtRowTexts{"Visa", "$1,234.50", "14.1000", "$25.00", "", "Monthly"}));
 }
 
 TEST(AppendDebtRow, NumbersTheRowWithTheRowCountAndKeepsTabsInTheCreditor) {

@@ -3,27 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/AdviceLabel.h"
-#include "engine/EngineReporter.h"
-#include "engine/PayoffEngine.h"
-#include "engine/PayoffInputs.h"
+#include "engine/DebtListLayout.h"
+#include "engine/PayoffChoices.h"
+#include "engine/PayoffOutcome.h"
+#include "engine/RunPayoffOption.h"
+#include "engine/SimulatePayoff.h"
 #include "platform/GridTable.h"
 
 namespace paylode::test {
-
-struct FakeInputs : PayoffInputs {
-    bool rollover = true;
-    std::string additional = "0";
-
-    bool RolloverChosen() const override { return rollover; }
-    std::string AdditionalAmountText() const override { return additional; }
-};
-
-struct RecordingReporter : EngineReporter {
-    std::vector<std::string> messages;
-
-    void ReportStop(const std::string& message) override { messages.push_back(message); }
-};
 
 // One debt as the debt list table holds it.
 struct DebtRow {
@@ -37,20 +24,20 @@ struct DebtRow {
 // A debt list table laid out as the main window keeps it, numbered in the given order.
 inline GridTable MakeDebtList(const std::vector<DebtRow>& rows) {
     GridTable table;
-    table.SetCols(10);
+    table.SetCols(DebtListColumns::Count);
     table.SetRows(1);
     table.SetFixedRows(1);
     table.SetFormatString(" # | Creditor | Principal Balance  |Interest Rate | Payment Amt ");
     for (const DebtRow& row : rows) {
         const int r = table.Rows();
         table.SetRows(r + 1);
-        table.SetTextMatrix(r, 0, std::to_string(r));
-        table.SetTextMatrix(r, 1, row.creditor);
-        table.SetTextMatrix(r, 2, row.principal);
-        table.SetTextMatrix(r, 3, row.rate);
-        table.SetTextMatrix(r, 4, row.payment);
-        table.SetTextMatrix(r, 5, "$0.00");
-        table.SetTextMatrix(r, 6, row.compounding);
+        table.SetTextMatrix(r, DebtListColumns::Number, std::to_string(r));
+        table.SetTextMatrix(r, DebtListColumns::Creditor, row.creditor);
+        table.SetTextMatrix(r, DebtListColumns::Principal, row.principal);
+        table.SetTextMatrix(r, DebtListColumns::Rate, row.rate);
+        table.SetTextMatrix(r, DebtListColumns::Payment, row.payment);
+        table.SetTextMatrix(r, DebtListColumns::AdditionalAmount, "$0.00");
+        table.SetTextMatrix(r, DebtListColumns::Compounding, row.compounding);
     }
     return table;
 }
@@ -79,28 +66,22 @@ inline std::vector<std::string> ColumnTexts(const GridTable& table, int col) {
     return texts;
 }
 
-// An engine with its tables, calculating as the results window does.
+// A debt list and the choices of a calculation, calculated as the results window does.
 struct Calculation {
-    PayoffEngine engine;
     GridTable debtList;
-    GridTable results;
-    FakeInputs inputs;
-    RecordingReporter reporter;
-    AdviceLabel advice;
+    PayoffChoices choices;
+    PayoffOutcome outcome;
 
     explicit Calculation(const std::vector<DebtRow>& rows) : debtList(MakeDebtList(rows)) {}
 
-    void Run(PayoffOption option) {
-        engine.ResetCalculation(debtList);
-        engine.SelectedOption = option;
-        engine.RunPayoffOption(PayoffContext{debtList, results, inputs, reporter, advice});
+    const PayoffOutcome& Run(PayoffChoice option) {
+        choices.SelectedOption = option;
+        outcome = RunPayoffOption(debtList, choices);
+        return outcome;
     }
 
     // Just the simulation, on the table in its current order.
-    void Simulate() {
-        engine.ResetCalculation(debtList);
-        engine.SimulatePayoff(debtList, inputs, reporter);
-    }
+    PayoffRun Simulate() const { return SimulatePayoff(debtList, PayoffOrder::EntryOrder, choices); }
 };
 
 }  // namespace paylode::test

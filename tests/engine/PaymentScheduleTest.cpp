@@ -27,7 +27,7 @@ TEST(PaymentSchedule, EveryIndexWithoutAPaymentReadsAsACleared) {
 
 TEST(PaymentSchedule, HoldsAtMostNineHundredSixtyPaymentsPerDebt) {
     PaymentSchedule schedule;
-    for (int n = 1; n <= PaymentSchedule::MaxSchedulePayments; ++n) {
+    for (int n = 1; n <= MaxSchedulePayments; ++n) {
         ASSERT_TRUE(schedule.Append(100, Payment(n)));
     }
     EXPECT_FALSE(schedule.Append(100, Payment(961)));

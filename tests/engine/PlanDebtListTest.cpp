@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/PayoffEngine.h"
+#include "engine/PayoffOrder.h"
 
 namespace paylode {
 namespace {
@@ -13,7 +13,7 @@ TEST(PlanDebtList, ReadsTheRowsInTheOrderOfTheirNumbers) {
                                          {"Car Loan", "$8,000.00", "6.5000", "$210.00"},
                                          {"Store", "$300.00", "24.0000", "$25.00"}});
     // The results window leaves the list sorted by rate while it is open.
-    PayoffEngine::SortDebtList(list, kPayHighInterestFirst);
+    SortDebtList(list, PayoffOrder::HighInterestFirst);
     ASSERT_EQ(list.TextMatrix(1, 1), "Store");
 
     const PlanDebtsRead read = ReadPlanDebts(list);
@@ -42,7 +42,7 @@ TEST(PlanDebtList, PromotionalRatesGoByEntryNumber) {
     GridTable list = test::MakeDebtList({{"Visa", "$1,250.50", "19.9900", "$35.00", "Daily"},
                                          {"Car Loan", "$8,000.00", "6.5000", "$210.00"},
                                          {"Store", "$300.00", "24.0000", "$25.00"}});
-    PayoffEngine::SortDebtList(list, kPayHighInterestFirst);
+    SortDebtList(list, PayoffOrder::HighInterestFirst);
     const PromoPeriod zero{0, YearMonth{2026, 12}};
 
     const PlanDebtsRead read = ReadPlanDebts(list, {DebtPromo{"2", zero}, DebtPromo{"9", zero}});

@@ -8,6 +8,7 @@
 
 #include "PlanTestSupport.h"
 #include "engine/DebtFreePlan.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                    900},
         TargetCase{"BeforeTheStartIsImpossible", PlanInputs{{Monthly("Loan", 1000, 100, 0)}, 0, kStart},
                    YearMonth{2025, 12}, std::nullopt}),
-    [](const auto& testCase) { return testCase.param.name; });
+    test::CaseName());
 
 // A 0 % car loan and a 24 % store card, debt-free by May: each order's extra is found to the cent,
 // its plan debt-free by May and one cent less not.

@@ -6,6 +6,7 @@
 
 #include "engine/PlanComparison.h"
 #include "engine/PlanTarget.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
             {YearMonth{2025, 12}, kFebruary2026, {{PlanOrder::HighestRate, std::nullopt}}},
             std::nullopt,
             {"December 2025 is before the first payment in February 2026; choose a later month."}}),
-    [](const auto& testCase) { return testCase.param.name; });
+    test::CaseName());
 
 }  // namespace
 }  // namespace paylode

@@ -7,6 +7,7 @@
 
 #include "PlanTestSupport.h"
 #include "engine/DebtFreePlan.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        OneOffPayment{YearMonth{2026, 3}, 1, ""},
                                        OneOffPayment{YearMonth{2026, 2}, 50.5, "gift"}},
                                       400.5}),
-    [](const auto& testCase) { return testCase.param.name; });
+    test::CaseName());
 
 // A one-off payment can finish a plan that the budget alone never would: 10,000 at 24 % charges 200
 // a month against a budget of 150, unless 9,000 is paid at once in the first month.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+
 #include <ostream>
 
 #include "EngineTestSupport.h"
+#include "support/CaseName.h"
 
 namespace paylode::test {
 namespace {
@@ -14,7 +16,7 @@ std::vector<DebtRow> MixedRows() {
             {"Doctor", "$900.00", "0.0000", "$50.00"}};
 }
 
-std::vector<std::string> CreditorsInRunOrder(const PayoffEngine::DebtSet& debts, int count) {
+std::vector<std::string> CreditorsInRunOrder(const DebtSet& debts, int count) {
     std::vector<std::string> names;
     for (int i = 1; i <= count; ++i) {
         names.push_back(debts[i].Creditor);
@@ -22,148 +24,126 @@ std::vector<std::string> CreditorsInRunOrder(const PayoffEngine::DebtSet& debts,
     return names;
 }
 
+std::vector<std::string> CreditorsInTable(const GridTable& debtList) {
+    std::vector<std::string> names;
+    for (int row = 1; row < debtList.Rows(); ++row) {
+        names.push_back(debtList.TextMatrix(row, DebtListColumns::Creditor));
+    }
+    return names;
+}
+
 struct OrderCase {
     friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
-    PayoffOption option;
-    std::vector<std::string> order;
+    PayoffOrder order;
+    std::vector<std::string> creditors;
 };
 
 class OptionOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(OptionOrder, SortsTheDebtListAndRunsInThatOrder) {
     Calculation calc(MixedRows());
-    calc.inputs.additional = "50";
-    calc.Run(GetParam().option);
-    ASSERT_FALSE(calc.engine.CalcStopped);
-    const std::vector<std::string> table = {calc.debtList.TextMatrix(1, 1), calc.debtList.TextMatrix(2, 1),
-                                            calc.debtList.TextMatrix(3, 1), calc.debtList.TextMatrix(4, 1)};
-    EXPECT_EQ(table, GetParam().order);
-    EXPECT_EQ(CreditorsInRunOrder(calc.engine.Debts, 4), GetParam().order);
-    EXPECT_EQ(calc.engine.SelectedOption, GetParam().option);
+    calc.choices.AdditionalAmount = 50;
+    const PayoffOutcome& outcome = calc.Run(GetParam().order);
+    ASSERT_FALSE(outcome.CalcStopped());
+    ASSERT_EQ(outcome.runs.size(), 1u);
+    EXPECT_EQ(CreditorsInTable(calc.debtList), GetParam().creditors);
+    EXPECT_EQ(CreditorsInRunOrder(outcome.runs.front().Debts, 4), GetParam().creditors);
+    EXPECT_EQ(outcome.runs.front().order, GetParam().order);
+    EXPECT_EQ(outcome.SelectedOption, PayoffChoice(GetParam().order));
+    EXPECT_FALSE(outcome.advice.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, OptionOrder,
     ::testing::Values(
-        OrderCase{"HighestRateFirst", kPayHighInterestFirst, {"Store", "Visa", "Auto", "Doctor"}},
-        OrderCase{"LowestBalanceFirst", kPayLowestBalanceFirst, {"Store", "Doctor", "Visa", "Auto"}},
-        OrderCase{"EntryOrder", kPayInEntryOrder, {"Auto", "Visa", "Store", "Doctor"}}),
-    [](const auto& info) { return info.param.name; });
+        OrderCase{"HighestRateFirst", PayoffOrder::HighInterestFirst, {"Store", "Visa", "Auto", "Doctor"}},
+        OrderCase{"LowestBalanceFirst", PayoffOrder::LowestBalanceFirst, {"Store", "Doctor", "Visa", "Auto"}},
+        OrderCase{"EntryOrder", PayoffOrder::EntryOrder, {"Auto", "Visa", "Store", "Doctor"}}),
+    test::CaseName());
 
 TEST(RunPayoffOption, EqualKeysKeepTheTablesOrder) {
     Calculation calc({{"A", "$500.00", "10.0000", "$50.00"},
                       {"B", "$100.00", "20.0000", "$50.00"},
                       {"C", "$300.00", "10.0000", "$50.00"},
                       {"D", "$100.00", "5.0000", "$50.00"}});
-    calc.Run(kPayHighInterestFirst);
-    EXPECT_EQ(CreditorsInRunOrder(calc.engine.Debts, 4), (std::vector<std::string>{"B", "A", "C", "D"}));
-    calc.Run(kPayLowestBalanceFirst);
-    EXPECT_EQ(CreditorsInRunOrder(calc.engine.Debts, 4), (std::vector<std::string>{"B", "D", "C", "A"}));
+    EXPECT_EQ(CreditorsInRunOrder(calc.Run(PayoffOrder::HighInterestFirst).runs.front().Debts, 4),
+              (std::vector<std::string>{"B", "A", "C", "D"}));
+    EXPECT_EQ(CreditorsInRunOrder(calc.Run(PayoffOrder::LowestBalanceFirst).runs.front().Debts, 4),
+              (std::vector<std::string>{"B", "D", "C", "A"}));
 }
 
-TEST(RunPayoffOption, AnOptionOutsideTheCodesDoesNothing) {
-    Calculation calc(MixedRows());
-    calc.Run(4);
-    EXPECT_EQ(calc.engine.Debts[1], DebtEntry{});
-    EXPECT_EQ(calc.results.Save(), GridTable().Save());
-    EXPECT_EQ(calc.debtList.TextMatrix(1, 1), "Auto");
-}
-
-TEST(RunPayoffOption, FindBestKeepsEachRunAsASingleOptionWouldMakeIt) {
+TEST(RunPayoffOption, FindBestRunsEveryOrderAsASingleOptionWouldAndPutsTheListBack) {
     Calculation best(MixedRows());
-    best.inputs.additional = "50";
-    best.Run(kFindBestOption);
-    ASSERT_FALSE(best.engine.CalcStopped);
+    best.choices.AdditionalAmount = 50;
+    const PayoffOutcome& outcome = best.Run(kFindBestOption);
+    ASSERT_FALSE(outcome.CalcStopped());
+    ASSERT_EQ(outcome.runs.size(), PayoffOrders().size());
 
-    const PayoffEngine::DebtSet* saved[3] = {&best.engine.SavedDebts1, &best.engine.SavedDebts2,
-                                             &best.engine.SavedDebts3};
-    const PaymentSchedule* schedules[3] = {&best.engine.SavedSchedule1, &best.engine.SavedSchedule2,
-                                           &best.engine.SavedSchedule3};
-    for (PayoffOption option = 0; option < 3; ++option) {
-        SCOPED_TRACE(option);
+    for (std::size_t k = 0; k < PayoffOrders().size(); ++k) {
+        const PayoffOrder order = PayoffOrders()[k].order;
+        SCOPED_TRACE(OptionLabel(order));
         Calculation single(MixedRows());
-        single.inputs.additional = "50";
-        single.Run(option);
-        EXPECT_EQ(*saved[option], single.engine.Debts);
-        EXPECT_EQ(*schedules[option], single.engine.Schedule);
+        single.choices.AdditionalAmount = 50;
+        EXPECT_EQ(outcome.runs[k], single.Run(order).runs.front());
+        EXPECT_EQ(outcome.RunOf(order), &outcome.runs[k]);
     }
-    EXPECT_EQ(best.engine.Debts, best.engine.SavedDebts1);
-    EXPECT_EQ(best.engine.Schedule, best.engine.SavedSchedule1);
-    EXPECT_EQ(best.engine.SelectedOption, kFindBestOption);
-    EXPECT_EQ(best.debtList.TextMatrix(1, 1), "Auto");
-    EXPECT_EQ(best.debtList.TextMatrix(4, 1), "Doctor");
-}
-
-TEST(RunPayoffOption, FindBestLeavesNoPaymentOfAnEarlierCalculation) {
-    Calculation calc(MixedRows());
-    calc.inputs.additional = "50";
-    calc.Run(kFindBestOption);
-    calc.debtList.SetRows(3);  // two debts left
-    calc.Run(kFindBestOption);
-    for (const PaymentSchedule* schedule : {&calc.engine.Schedule, &calc.engine.SavedSchedule1,
-                                            &calc.engine.SavedSchedule2, &calc.engine.SavedSchedule3}) {
-        EXPECT_EQ(schedule->PaymentCount(3), 0);
-        EXPECT_EQ(schedule->PaymentCount(4), 0);
-        EXPECT_GT(schedule->PaymentCount(2), 0);
-    }
+    EXPECT_EQ(outcome.SelectedOption, kFindBestOption);
+    EXPECT_EQ(CreditorsInTable(best.debtList), (std::vector<std::string>{"Auto", "Visa", "Store", "Doctor"}));
+    EXPECT_TRUE(outcome.advice.has_value());
 }
 
 TEST(RunPayoffOption, AStopInFindBestIsReportedByEachRunAndSkipsTheComparison) {
     Calculation calc({{"Early Never", "$1,000.00", "12.0000", "$10.00"},
                       {"Good", "$100.00", "12.0000", "$50.00"},
                       {"Late Never", "$50.00", "30.0000", "$1.00"}});
-    calc.engine.BestOption = 2;
-    calc.advice = {true, " an earlier advice"};
-    calc.Run(kFindBestOption);
-    EXPECT_TRUE(calc.engine.CalcStopped);
-    ASSERT_EQ(calc.reporter.messages.size(), 3u);
+    const PayoffOutcome& outcome = calc.Run(kFindBestOption);
+    EXPECT_TRUE(outcome.CalcStopped());
+    const std::vector<std::string> messages = outcome.StopMessages();
+    ASSERT_EQ(messages.size(), 3u);
     // Highest rate first meets "Late Never" first; lowest balance too; entry order "Early Never".
-    EXPECT_NE(calc.reporter.messages[0].find("Late Never"), std::string::npos);
-    EXPECT_NE(calc.reporter.messages[1].find("Late Never"), std::string::npos);
-    EXPECT_NE(calc.reporter.messages[2].find("Early Never"), std::string::npos);
-    EXPECT_EQ(calc.engine.BestOption, 2);
-    EXPECT_FALSE(calc.advice.visible);
-    EXPECT_EQ(calc.results.Rows(), 5);
-    for (int row = 2; row < 5; ++row) {
-        EXPECT_EQ(calc.results.TextMatrix(row, 0), "");
-    }
+    EXPECT_NE(messages[0].find("Late Never"), std::string::npos);
+    EXPECT_NE(messages[1].find("Late Never"), std::string::npos);
+    EXPECT_NE(messages[2].find("Early Never"), std::string::npos);
+    EXPECT_FALSE(outcome.BestOption.has_value());
+    EXPECT_FALSE(outcome.advice.has_value());
 }
 
-TEST(RunPayoffOption, AStoppedSingleOptionLeavesTheTableEmpty) {
+TEST(RunPayoffOption, AStoppedSingleOptionKeepsTheDebtsDoneBeforeTheStop) {
     Calculation calc({{"Good", "$100.00", "12.0000", "$50.00"}, {"Never", "$1,000.00", "12.0000", "$10.00"}});
-    calc.advice = {true, " an earlier advice"};
-    calc.Run(kPayInEntryOrder);
-    EXPECT_TRUE(calc.engine.CalcStopped);
-    EXPECT_EQ(calc.reporter.messages.size(), 1u);
-    EXPECT_EQ(calc.results.Rows(), 4);
-    EXPECT_EQ(calc.results.TextMatrix(2, 2), "");
-    EXPECT_FALSE(calc.advice.visible);
+    const PayoffOutcome& outcome = calc.Run(PayoffOrder::EntryOrder);
+    EXPECT_TRUE(outcome.CalcStopped());
+    EXPECT_EQ(outcome.StopMessages().size(), 1u);
+    EXPECT_GT(outcome.runs.front().Debts[1].NewPayments, 0);
+    EXPECT_EQ(outcome.runs.front().Debts[2].Creditor, "Never");
+    EXPECT_EQ(outcome.runs.front().Debts[2].OldPayments, 0);
 }
 
 TEST(RunPayoffOption, AListOfMoreThanAHundredDebtsIsRefusedBeforeAnyRun) {
     std::vector<DebtRow> rows;
-    for (int i = 0; i < 101; ++i) {
+    for (int i = 0; i <= MaxDebts; ++i) {
         rows.push_back(
             {"Card " + std::to_string(i), "$" + std::to_string(1000 - i) + ".00", "12.0000", "$50.00"});
     }
     Calculation calc(rows);
-    calc.Run(kPayLowestBalanceFirst);
-    EXPECT_TRUE(calc.engine.CalcStopped);
-    ASSERT_EQ(calc.reporter.messages.size(), 1u);
-    EXPECT_NE(calc.reporter.messages[0].find("100"), std::string::npos);
-    EXPECT_EQ(calc.engine.Debts[1], DebtEntry{});
-    EXPECT_EQ(calc.debtList.TextMatrix(1, 1), "Card 0");  // not sorted
+    const PayoffOutcome& outcome = calc.Run(PayoffOrder::LowestBalanceFirst);
+    EXPECT_TRUE(outcome.CalcStopped());
+    EXPECT_EQ(outcome.StopMessages(),
+              (std::vector<std::string>{" The debt list holds 101 debts. A calculation takes at most 100; "
+                                        "remove debts and calculate again."}));
+    EXPECT_TRUE(outcome.runs.empty());
+    EXPECT_EQ(outcome.DebtCount, 101);
+    EXPECT_EQ(calc.debtList.TextMatrix(1, DebtListColumns::Creditor), "Card 0");  // not sorted
 }
 
 TEST(RunPayoffOption, AnEmptyListStillComparesForFindBest) {
     Calculation calc({});
-    calc.Run(kFindBestOption);
-    EXPECT_FALSE(calc.engine.CalcStopped);
-    EXPECT_EQ(calc.engine.DebtCount, 0);
-    EXPECT_FALSE(calc.engine.BestOption.has_value());
-    EXPECT_TRUE(calc.advice.visible);
-    EXPECT_EQ(calc.results.Rows(), 2);
+    const PayoffOutcome& outcome = calc.Run(kFindBestOption);
+    EXPECT_FALSE(outcome.CalcStopped());
+    EXPECT_EQ(outcome.DebtCount, 0);
+    EXPECT_EQ(outcome.runs.size(), PayoffOrders().size());
+    EXPECT_FALSE(outcome.BestOption.has_value());
+    EXPECT_TRUE(outcome.advice.has_value());
 }
 
 }  // namespace

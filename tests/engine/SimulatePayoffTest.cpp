@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "EngineTestSupport.h"
+#include "support/CaseName.h"
 
 namespace paylode::test {
 namespace {
@@ -19,17 +20,18 @@ const std::string kScheduleLimitMessage =
 class WorkedExample : public ::testing::Test {
 protected:
     void SetUp() override {
-        calc.inputs.rollover = true;
-        calc.inputs.additional = "50";
-        calc.Simulate();
+        calc.choices.RolloverChosen = true;
+        calc.choices.AdditionalAmount = 50;
+        run = calc.Simulate();
     }
     Calculation calc{WorkedExampleRows()};
+    PayoffRun run;
 };
 
 // The hand-worked figures as the double arithmetic gives them, to the last bit: any change in the order
 // of the operations shows here.
 TEST_F(WorkedExample, FirstDebtMatchesTheHandWorkedFigures) {
-    const DebtEntry& debt = calc.engine.Debts[1];
+    const DebtEntry& debt = run.Debts[1];
     EXPECT_EQ(debt.EntryNo, 1);
     EXPECT_EQ(debt.Creditor, "Visa");
     EXPECT_EQ(debt.Principal, 300);
@@ -51,7 +53,7 @@ TEST_F(WorkedExample, FirstDebtMatchesTheHandWorkedFigures) {
 }
 
 TEST_F(WorkedExample, FirstDebtSchedule) {
-    const PaymentSchedule& schedule = calc.engine.Schedule;
+    const PaymentSchedule& schedule = run.Schedule;
     ASSERT_EQ(schedule.PaymentCount(1), 3);
     const ScheduleEntry& first = schedule.At(1, 1);
     EXPECT_EQ(first.PaymentNo, 1);
@@ -79,7 +81,7 @@ TEST_F(WorkedExample, FirstDebtSchedule) {
 }
 
 TEST_F(WorkedExample, LaterDebtsStartTheirRolloverAfterTheBasePayoffTimesBeforeThem) {
-    const DebtEntry& second = calc.engine.Debts[2];
+    const DebtEntry& second = run.Debts[2];
     EXPECT_EQ(second.OldPayments, 9);
     EXPECT_EQ(second.RolloverAmt, 150);
     EXPECT_EQ(second.RolloverPayment, 250);
@@ -87,9 +89,9 @@ TEST_F(WorkedExample, LaterDebtsStartTheirRolloverAfterTheBasePayoffTimesBeforeT
     EXPECT_EQ(second.OldTotalPaid, 419.04774565193986);
     EXPECT_EQ(second.NewTotalPaid, 415.35376954000003);
     // Minimum payment alone until payment 4, then minimum + additional + rollover.
-    EXPECT_EQ(calc.engine.Schedule.At(2, 4).Payment, 50);
+    EXPECT_EQ(run.Schedule.At(2, 4).Payment, 50);
 
-    const DebtEntry& third = calc.engine.Debts[3];
+    const DebtEntry& third = run.Debts[3];
     EXPECT_EQ(third.OldPayments, 23);
     EXPECT_EQ(third.RolloverAmt, 400);
     EXPECT_EQ(third.RolloverPayment, 480);
@@ -97,15 +99,16 @@ TEST_F(WorkedExample, LaterDebtsStartTheirRolloverAfterTheBasePayoffTimesBeforeT
     EXPECT_EQ(third.OldInterest, 72.8087559637676);
     EXPECT_EQ(third.NewInterest, 48.90689901310918);
     EXPECT_EQ(third.SavedTotal, 23.901856950658384);
-    EXPECT_EQ(calc.engine.Schedule.At(3, 9).Payment, 30);
+    EXPECT_EQ(run.Schedule.At(3, 9).Payment, 30);
 }
 
 // What every completed run leaves: each pass ends paying exactly what is owed, the savings are the
 // differences, and the schedule adds up to the accelerated pass.
-void ExpectInvariants(const PayoffEngine& engine) {
-    for (int i = 1; i <= engine.DebtCount; ++i) {
+void ExpectInvariants(const PayoffRun& run, int debtCount) {
+    ASSERT_FALSE(run.stopMessage.has_value()) << *run.stopMessage;
+    for (int i = 1; i <= debtCount; ++i) {
         SCOPED_TRACE(i);
-        const DebtEntry& debt = engine.Debts[i];
+        const DebtEntry& debt = run.Debts[i];
         const double tolerance = 1e-9 * std::max(1.0, debt.Principal);
         EXPECT_NEAR(debt.OldTotalPaid, debt.Principal + debt.OldInterest, tolerance);
         EXPECT_NEAR(debt.NewTotalPaid, debt.Principal + debt.NewInterest, tolerance);
@@ -113,7 +116,7 @@ void ExpectInvariants(const PayoffEngine& engine) {
         EXPECT_EQ(debt.SavedInterest, debt.OldInterest - debt.NewInterest);
         EXPECT_EQ(debt.SavedPayments, debt.OldPayments - debt.NewPayments);
 
-        const PaymentSchedule& schedule = engine.Schedule;
+        const PaymentSchedule& schedule = run.Schedule;
         ASSERT_EQ(schedule.PaymentCount(i), debt.NewPayments);
         double paid = 0;
         double interest = 0;
@@ -131,14 +134,13 @@ void ExpectInvariants(const PayoffEngine& engine) {
         EXPECT_NEAR(paid, debt.NewTotalPaid, tolerance);
         EXPECT_NEAR(interest, debt.NewInterest, tolerance);
     }
-    EXPECT_EQ(engine.Debts[0], DebtEntry{});
-    EXPECT_EQ(engine.Debts[engine.DebtCount + 1], DebtEntry{});
-    EXPECT_EQ(engine.Schedule.PaymentCount(engine.DebtCount + 1), 0);
-    EXPECT_FALSE(engine.CalcStopped);
+    EXPECT_EQ(run.Debts[0], DebtEntry{});
+    EXPECT_EQ(run.Debts[debtCount + 1], DebtEntry{});
+    EXPECT_EQ(run.Schedule.PaymentCount(debtCount + 1), 0);
 }
 
 TEST_F(WorkedExample, EveryRecordKeepsTheInvariantsOfACompletedRun) {
-    ExpectInvariants(calc.engine);
+    ExpectInvariants(run, 3);
 }
 
 TEST(SimulatePayoff, DailyAndMonthlyDebtsKeepTheInvariants) {
@@ -147,31 +149,26 @@ TEST(SimulatePayoff, DailyAndMonthlyDebtsKeepTheInvariants) {
                       {"Friend", "$900.00", "0.0000", "$50.00"},
                       {"Car", "$14,300.00", "6.2500", "$389.50"},
                       {"Furniture", "$1,899.99", "24.9900", "$60.00", "Daily"}});
-    calc.inputs.additional = "37.5";
-    calc.Simulate();
-    ExpectInvariants(calc.engine);
+    calc.choices.AdditionalAmount = 37.5;
+    ExpectInvariants(calc.Simulate(), 5);
 }
 
-TEST(ResetCalculation, ClearsTheWorkingSetAndKeepsTheSavedSets) {
+// A run starts from cleared records, whatever the memory of an earlier run it is given to write
+// its schedule into.
+TEST(SimulatePayoff, StartsFromClearedRecordsInTheRoomOfAnEarlierRun) {
     Calculation calc(WorkedExampleRows());
-    calc.Run(kFindBestOption);
-    const auto savedDebts = calc.engine.SavedDebts2;
-    const auto savedSchedule = calc.engine.SavedSchedule2;
-    calc.engine.CalcStopped = true;
+    PaymentSchedule earlier = calc.Simulate().Schedule;
+    ASSERT_GT(earlier.PaymentCount(3), 0);
 
-    GridTable headerOnly = MakeDebtList({});
-    calc.engine.ResetCalculation(headerOnly);
+    const GridTable headerOnly = MakeDebtList({});
+    const PayoffRun run = SimulatePayoff(headerOnly, PayoffOrder::EntryOrder, calc.choices, nullptr, earlier);
 
-    EXPECT_FALSE(calc.engine.CalcStopped);
-    EXPECT_EQ(calc.engine.DebtCount, 0);
-    for (const DebtEntry& debt : calc.engine.Debts) {
+    EXPECT_FALSE(run.stopMessage.has_value());
+    for (const DebtEntry& debt : run.Debts) {
         EXPECT_EQ(debt, DebtEntry{});
     }
     EXPECT_EQ(DebtEntry{}.Creditor, " ");
-    EXPECT_EQ(calc.engine.Schedule, PaymentSchedule{});
-    EXPECT_EQ(calc.engine.SavedDebts2, savedDebts);
-    EXPECT_EQ(calc.engine.SavedSchedule2, savedSchedule);
-    EXPECT_EQ(calc.engine.SelectedOption, kFindBestOption);
+    EXPECT_EQ(run.Schedule, PaymentSchedule{});
 }
 
 struct RateCase {
@@ -188,10 +185,10 @@ class RateReading : public ::testing::TestWithParam<RateCase> {};
 TEST_P(RateReading, FirstPeriodInterest) {
     const RateCase& c = GetParam();
     Calculation calc({{"Bank", "$1,200.00", c.rate, "$1,000.00", c.compounding}});
-    calc.inputs.rollover = false;
-    calc.Simulate();
-    ASSERT_FALSE(calc.engine.CalcStopped);
-    EXPECT_NEAR(calc.engine.Schedule.At(1, 1).Interest, c.firstInterest, c.tolerance);
+    calc.choices.RolloverChosen = false;
+    const PayoffRun run = calc.Simulate();
+    ASSERT_FALSE(run.stopMessage.has_value());
+    EXPECT_NEAR(run.Schedule.At(1, 1).Interest, c.firstInterest, c.tolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, RateReading,
@@ -200,89 +197,64 @@ INSTANTIATE_TEST_SUITE_P(Rates, RateReading,
                                            RateCase{"AHalfIsFiftyPercent", "0.5000", "Monthly", 50},
                                            RateCase{"DailyCompoundsThirtyDays", "18.0000", "Daily",
                                                     1200 * (std::pow(1 + 0.18 / 365, 30) - 1), 1e-11}),
-                         [](const auto& info) { return info.param.name; });
+                         test::CaseName());
 
 TEST(SimulatePayoff, RateZeroPaysThePrincipalInWholePaymentsAndARemainder) {
     Calculation calc({{"Friend", "$1,000.00", "0.0000", "$300.00"}});
-    calc.inputs.rollover = false;
-    calc.Simulate();
-    const DebtEntry& debt = calc.engine.Debts[1];
+    calc.choices.RolloverChosen = false;
+    const PayoffRun run = calc.Simulate();
+    const DebtEntry& debt = run.Debts[1];
     EXPECT_EQ(debt.OldPayments, 4);
     EXPECT_EQ(debt.OldInterest, 0);
     EXPECT_EQ(debt.OldTotalPaid, 1000);
-    EXPECT_EQ(calc.engine.Schedule.At(1, 4).Payment, 100);
-    EXPECT_EQ(calc.engine.Schedule.At(1, 3).Interest, 0);
+    EXPECT_EQ(run.Schedule.At(1, 4).Payment, 100);
+    EXPECT_EQ(run.Schedule.At(1, 3).Interest, 0);
 }
 
 TEST(SimulatePayoff, ABalanceReachingExactlyZeroEndsWithTheFullPayment) {
     Calculation calc({{"Friend", "$300.00", "0.0000", "$100.00"}});
-    calc.Simulate();
-    EXPECT_EQ(calc.engine.Debts[1].NewPayments, 3);
-    EXPECT_EQ(calc.engine.Schedule.At(1, 3).Payment, 100);
-    EXPECT_EQ(calc.engine.Schedule.At(1, 3).EndBalance, 0);
+    const PayoffRun run = calc.Simulate();
+    EXPECT_EQ(run.Debts[1].NewPayments, 3);
+    EXPECT_EQ(run.Schedule.At(1, 3).Payment, 100);
+    EXPECT_EQ(run.Schedule.At(1, 3).EndBalance, 0);
 }
 
 TEST(SimulatePayoff, ADebtWithoutPrincipalMakesNoPayment) {
     Calculation calc({{"Paid", "$0.00", "12.0000", "$10.00"}, {"Bank", "$100.00", "12.0000", "$10.00"}});
-    calc.inputs.additional = "20";
-    calc.Simulate();
+    calc.choices.AdditionalAmount = 20;
+    const PayoffRun run = calc.Simulate();
     DebtEntry expected;
     expected.EntryNo = 1;
     expected.Creditor = "Paid";
     expected.Rate = 12;
     expected.MinPayment = 10;
     expected.Compounding = "Monthly";
-    EXPECT_EQ(calc.engine.Debts[1], expected);
-    EXPECT_EQ(calc.engine.Schedule.PaymentCount(1), 0);
+    EXPECT_EQ(run.Debts[1], expected);
+    EXPECT_EQ(run.Schedule.PaymentCount(1), 0);
     // The first debt never started its additional amount, so the next one starts at once.
-    EXPECT_EQ(calc.engine.Debts[2].AdditionalAmt, 20);
+    EXPECT_EQ(run.Debts[2].AdditionalAmt, 20);
 }
 
 TEST(SimulatePayoff, WithoutRolloverEveryDebtGetsTheAdditionalAmountFromItsFirstPayment) {
     Calculation calc(WorkedExampleRows());
-    calc.inputs.rollover = false;
-    calc.inputs.additional = "50";
-    calc.Simulate();
+    calc.choices.RolloverChosen = false;
+    calc.choices.AdditionalAmount = 50;
+    const PayoffRun run = calc.Simulate();
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
-        const DebtEntry& debt = calc.engine.Debts[i];
+        const DebtEntry& debt = run.Debts[i];
         EXPECT_EQ(debt.RolloverAmt, 0);
         EXPECT_EQ(debt.AdditionalAmt, 50);
         EXPECT_EQ(debt.RolloverPayment, debt.MinPayment + 50);
-        EXPECT_EQ(calc.engine.Schedule.At(i, 1).Payment, debt.MinPayment + 50);
+        EXPECT_EQ(run.Schedule.At(i, 1).Payment, debt.MinPayment + 50);
     }
 }
-
-struct AdditionalCase {
-    friend void PrintTo(const AdditionalCase& c, std::ostream* os) { *os << c.name; }
-    std::string name;
-    std::string text;
-    double amount;
-};
-
-class AdditionalText : public ::testing::TestWithParam<AdditionalCase> {};
-
-TEST_P(AdditionalText, GivesItsLeadingNumber) {
-    Calculation calc({{"Bank", "$1,000.00", "12.0000", "$100.00"}});
-    calc.inputs.additional = GetParam().text;
-    calc.Simulate();
-    EXPECT_EQ(calc.engine.Debts[1].AdditionalAmt, GetParam().amount);
-    EXPECT_EQ(calc.engine.Schedule.At(1, 1).Payment, 100 + GetParam().amount);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, AdditionalText,
-                         ::testing::Values(AdditionalCase{"Letters", "abc", 0},
-                                           AdditionalCase{"Empty", "", 0},
-                                           AdditionalCase{"NumberThenWords", "25.5 words", 25.5},
-                                           AdditionalCase{"CurrencySign", "$50", 0},
-                                           AdditionalCase{"Blanks", "  40", 40}),
-                         [](const auto& info) { return info.param.name; });
 
 struct LimitCase {
     friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     DebtRow debt;
-    std::string additional;
+    double additional;
     bool stops;
     const std::string* message = &kLimitMessage;  // the stop's message before the creditor
 };
@@ -293,19 +265,18 @@ TEST_P(PaymentLimit, StopsTheRunOnlyPastTheLimit) {
     const LimitCase& c = GetParam();
     Calculation calc(
         {{"First", "$100.00", "12.0000", "$50.00"}, c.debt, {"Last", "$100.00", "12.0000", "$50.00"}});
-    calc.inputs.rollover = false;
-    calc.inputs.additional = c.additional;
-    calc.Simulate();
-    EXPECT_EQ(calc.engine.CalcStopped, c.stops);
+    calc.choices.RolloverChosen = false;
+    calc.choices.AdditionalAmount = c.additional;
+    const PayoffRun run = calc.Simulate();
+    EXPECT_EQ(run.stopMessage.has_value(), c.stops);
     if (c.stops) {
-        ASSERT_EQ(calc.reporter.messages.size(), 1u);
-        EXPECT_EQ(calc.reporter.messages[0], *c.message + c.debt.creditor);
-        EXPECT_EQ(calc.engine.Debts[3], DebtEntry{});
-        EXPECT_EQ(calc.engine.Debts[2].Creditor, c.debt.creditor);
+        EXPECT_EQ(run.stopMessage, *c.message + c.debt.creditor);
+        EXPECT_EQ(run.Debts[3], DebtEntry{});
+        EXPECT_EQ(run.Debts[2].Creditor, c.debt.creditor);
     } else {
-        EXPECT_TRUE(calc.reporter.messages.empty());
-        EXPECT_EQ(calc.engine.Debts[3].Creditor, "Last");
-        EXPECT_GT(calc.engine.Debts[3].NewPayments, 0);
+        EXPECT_FALSE(run.stopMessage.has_value());
+        EXPECT_EQ(run.Debts[3].Creditor, "Last");
+        EXPECT_GT(run.Debts[3].NewPayments, 0);
     }
 }
 
@@ -313,47 +284,45 @@ INSTANTIATE_TEST_SUITE_P(
     Debts, PaymentLimit,
     ::testing::Values(
         // Interest eats the whole minimum payment: the balance never falls.
-        LimitCase{"PaymentNotAboveInterest", {"Never", "$1,000.00", "12.0000", "$10.00"}, "0", true},
-        LimitCase{"ExactlyAThousandBasePayments", {"Slow", "$1,000.00", "0.0000", "$1.00"}, "1", false},
-        LimitCase{"AThousandAndOneBasePayments", {"Slower", "$1,001.00", "0.0000", "$1.00"}, "1", true},
+        LimitCase{"PaymentNotAboveInterest", {"Never", "$1,000.00", "12.0000", "$10.00"}, 0, true},
+        LimitCase{"ExactlyAThousandBasePayments", {"Slow", "$1,000.00", "0.0000", "$1.00"}, 1, false},
+        LimitCase{"AThousandAndOneBasePayments", {"Slower", "$1,001.00", "0.0000", "$1.00"}, 1, true},
         // The base pass fits, but the accelerated pass has no room past 960 payments.
-        LimitCase{"NineHundredSixtyAccelerated", {"Fits", "$960.00", "0.0000", "$1.00"}, "0", false},
+        LimitCase{"NineHundredSixtyAccelerated", {"Fits", "$960.00", "0.0000", "$1.00"}, 0, false},
         LimitCase{"NineHundredSixtyOneAccelerated",
                   {"Long", "$961.00", "0.0000", "$1.00"},
-                  "0",
+                  0,
                   true,
                   &kScheduleLimitMessage},
         LimitCase{"AThousandAccelerated",
                   {"Longer", "$1,000.00", "0.0000", "$1.00"},
-                  "0",
+                  0,
                   true,
                   &kScheduleLimitMessage},
         // A negative additional amount that keeps the balance from falling ends, never loops.
-        LimitCase{"NegativeAdditionalAmount", {"Stuck", "$100.00", "0.0000", "$10.00"}, "-10", true}),
-    [](const auto& info) { return info.param.name; });
+        LimitCase{"NegativeAdditionalAmount", {"Stuck", "$100.00", "0.0000", "$10.00"}, -10, true}),
+    test::CaseName());
 
 TEST(SimulatePayoff, ThePaymentLimitKeepsTheStoppingDebtsBaseResultsOut) {
     Calculation calc({{"Never", "$1,000.00", "12.0000", "$10.00"}});
-    calc.Simulate();
-    EXPECT_EQ(calc.engine.Debts[1].OldPayments, 0);
-    EXPECT_EQ(calc.engine.Debts[1].OldTotalPaid, 0);
-    EXPECT_EQ(calc.engine.Schedule.PaymentCount(1), 0);
+    const PayoffRun run = calc.Simulate();
+    EXPECT_EQ(run.Debts[1].OldPayments, 0);
+    EXPECT_EQ(run.Debts[1].OldTotalPaid, 0);
+    EXPECT_EQ(run.Schedule.PaymentCount(1), 0);
 }
 
 TEST(SimulatePayoff, AnUnknownCompoundingPeriodStopsTheRunNamingTheCreditor) {
     Calculation calc({{"Odd Bank", "$100.00", "12.0000", "$50.00", "Weekly"}});
-    calc.Simulate();
-    EXPECT_TRUE(calc.engine.CalcStopped);
-    ASSERT_EQ(calc.reporter.messages.size(), 1u);
-    EXPECT_NE(calc.reporter.messages[0].find("Odd Bank"), std::string::npos);
-    EXPECT_NE(calc.reporter.messages[0].find("'Compound Period'"), std::string::npos);
-    EXPECT_EQ(calc.engine.Schedule.PaymentCount(1), 0);
+    const PayoffRun run = calc.Simulate();
+    ASSERT_TRUE(run.stopMessage.has_value());
+    EXPECT_NE(run.stopMessage->find("Odd Bank"), std::string::npos);
+    EXPECT_NE(run.stopMessage->find("'Compound Period'"), std::string::npos);
+    EXPECT_EQ(run.Schedule.PaymentCount(1), 0);
 }
 
 TEST(SimulatePayoff, CompoundingIsMatchedExactly) {
     Calculation calc({{"Bank", "$100.00", "12.0000", "$50.00", "daily"}});
-    calc.Simulate();
-    EXPECT_TRUE(calc.engine.CalcStopped);
+    EXPECT_TRUE(calc.Simulate().stopMessage.has_value());
 }
 
 }  // namespace

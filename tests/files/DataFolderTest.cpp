@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"OptFolderTheUserCanWrite", "/opt/paylode", true, false, false},
                     MoveCase{"ReadOnlyFolder", "/home/ann/paylode", false, false, false},
                     MoveCase{"FolderNamedLikeUsr", "/home/ann/usr/paylode", true, false, true}),
-    [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MoveCase>& tested) { return std::string(tested.param.name); });
 
 // As root (CI runs so), a start from a folder root can write still leaves the lists in place.
 TEST_F(DataFolderTest, SetUpCopiesTheListsWhenTheyMayNotMove) {

@@ -22,9 +22,10 @@ struct Debt {
 inline void MakeDebtList(GridTable& table, const std::vector<Debt>& debts) {
     ResetDebtList(table);
     for (const Debt& debt : debts) {
-        const DebtRowCheck check = MakeDebtRowTexts(DebtFields{
+        const ResultOf<DebtRowTexts, DebtFieldError> texts = MakeDebtRowTexts(DebtFields{
             "", debt.creditor, debt.principal, debt.payment, debt.rate, debt.additional, debt.compounding});
-        AppendDebtRow(table, check.texts);
+        ASSERT_TRUE(texts.IsOk()) << texts.Error().message;
+        AppendDebtRow(table, texts.Value());
     }
 }
 

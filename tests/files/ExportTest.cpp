@@ -6,6 +6,7 @@
 #include "../platform/TempFolder.h"
 #include "DebtLists.h"
 #include "platform/FileSystem.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -25,9 +26,9 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 std::string ExportOf(const GridTable& table, const std::optional<std::string>& firstLine) {
-    std::string text;
-    EXPECT_TRUE(Export::ExportText(table, firstLine, text).IsOk());
-    return text;
+    const ResultOf<std::string> text = Export::ExportText(table, firstLine);
+    EXPECT_TRUE(text.IsOk()) << text.Description();
+    return text.IsOk() ? text.Value() : std::string();
 }
 
 TEST(ExportTest, DebtListGetsTheListNameAboveItsHeader) {
@@ -95,15 +96,15 @@ INSTANTIATE_TEST_SUITE_P(
                     GuardCase{"NegativeMoney", "-$1,234.50", "-$1,234.50"},
                     GuardCase{"NegativeRate", "-12.5000", "-12.5000"}, GuardCase{"Plain", "Visa", "Visa"},
                     GuardCase{"EqualsLater", "A=B", "A=B"}, GuardCase{"Empty", "", ""}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(ExportTest, FormulaLikeCreditorAndNameAreWrittenAsText) {
     GridTable debts;
-    test::MakeDebtList(debts, {{"=1+1", "1000", "25", "14.1"}, {"Bank", "10", "5", "1"}});
+    test::MakeDebtList(debts, {{"=1+1", "1000", "25", "14.1"}, {"Bank", "10", "5", "12"}});
     debts.SetTextMatrix(2, 1, "@evil\tname");
 
     const std::vector<std::string> lines = Lines(ExportOf(debts, "=name"));
-
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].substr(0, 6), " =name");
     EXPECT_EQ(lines[2].substr(0, 7), "1\t =1+1");
     EXPECT_EQ(lines[3].substr(0, 15), "2\t\" @evil\tname\"");

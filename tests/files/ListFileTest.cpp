@@ -13,6 +13,7 @@
 #include "files/OptionsFile.h"
 #include "platform/Archive.h"
 #include "platform/FileSystem.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -255,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
             "WeeklyCompounding", 6, "Weekly",
             "the Compound Period of its debt in row 2 is refused (Compound Period must be Daily or "
             "Monthly)"}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST_F(ListFileTest, TwoMembersOfOneNameAreNamedInTheMessage) {
     Archive archive;
@@ -291,7 +292,7 @@ TEST_P(DamagedListFileTest, IsRefusedNamingTheFileAndChangesNothing) {
     const std::string path = Path("bad.pyl");
     GetParam().make(path, debts_, names_);
     GridTable debts;
-    test::MakeDebtList(debts, {{"Previous", "50", "5", "1"}});
+    test::MakeDebtList(debts, {{"Previous", "50", "5", "12"}});
     GridTable names;
     test::MakeNames(names, "10", "Previous list");
     const std::string debtsBefore = debts.Save();
@@ -348,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
                         none.SetRows(0);
                         AddMembers(p, {{"debtlist.tmp", d.Save()}, {"name012.tmp", none.Save()}});
                     }}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 }  // namespace
 }  // namespace paylode

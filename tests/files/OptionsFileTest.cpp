@@ -7,6 +7,7 @@
 #include "DebtLists.h"
 #include "files/ListFile.h"
 #include "platform/Archive.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -16,7 +17,7 @@ using test::TempFolder;
 struct ChoicesCase {
     friend void PrintTo(const ChoicesCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
-    int payoffIndex;
+    PayoffChoice payoff;
     bool rollover;
     std::string percent;
     std::string amount;
@@ -38,7 +39,7 @@ TEST_P(OptionsRoundTripTest, CellsAreWrittenAndReadBack) {
     const std::string list = folder / "list.pyl";
     ASSERT_TRUE(ListFile::Save(list, debts, names).IsOk());
 
-    const SavedOptions cells = OptionsFile::FromChoices(c.payoffIndex, c.rollover, c.percent, c.amount);
+    const SavedOptions cells = OptionsFile::FromChoices(c.payoff, c.rollover, c.percent, c.amount);
     ASSERT_TRUE(OptionsFile::Save(list, cells).IsOk());
     const std::optional<SavedOptions> read = OptionsFile::Read(list);
 
@@ -48,28 +49,45 @@ TEST_P(OptionsRoundTripTest, CellsAreWrittenAndReadBack) {
     EXPECT_EQ(OptionsFile::Interpret(*read), c.readBack);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OptionsRoundTripTest,
-    testing::Values(
-        ChoicesCase{"HighInterestRolloverNothingElse", 0, true, "", "", {"", "0", "", ""}, {0, 0, 0, "0"}},
-        ChoicesCase{"BestOptionNoAccelerationFivePercent",
-                    3,
-                    false,
-                    "5",
-                    "120",
-                    {"3", "1", "5", "120"},
-                    {3, 1, 5, "120"}},
-        ChoicesCase{
-            "AmountReadAsItsLeadingNumber", 2, true, "0", "50abc", {"2", "0", "0", "50abc"}, {2, 0, 0, "50"}},
-        // As long as the amount box takes (a line edit's 32,767 characters): written and read back.
-        ChoicesCase{"AmountAsLongAsTheBoxTakes",
-                    1,
-                    true,
-                    "",
-                    kLongAmount,
-                    {"1", "0", "", kLongAmount},
-                    {1, 0, 0, "120"}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, OptionsRoundTripTest,
+                         testing::Values(ChoicesCase{"HighInterestRolloverNothingElse",
+                                                     PayoffOrder::HighInterestFirst,
+                                                     true,
+                                                     "",
+                                                     "",
+                                                     {"", "0", "", ""},
+                                                     {PayoffOrder::HighInterestFirst, 0, 0, "0"}},
+                                         ChoicesCase{"LowestBalanceIsOne",
+                                                     PayoffOrder::LowestBalanceFirst,
+                                                     true,
+                                                     "",
+                                                     "",
+                                                     {"1", "0", "", ""},
+                                                     {PayoffOrder::LowestBalanceFirst, 0, 0, "0"}},
+                                         ChoicesCase{"BestOptionNoAccelerationFivePercent",
+                                                     kFindBestOption,
+                                                     false,
+                                                     "5",
+                                                     "120",
+                                                     {"3", "1", "5", "120"},
+                                                     {kFindBestOption, 1, 5, "120"}},
+                                         ChoicesCase{"AmountReadAsItsLeadingNumber",
+                                                     PayoffOrder::EntryOrder,
+                                                     true,
+                                                     "0",
+                                                     "50abc",
+                                                     {"2", "0", "0", "50abc"},
+                                                     {PayoffOrder::EntryOrder, 0, 0, "50"}},
+                                         // As long as the amount box takes (a line edit's 32,767
+                                         // characters): written and read back.
+                                         ChoicesCase{"AmountAsLongAsTheBoxTakes",
+                                                     PayoffOrder::LowestBalanceFirst,
+                                                     true,
+                                                     "",
+                                                     kLongAmount,
+                                                     {"1", "0", "", kLongAmount},
+                                                     {PayoffOrder::LowestBalanceFirst, 0, 0, "120"}}),
+                         test::CaseName());
 
 TEST(OptionsFileTest, SavingTwiceLeavesOneMemberWithTheSecondSave) {
     TempFolder folder;
@@ -80,8 +98,11 @@ TEST(OptionsFileTest, SavingTwiceLeavesOneMemberWithTheSecondSave) {
     const std::string list = folder / "list.pyl";
     ASSERT_TRUE(ListFile::Save(list, debts, names).IsOk());
 
-    ASSERT_TRUE(OptionsFile::Save(list, OptionsFile::FromChoices(1, true, "", "10")).IsOk());
-    ASSERT_TRUE(OptionsFile::Save(list, OptionsFile::FromChoices(2, false, "7", "20")).IsOk());
+    ASSERT_TRUE(
+        OptionsFile::Save(list, OptionsFile::FromChoices(PayoffOrder::LowestBalanceFirst, true, "", "10"))
+            .IsOk());
+    ASSERT_TRUE(
+        OptionsFile::Save(list, OptionsFile::FromChoices(PayoffOrder::EntryOrder, false, "7", "20")).IsOk());
 
     Archive archive;
     ASSERT_TRUE(Archive::ReadFile(list, ListFile::ArchiveLimits(), archive).IsOk());
@@ -117,7 +138,8 @@ TEST(OptionsFileTest, ReadGivesNothingWithoutAUsableMember) {
 
 TEST(OptionsFileTest, ValuesThatNameNoButtonAreMarked) {
     const OptionChoices choices = OptionsFile::Interpret(SavedOptions{"2.5", "1e9", "-3", "$50"});
-    EXPECT_EQ(choices.payoffIndex, -1);
+    EXPECT_FALSE(choices.payoff.has_value());
+    EXPECT_FALSE(OptionsFile::Interpret(SavedOptions{"4", "0", "", ""}).payoff.has_value());
     EXPECT_EQ(choices.accelerationIndex, -1);
     EXPECT_EQ(choices.percent, -1);
     EXPECT_EQ(choices.amountText, "0");

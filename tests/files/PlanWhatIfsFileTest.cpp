@@ -13,6 +13,7 @@
 #include "files/ListFile.h"
 #include "files/OptionsFile.h"
 #include "platform/Archive.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -244,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                         AddSecondTarget},
         DamagedPlanCase{"TooFewColumns", 0, 0, "", "its debt-free plan settings are not laid out as such",
                         DropColumns}),
-    [](const auto& testCase) { return testCase.param.name; });
+    test::CaseName());
 
 TEST_F(PlanWhatIfsFileTest, MemberThatIsNoTableIsRefused) {
     ASSERT_TRUE(Archive::AddMembers(Path("bad.pyl"),

@@ -10,6 +10,7 @@
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
 #include "platform/FileSystem.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -263,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     limits.maxArchiveBytes = 100;
                                     return limits;
                                 }()}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 }  // namespace
 }  // namespace paylode

@@ -19,6 +19,7 @@
 #include "SmallDisk.h"
 #include "TempFolder.h"
 #include "platform/FileSystem.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       return bound;
                                   },
                                   S_IFSOCK, kNotAFile}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(AtomicWriteTest, AFileWithoutWriteBitsIsReadOnlyEvenForRoot) {
     TempFolder folder;

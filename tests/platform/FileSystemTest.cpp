@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -36,8 +38,9 @@ TEST(FileSystemTest, MoveNeverReplacesAnExistingTarget) {
 
     const FileOutcome moved = FileSystem::MoveFile(folder / "installed.pyl", folder / "user.pyl");
 
-    EXPECT_EQ(moved.kind, FileFailureKind::ExistingFile);
-    EXPECT_FALSE(moved.description.empty());
+    ASSERT_TRUE(moved.Failed());
+    EXPECT_EQ(moved.Error().kind, FileFailureKind::ExistingFile);
+    EXPECT_FALSE(moved.Error().description.empty());
     EXPECT_EQ(ReadText(folder / "user.pyl"), "user's own");
     EXPECT_EQ(ReadText(folder / "installed.pyl"), "installed");
 }
@@ -59,8 +62,13 @@ struct FailureCase {
     std::string source;  // relative to the test folder, which holds "file.pyl"
     std::string target;
     FileFailureKind moveKind;
-    FileFailureKind copyKind;
+    std::optional<FileFailureKind> copyKind;  // nothing: the copy succeeds
 };
+
+// The kind of a failure; nothing for a success.
+std::optional<FileFailureKind> KindOf(const FileOutcome& outcome) {
+    return outcome.Failed() ? std::optional(outcome.Error().kind) : std::nullopt;
+}
 
 class FileFailureKindTest : public testing::TestWithParam<FailureCase> {};
 
@@ -70,9 +78,9 @@ TEST_P(FileFailureKindTest, TellsTheKindApart) {
     WriteText(folder / "other.pyl", "other");
     const FailureCase& c = GetParam();
 
-    EXPECT_EQ(FileSystem::MoveFile(folder / c.source, folder / c.target).kind, c.moveKind);
+    EXPECT_EQ(KindOf(FileSystem::MoveFile(folder / c.source, folder / c.target)), c.moveKind);
     EXPECT_EQ(ReadText(folder / "other.pyl"), "other");
-    EXPECT_EQ(FileSystem::CopyFile(folder / c.source, folder / c.target).kind, c.copyKind);
+    EXPECT_EQ(KindOf(FileSystem::CopyFile(folder / c.source, folder / c.target)), c.copyKind);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 FileFailureKind::MissingPath, FileFailureKind::MissingPath},
                     // A copy replaces; a move refuses.
                     FailureCase{"ExistingTarget", "file.pyl", "other.pyl", FileFailureKind::ExistingFile,
-                                FileFailureKind::None}),
-    [](const auto& info) { return info.param.name; });
+                                std::nullopt}),
+    test::CaseName());
 
 TEST(FileSystemTest, CopyReplacesTheTargetWhole) {
     TempFolder folder;
@@ -101,7 +109,7 @@ TEST(FileSystemTest, CopyReplacesTheTargetWhole) {
 
 TEST(FileSystemTest, DeleteOfAMissingFileIsAMissingFileFailure) {
     TempFolder folder;
-    EXPECT_EQ(FileSystem::DeleteFile(folder / "gone.tmp").kind, FileFailureKind::MissingFile);
+    EXPECT_EQ(KindOf(FileSystem::DeleteFile(folder / "gone.tmp")), FileFailureKind::MissingFile);
 }
 
 TEST(FileSystemTest, FolderListingHoldsOnlyFiles) {
@@ -121,7 +129,7 @@ TEST(FileSystemTest, CreateFolderReportsAnExistingFolder) {
     TempFolder folder;
     EXPECT_TRUE(FileSystem::CreateFolder(folder / "Paylode").IsOk());
     EXPECT_TRUE(FileSystem::FolderExists(folder / "Paylode"));
-    EXPECT_EQ(FileSystem::CreateFolder(folder / "Paylode").kind, FileFailureKind::ExistingFile);
+    EXPECT_EQ(KindOf(FileSystem::CreateFolder(folder / "Paylode")), FileFailureKind::ExistingFile);
 }
 
 TEST(FileSystemTest, AtomicWriteReplacesTheFile) {
@@ -164,13 +172,13 @@ TEST(FileSystemTest, ReadIsCappedAndRefusesWhatIsNotAFile) {
     TempFolder folder;
     WriteText(folder / "big", std::string(1000, 'x'));
     ::mkfifo((folder / "pipe").c_str(), 0666);
-    std::string bytes;
 
-    EXPECT_TRUE(FileSystem::ReadFile(folder / "big", 1000, bytes).IsOk());
-    EXPECT_EQ(bytes.size(), 1000u);
-    EXPECT_TRUE(FileSystem::ReadFile(folder / "big", 999, bytes).Failed());
-    EXPECT_TRUE(FileSystem::ReadFile(folder / "pipe", 1000, bytes).Failed());  // must not wait
-    EXPECT_TRUE(FileSystem::ReadFile(folder.Path(), 1000, bytes).Failed());
+    const ResultOf<std::string> whole = FileSystem::ReadFile(folder / "big", 1000);
+    ASSERT_TRUE(whole.IsOk());
+    EXPECT_EQ(whole.Value().size(), 1000u);
+    EXPECT_EQ(FileSystem::ReadFile(folder / "big", 999).Description(), "The file is too large");
+    EXPECT_TRUE(FileSystem::ReadFile(folder / "pipe", 1000).Failed());  // must not wait
+    EXPECT_TRUE(FileSystem::ReadFile(folder.Path(), 1000).Failed());
 }
 
 TEST(FileSystemTest, FolderAndTitleOfAPath) {

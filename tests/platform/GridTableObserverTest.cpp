@@ -1,32 +1,47 @@
 #include <gtest/gtest.h>
-#include <ostream>
 
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/GridTable.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
 
 // Records what it is told; at a reset it notes the row count the table had then.
+// Records what it hears; leaves the table when it goes first, as every observer must.
 class RecordingObserver : public GridObserver {
 public:
-    explicit RecordingObserver(const GridTable& grid) : grid_(grid) {}
+    explicit RecordingObserver(GridTable& grid) : grid_(&grid) {}
+    ~RecordingObserver() override { Leave(); }
 
-    void GridAboutToReset() override { events.push_back("about " + std::to_string(grid_.Rows())); }
-    void GridReset() override { events.push_back("reset " + std::to_string(grid_.Rows())); }
+    void Leave() {
+        if (grid_ != nullptr) {
+            grid_->RemoveObserver(this);
+            grid_ = nullptr;
+        }
+    }
+
+    void GridAboutToReset() override { events.push_back("about " + std::to_string(grid_->Rows())); }
+    void GridReset() override { events.push_back("reset " + std::to_string(grid_->Rows())); }
     void GridCellsChanged(int row1, int col1, int row2, int col2) override {
         events.push_back("cells " + std::to_string(row1) + "," + std::to_string(col1) + "-" +
                          std::to_string(row2) + "," + std::to_string(col2));
     }
     void GridLayoutChanged() override { events.push_back("layout"); }
+    void GridDestroyed() override {
+        events.push_back("destroyed");
+        grid_ = nullptr;
+    }
 
     std::vector<std::string> events;
 
 private:
-    const GridTable& grid_;
+    GridTable* grid_;
 };
 
 struct NotifyCase {
@@ -96,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                        g.EndUpdate();  // one too many is ignored
                    },
                    {}}),
-    [](const testing::TestParamInfo<NotifyCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(GridTableObserverTest, RemovedObserverHearsNothing) {
     GridTable grid;
@@ -119,6 +134,18 @@ TEST(GridTableObserverTest, CopyTakesTheCellsButNotTheObservers) {
 
     grid = copy;  // the observed table is replaced whole
     EXPECT_EQ(observer.events, (std::vector<std::string>{"about 2", "reset 9"}));
+}
+
+TEST(GridTableObserverTest, ADestroyedTableTellsItsObserversOnceAndLetsThemGo) {
+    auto grid = std::make_unique<GridTable>();
+    RecordingObserver told(*grid);
+    RecordingObserver removed(*grid);
+    grid->AddObserver(&told);
+    grid->AddObserver(&removed);
+    removed.Leave();
+    grid.reset();
+    EXPECT_EQ(told.events, (std::vector<std::string>{"destroyed"}));
+    EXPECT_TRUE(removed.events.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/GridTable.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             return s + "0";
                                         }() +
                                         "]"}),
-    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(GridTableSaveLoadTest, TextLargerThanTheLimitIsRefusedUnread) {
     GridTable grid;

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <vector>
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -186,9 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, GridSortTest,
                                                   {"5", "none", "-1"},
                                                   {"-1", "none", "5"},
                                                   {"3", "2", "1"}}),
-                         [](const testing::TestParamInfo<SortCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         test::CaseName());
 
 TEST(GridTableTest, SortWithSeveralRowsSelectedSortsOnlyThose) {
     GridTable grid = TableOf({"4", "3", "2", "1"});

@@ -11,6 +11,7 @@
 
 #include "OtherUser.h"
 #include "TempFolder.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const std::string& p) { WriteText(p, std::to_string(::getpid()) + "\n"); }},
         LeftOverCase{"Pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0666); }},
         LeftOverCase{"LinkToNowhere", [](const std::string& p) { ::symlink("/nonexistent/x", p.c_str()); }}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(InstanceLockTest, AnUnreadableLockFileNeverBlocksAStart) {
     TempFolder folder;

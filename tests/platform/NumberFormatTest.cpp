@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"AmountFieldZero", 0.0, "$#,##0.00;($#,##0.00)", "$0.00"},
                     FormatCase{"OptionalDecimalsTrimmed", 2.5, "0.##", "2.5"},
                     FormatCase{"Huge", 1e20, "$###,###,##0.00", "$100,000,000,000,000,000,000.00"}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct ReadCase {
     friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Word", "Daily", 0.0, std::nullopt, 0.0},
         ReadCase{"Overflow", "1e999", 0.0, std::nullopt, 0.0},
         ReadCase{"Underflow", "1e-999", 0.0, 0.0, 0.0}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(CellNumberTest, TakesOnlyWholeAmounts) {
     EXPECT_EQ(CellNumber(" ($12.50) "), -12.5);
@@ -130,17 +131,18 @@ TEST_P(PlainNumberTextTest, WritesOnlyTheDigitsNeeded) {
     EXPECT_EQ(PlainNumberText(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, PlainNumberTextTest,
-    testing::Values(PlainCase{"Zero", 0.0, "0"}, PlainCase{"NegativeZero", -0.0, "0"},
-                    PlainCase{"Half", 0.5, "0.5"}, PlainCase{"Negative", -3.0, "-3"},
-                    PlainCase{"Rate", 86.4192, "86.4192"}, PlainCase{"Whole", 250.0, "250"},
-                    PlainCase{"Large", 1e20, "100000000000000000000"},
-                    PlainCase{"BinaryNoise", 0.1 + 0.2, "0.3"}, PlainCase{"Small", 0.000125, "0.000125"},
-                    PlainCase{"FifteenDigits", 123456789.123456789, "123456789.123457"},
-                    PlainCase{"NegativeFraction", -1234.5, "-1234.5"},
-                    PlainCase{"RoundsUpAcrossDigits", 9.9999999999999999, "10"}),
-    [](const testing::TestParamInfo<PlainCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, PlainNumberTextTest,
+                         testing::Values(PlainCase{"Zero", 0.0, "0"}, PlainCase{"NegativeZero", -0.0, "0"},
+                                         PlainCase{"Half", 0.5, "0.5"}, PlainCase{"Negative", -3.0, "-3"},
+                                         PlainCase{"Rate", 86.4192, "86.4192"},
+                                         PlainCase{"Whole", 250.0, "250"},
+                                         PlainCase{"Large", 1e20, "100000000000000000000"},
+                                         PlainCase{"BinaryNoise", 0.1 + 0.2, "0.3"},
+                                         PlainCase{"Small", 0.000125, "0.000125"},
+                                         PlainCase{"FifteenDigits", 123456789.123456789, "123456789.123457"},
+                                         PlainCase{"NegativeFraction", -1234.5, "-1234.5"},
+                                         PlainCase{"RoundsUpAcrossDigits", 9.9999999999999999, "10"}),
+                         test::CaseName());
 
 struct PeriodCase {
     friend void PrintTo(const PeriodCase& c, std::ostream* os) { *os << c.name; }
@@ -170,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PeriodCase{"OneMonthStaysPlural", 1, 0, 1, "1 payments \n( 1 months)"},
                     PeriodCase{"Nothing", 0, 0, 0, "0 payments "},
                     PeriodCase{"NegativeSaving", -13, -1, -1, "-13 payments "}),
-    [](const testing::TestParamInfo<PeriodCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 // A program with a German number locale must still write and read points and commas the same.
 TEST(NumberFormatLocaleTest, IgnoresTheNumericLocale) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/RtfParser.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\\rtf1 " + std::string(RtfParser::kMaxNesting - 1, '{') + "deep" +
                      std::string(RtfParser::kMaxNesting - 1, '}') + "}",
                  OneParagraph({{"deep", kPlain}})}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+    test::CaseName());
 
 struct DamagedCase {
     std::string name;
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "a control word longer than 32 letters at byte 7"},
         DamagedCase{"OverlongNumber", "{\\rtf1 \\fs12345678901 a}",
                     "a control word with too long a number at byte 7"}),
-    [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
+    test::CaseName());
 
 // Small limits, so that each is reached by a short document.
 struct LimitCase {
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "a paragraph longer than 10 bytes at byte 21"},
                     LimitCase{"TwentyOneBytesOfText", R"({\rtf1 0123456789\par 0123456789\par x})",
                               "more than 20 bytes of text at byte 38"}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 }  // namespace
 }  // namespace paylode

@@ -158,14 +158,14 @@ void ScriptedDialogs::VerifyAllShown() {
     expected_.clear();
 }
 
-std::optional<ScriptedDialogs::Expected> ScriptedDialogs::Take(Kind kind, const QString& shown) {
+std::unique_ptr<ScriptedDialogs::Expected> ScriptedDialogs::Take(Kind kind, const QString& shown) {
     if (expected_.empty() || expected_.front().kind != kind) {
         ADD_FAILURE() << "Unexpected prompt: " << shown.toStdString();
-        return std::nullopt;
+        return nullptr;
     }
-    Expected e = expected_.front();
+    auto next = std::make_unique<Expected>(std::move(expected_.front()));
     expected_.pop_front();
-    return e;
+    return next;
 }
 
 MessageAnswer ScriptedDialogs::Message(QWidget*, const QString& text, MessageIcon icon,
@@ -173,7 +173,7 @@ MessageAnswer ScriptedDialogs::Message(QWidget*, const QString& text, MessageIco
     const PromptRecord shown{text, icon, buttons};
     messages_.push_back(shown);
     const MessageAnswer harmless = Harmless(buttons);
-    const std::optional<Expected> e = Take(Kind::Message, Describe(shown));
+    const std::unique_ptr<Expected> e = Take(Kind::Message, Describe(shown));
     if (!e) {
         return harmless;
     }
@@ -191,19 +191,19 @@ MessageAnswer ScriptedDialogs::Message(QWidget*, const QString& text, MessageIco
 
 std::optional<QString> ScriptedDialogs::OpenFileName(QWidget*, const FileDialogRequest& request) {
     fileRequests_.push_back(request);
-    const std::optional<Expected> e = Take(Kind::OpenFile, QStringLiteral("open file dialog"));
+    const std::unique_ptr<Expected> e = Take(Kind::OpenFile, QStringLiteral("open file dialog"));
     return e ? e->fileName : std::nullopt;
 }
 
 std::optional<QString> ScriptedDialogs::SaveFileName(QWidget*, const FileDialogRequest& request) {
     fileRequests_.push_back(request);
-    const std::optional<Expected> e = Take(Kind::SaveFile, QStringLiteral("save file dialog"));
+    const std::unique_ptr<Expected> e = Take(Kind::SaveFile, QStringLiteral("save file dialog"));
     return e ? e->fileName : std::nullopt;
 }
 
 bool ScriptedDialogs::ChoosePrinter(QWidget*, QPrinter& printer) {
     ++printerDialogs_;
-    const std::optional<Expected> e = Take(Kind::Printer, QStringLiteral("printer dialog"));
+    const std::unique_ptr<Expected> e = Take(Kind::Printer, QStringLiteral("printer dialog"));
     if (e && e->accept && e->fileName) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(*e->fileName);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -73,7 +74,7 @@ private:
     };
 
     // The next announced prompt when it is of `kind`; otherwise fails the test with `shown`.
-    std::optional<Expected> Take(Kind kind, const QString& shown);
+    std::unique_ptr<Expected> Take(Kind kind, const QString& shown);
 
     std::deque<Expected> expected_;
     std::vector<PromptRecord> messages_;

@@ -53,7 +53,7 @@ protected:
         return window->findChild<T*>(QLatin1String(name));
     }
 
-    const GridTable& Table(const char* name) const { return Child<GridView>(name)->Table(); }
+    const GridTable& Table(const char* name) const { return *Child<GridView>(name)->Table(); }
     QString Summary() const { return Child<QLabel>("lblSummary")->text(); }
     void ChooseOrder(int index) { Child<QComboBox>("cboOrder")->setCurrentIndex(index); }
 

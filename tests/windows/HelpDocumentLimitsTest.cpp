@@ -15,6 +15,7 @@
 #include <ostream>
 
 #include "platform/RtfParser.h"
+#include "support/CaseName.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/HelpCommand.h"
 #include "windows/frmHelp.h"
@@ -48,7 +49,7 @@ struct HelpDocumentCase {
     std::string name;
     std::function<QByteArray()> make;
     // Empty: the document is shown; otherwise the part of the refusal message after the path.
-    QString refusal;
+    QString refusal = {};
 };
 
 class HelpDocumentLimitsTest : public testing::TestWithParam<HelpDocumentCase> {
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                              return LargestFontParagraphs("\t", kLimits.maxParagraphBytes,
                                                           kLimits.maxTextBytes / kLimits.maxParagraphBytes);
                          }}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 }  // namespace
 }  // namespace paylode

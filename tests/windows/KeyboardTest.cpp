@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShortcutCase{"Print", &frmDebReduction::mnuPrint, QKeySequence(Qt::CTRL | Qt::Key_P)},
         ShortcutCase{"Exit", &frmDebReduction::mnuExit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
         ShortcutCase{"HelpContents", &frmDebReduction::mnuHelpContents, QKeySequence(Qt::Key_F1)}),
-    [](const ::testing::TestParamInfo<ShortcutCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ShortcutCase>& tested) { return std::string(tested.param.name); });
 
 class DebtTableKeys : public MainWindowFixture {
 protected:
@@ -136,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, LoadKeys,
                          ::testing::Values(LoadKeyCase{"Return", Qt::Key_Return},
                                            LoadKeyCase{"Enter", Qt::Key_Enter},
                                            LoadKeyCase{"F2", Qt::Key_F2}),
-                         [](const ::testing::TestParamInfo<LoadKeyCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<LoadKeyCase>& tested) {
+                             return std::string(tested.param.name);
                          });
 
 TEST_F(DebtTableKeys, DeleteAsksAndDeletesOnlyOnYes) {

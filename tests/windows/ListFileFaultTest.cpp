@@ -12,6 +12,7 @@
 #include "../platform/SmallDisk.h"
 #include "ListFileCommandsFixture.h"
 #include "files/OptionsFile.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -37,7 +38,7 @@ struct FullDiskCase {
     friend void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     // Runs the command that saves into `path`.
-    std::function<void(Parts t)> run;
+    std::function<void(Parts parts)> run;
     // The prompts that come before its failure.
     std::function<void(ScriptedDialogs& dialogs, const QString& path)> asks = [](ScriptedDialogs&,
                                                                                  const QString&) {};
@@ -79,28 +80,29 @@ TEST_P(FullDiskTest, KeepsTheOldFileAndTheWindowWithItsList) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, FullDiskTest,
-    testing::Values(FullDiskCase{"Save", [](Parts t) { t.window.mnuSave()->trigger(); }},
-                    FullDiskCase{"SaveAs", [](Parts t) { t.window.mnuSaveAs()->trigger(); },
+    testing::Values(FullDiskCase{"Save", [](Parts parts) { parts.window.mnuSave()->trigger(); }},
+                    FullDiskCase{"SaveAs", [](Parts parts) { parts.window.mnuSaveAs()->trigger(); },
                                  [](ScriptedDialogs& dialogs, const QString& path) {
                                      dialogs.ExpectSaveFileName(path);
                                      dialogs.ExpectMessage(kOverwriteList, MessageIcon::Question,
                                                            MessageButtons::YesNo, MessageAnswer::Yes);
                                  }},
-                    FullDiskCase{"SaveOptions",
-                                 [](Parts t) {
-                                     EXPECT_FALSE(t.commands.SaveOptions(SavedOptions{"3", "1", "5", "120"}));
-                                 }},
-                    FullDiskCase{"ClosePromptSave", [](Parts t) { EXPECT_FALSE(t.window.close()); },
+                    FullDiskCase{
+                        "SaveOptions",
+                        [](Parts parts) {
+                            EXPECT_FALSE(parts.commands.SaveOptions(SavedOptions{"3", "1", "5", "120"}));
+                        }},
+                    FullDiskCase{"ClosePromptSave", [](Parts parts) { EXPECT_FALSE(parts.window.close()); },
                                  [](ScriptedDialogs& dialogs, const QString&) {
                                      dialogs.ExpectMessage(kCloseQuestion, MessageIcon::Question,
                                                            MessageButtons::YesNoCancel, MessageAnswer::Yes);
                                  }},
-                    FullDiskCase{"ExitPromptSave", [](Parts t) { t.window.mnuExit()->trigger(); },
+                    FullDiskCase{"ExitPromptSave", [](Parts parts) { parts.window.mnuExit()->trigger(); },
                                  [](ScriptedDialogs& dialogs, const QString&) {
                                      dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question,
                                                            MessageButtons::YesNoCancel, MessageAnswer::Yes);
                                  }}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 TEST_F(ListFileCommandsTest, AReadOnlyListIsRefusedWithAClearMessage) {
     const QString path = SaveTwoDebtsAs("list.pyl");

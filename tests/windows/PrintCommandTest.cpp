@@ -18,6 +18,7 @@
 #include "platform/GridTable.h"
 #include "platform/qt/GridModel.h"
 #include "platform/qt/GridView.h"
+#include "support/CaseName.h"
 #include "support/PdfText.h"
 #include "support/PdfTextSizes.h"
 #include "support/ScriptedDialogs.h"
@@ -269,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {QStringLiteral("Visa Card"), QStringLiteral("Car Loan"),
                                QStringLiteral("$142.00"), QStringLiteral("$51.00")},
                               true}),
-    [](const testing::TestParamInfo<PrintCase>& tested) { return tested.param.name; });
+    test::CaseName());
 
 TEST_P(PrintCommandTest, EveryPageIsHeadedByTheListNameAndTheDate) {
     GridTable table = GetParam().makeTable();
@@ -388,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    {QStringLiteral("Payment #"), QStringLiteral("Creditor"),
                                     QStringLiteral("Visa Card"), QStringLiteral("Car Loan")}}),
-    [](const testing::TestParamInfo<KeyColumnsCase>& tested) { return tested.param.name; });
+    test::CaseName());
 
 TEST(PrintCommandBandRowTest, MergedBandRowStaysMergedBelowTheTitleLine) {
     QTemporaryDir dir;

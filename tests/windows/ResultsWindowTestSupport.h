@@ -31,7 +31,9 @@ inline void FillDebtList(GridTable& table, const std::vector<TypedDebt>& debts) 
         fields.payment = debt.payment;
         fields.rate = debt.rate;
         fields.compounding = debt.compounding;
-        AppendDebtRow(table, MakeDebtRowTexts(fields).texts);
+        const ResultOf<DebtRowTexts, DebtFieldError> texts = MakeDebtRowTexts(fields);
+        ASSERT_TRUE(texts.IsOk()) << texts.Error().message;
+        AppendDebtRow(table, texts.Value());
     }
 }
 

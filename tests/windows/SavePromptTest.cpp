@@ -6,6 +6,7 @@
 #include "../platform/TempFolder.h"
 #include "ListFileCommandsFixture.h"
 #include "files/ListFile.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SavePromptTest,
                                          PromptCase{"NewYes", Command::New, MessageAnswer::Yes},
                                          PromptCase{"NewNo", Command::New, MessageAnswer::No},
                                          PromptCase{"NewCancel", Command::New, MessageAnswer::Cancel}),
-                         [](const auto& info) { return info.param.name; });
+                         test::CaseName());
 
 TEST_F(ListFileCommandsTest, NewStartsAnEmptyUntitledList) {
     SaveTwoDebtsAs("list.pyl");

@@ -55,7 +55,7 @@ void ExpectInside(QWidget& window, QRect available) {
 void ExpectColumnsShowTheirTexts(const GridView& view) {
     const QAbstractItemModel& model = *view.model();
     const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
-    const int wrap = view.Table().WordWrap() ? int(Qt::TextWordWrap) : 0;
+    const int wrap = view.Table()->WordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0;
     for (int col = 0; col < model.columnCount(); ++col) {
         if (view.isColumnHidden(col)) {
             continue;
@@ -75,15 +75,6 @@ void ExpectColumnsShowTheirTexts(const GridView& view) {
                 << "row " << row << " col " << col << ": " << text.toStdString();
         }
     }
-}
-
-// The table shows all its shown columns without scrolling sideways.
-int ColumnsWidth(const GridView& view) {
-    int width = 0;
-    for (int col = 0; col < view.model()->columnCount(); ++col) {
-        width += view.isColumnHidden(col) ? 0 : view.columnWidth(col);
-    }
-    return width;
 }
 
 void ExpectResizable(const QWidget& window) {
@@ -130,6 +121,17 @@ protected:
     }
 };
 
+// A new list's table shows all its columns beside a vertical scroll bar, none behind the edge.
+TEST(NewMainWindowTest, ShowsEveryColumnOfTheDebtTable) {
+    ScriptedDialogs dialogs;
+    PayoffEngine engine;
+    frmDebReduction window(AppServices{dialogs, engine});
+    window.show();
+    const GridView& table = *window.vsDebtListView();
+    const int scrollBar = table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table);
+    EXPECT_LE(table.ShownColumnsWidth() + scrollBar, table.viewport()->width());
+}
+
 TEST_F(WindowFitTest, MainWindowFitsALaptopScreen) {
     ScreenFit::FitTo(&window, kLaptop);
     ExpectInside(window, kLaptop);
@@ -175,14 +177,14 @@ TEST_F(WindowFitTest, ResultsSummaryShowsEveryColumnOnALargeScreen) {
         kLarge.marginsRemoved(QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
                                        frame.right() - inner.right(), frame.bottom() - inner.bottom())));
     const GridView& table = ResultsTable(*results);
-    EXPECT_LE(ColumnsWidth(table), table.viewport()->width());
+    EXPECT_LE(table.ShownColumnsWidth(), table.viewport()->width());
     ExpectInside(*results, kLarge);
 }
 
 TEST_F(WindowFitTest, ScheduleHelpPlanAndAboutFitALaptopScreen) {
     std::unique_ptr<frmDebtCalc> results = OpenResults();
-    frmPmtSched schedule(window.Services().engine, window.Text5()->text(), window.DebtCount(), dialogs,
-                         results.get());
+    frmPmtSched schedule(window.Services().engine, PayoffOrder::HighInterestFirst, window.Text5()->text(),
+                         window.DebtCount(), dialogs, results.get());
     schedule.show();
     ScreenFit::FitTo(&schedule, kLaptop);
     ExpectInside(schedule, kLaptop);
@@ -215,8 +217,8 @@ TEST_F(WindowFitTest, TablesAndTheHelpTextTakeTheRoomAWindowGains) {
     ExpectGrowsWithTheWindow(*results, ResultsTable(*results),
                              *results->findChild<QWidget*>(QStringLiteral("cmdCalc")));
 
-    frmPmtSched schedule(window.Services().engine, window.Text5()->text(), window.DebtCount(), dialogs,
-                         results.get());
+    frmPmtSched schedule(window.Services().engine, PayoffOrder::HighInterestFirst, window.Text5()->text(),
+                         window.DebtCount(), dialogs, results.get());
     schedule.show();
     ExpectResizable(schedule);
     ExpectGrowsWithTheWindow(schedule, *schedule.findChild<QWidget*>(QStringLiteral("vsPmtSched")),
@@ -271,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                               true, QRect(4, 60, 400, 300)},
                       FitCase{"WideAndTallWindowTakesTheWholeRoom", QRect(30, 30, 1339, 765),
                               QSize(1339, 765), true, QRect(23, 60, 1339, 704)}),
-    [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FitCase>& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace paylode

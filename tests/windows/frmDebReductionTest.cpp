@@ -12,6 +12,7 @@
 #include "MainWindowFixture.h"
 #include "engine/DebtRowText.h"
 #include "platform/qt/GridView.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"RateHalf", "", "Visa", "1000", "25", "0.5", kRateLow, "Text7"},
         RefusedCase{"RateOne", "", "Visa", "1000", "25", "1", kRateLow, "Text7"},
         RefusedCase{"RateText", "", "Visa", "1000", "25", "abc", kRateLow, "Text7"}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct AcceptedCase {
     friend void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"RateJustBelowHundred", "", "Visa", "1000", "99.9999", {"Visa", "$1,000.00", "99.9999"}},
         AcceptedCase{"RateWithPercentSign", "", "Visa", "1000", "14.1%", {"Visa", "$1,000.00", "14.1000"}},
         AcceptedCase{"IncomeGiven", "$2,500", "Visa", "1000", "14.1", {"Visa", "$1,000.00", "14.1000"}}),
-    [](const ::testing::TestParamInfo<AcceptedCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(MainWindowTest, AHundredDebtsAreTheLimitButUpdatesStillWork) {
     AddDebts(100);
@@ -444,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "debts to subsequent debt.\r\n\r\nIf the monthly payment was $10.00 for a previous "
                      "debt, you would then add $10.00 to the payment of the next debt to be paid.  "
                      "\r\n\r\nAlso known as the 'Snowball' method. ")}),
-    [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(MainWindowTest, EnterInAFieldPressesAdd) {
     Type({"Visa", "1000", "25", "14.1"});

@@ -22,6 +22,7 @@
 #include "engine/PayoffEngine.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/GridView.h"
+#include "support/CaseName.h"
 #include "support/ScriptedDialogs.h"
 
 namespace paylode {
@@ -78,7 +79,7 @@ protected:
         emit combo->activated(index);
     }
 
-    GridTable& Results() const { return Child<GridView>("vsRecalcDebt")->Table(); }
+    GridTable& Results() const { return *Child<GridView>("vsRecalcDebt")->Table(); }
     // A button's caption as read, without the mark of its mnemonic.
     QString Caption(const char* name) const { return Child<QAbstractButton>(name)->text().remove(u'&'); }
     QString Amount() const { return Child<QLineEdit>("txtAddPmt2")->text(); }
@@ -114,12 +115,11 @@ INSTANTIATE_TEST_SUITE_P(Names, ResultsTitle,
                                            TitleCase{"OneCharacter", "H", "Debt Reduction Results:"},
                                            TitleCase{"BlanksOnly", "   ", "Debt Reduction Results:"},
                                            TitleCase{"Empty", "", "Debt Reduction Results:"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(frmDebtCalcTest, OpeningCalculatesHighInterestFirstWithRolloverAndNoAmount) {
     Open();
 
-    EXPECT_EQ(engine.SelectedOption, kPayHighInterestFirst);
     EXPECT_TRUE(Child<QRadioButton>("optDebt(0)")->isChecked());
     EXPECT_TRUE(Child<QRadioButton>("optaccel(0)")->isChecked());
     EXPECT_EQ(Amount(), QString());
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Incomes, PercentageRule,
                                            PercentCase{"ZeroIncome", "0", 10, "75", true},
                                            PercentCase{"NegativeIncome", "-5", 10, "75", true},
                                            PercentCase{"IncomeWithCurrencySign", "$2500", 10, "75", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(frmDebtCalcTest, AnEmptiedPercentageChosenAgainLeavesTheAmountAlone) {
     Open(QStringLiteral("Home"), QString());
@@ -239,7 +239,6 @@ TEST_F(frmDebtCalcTest, ChangedChoicesWaitForTheRecalculation) {
     Open();
     Click("optDebt(1)");
     Click("optaccel(1)");
-    EXPECT_EQ(engine.SelectedOption, kPayLowestBalanceFirst);
     EXPECT_EQ(ColumnTexts(Results(), 1, 2), (std::vector<std::string>{"3", "2", "1", ""}));
 
     Click("cmdCalc");
@@ -353,8 +352,8 @@ INSTANTIATE_TEST_SUITE_P(Changes, ResultsStale,
                                            StaleCase{"Acceleration", Change::Acceleration},
                                            StaleCase{"TypedAmount", Change::TypedAmount},
                                            StaleCase{"PercentOfIncome", Change::PercentOfIncome}),
-                         [](const ::testing::TestParamInfo<StaleCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<StaleCase>& tested) {
+                             return std::string(tested.param.name);
                          });
 
 TEST_F(frmDebtCalcTest, EnterInTheAmountBoxRecalculates) {
@@ -425,7 +424,7 @@ struct SavedOptionsCase {
     const char* name;
     SavedOptions saved;
     QString income;
-    PayoffOption option;
+    const char* payoffButton;
     const char* accelerationButton;
     int percentIndex;
     QString amount;
@@ -447,12 +446,12 @@ TEST_P(SavedOptionsOnOpening, AreAppliedBeforeTheCalculation) {
     Open(QStringLiteral("Home"), c.income, 20);
 
     dialogs.VerifyAllShown();
-    const std::string payoffButton = "optDebt(" + std::to_string(c.option) + ")";
-    EXPECT_TRUE(Child<QRadioButton>(payoffButton.c_str())->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(c.payoffButton)->isChecked());
     EXPECT_TRUE(Child<QRadioButton>(c.accelerationButton)->isChecked());
     EXPECT_EQ(Child<QComboBox>("comboPctPmt2")->currentIndex(), c.percentIndex);
     EXPECT_EQ(Amount(), c.amount);
-    EXPECT_EQ(engine.SelectedOption, c.option);
+    // Only "Find The Best Option" calculates with the advice.
+    EXPECT_EQ(Advice()->isVisible(), std::string(c.payoffButton) == "optDebt(3)");
     EXPECT_EQ(Results().TextMatrix(2, 10), FormatNumber(LeadingNumber(c.amount.toStdString()), kMoneyFormat));
 }
 
@@ -460,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(Options, SavedOptionsOnOpening,
                          ::testing::Values(SavedOptionsCase{"BestOptionNoAccelerationFivePercent",
                                                             {"3", "1", "5", "120"},
                                                             "2000",
-                                                            kFindBestOption,
+                                                            "optDebt(3)",
                                                             "optaccel(1)",
                                                             5,
                                                             "100",
@@ -468,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(Options, SavedOptionsOnOpening,
                                            SavedOptionsCase{"FivePercentWithoutIncomeKeepsTheAmount",
                                                             {"3", "1", "5", "120"},
                                                             "",
-                                                            kFindBestOption,
+                                                            "optDebt(3)",
                                                             "optaccel(1)",
                                                             5,
                                                             "120",
@@ -476,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(Options, SavedOptionsOnOpening,
                                            SavedOptionsCase{"ZeroPercentKeepsTheAmount",
                                                             {"", "0", "0", "75"},
                                                             "2000",
-                                                            kPayHighInterestFirst,
+                                                            "optDebt(0)",
                                                             "optaccel(0)",
                                                             -1,
                                                             "75",
@@ -484,7 +483,7 @@ INSTANTIATE_TEST_SUITE_P(Options, SavedOptionsOnOpening,
                                            SavedOptionsCase{"ValuesNamingNoControlArePassedOver",
                                                             {"7", "4", "150", "50abc"},
                                                             "2000",
-                                                            kPayHighInterestFirst,
+                                                            "optDebt(0)",
                                                             "optaccel(0)",
                                                             -1,
                                                             "50",
@@ -492,12 +491,12 @@ INSTANTIATE_TEST_SUITE_P(Options, SavedOptionsOnOpening,
                                            SavedOptionsCase{"EmptyCellsGiveTheCreationSettings",
                                                             {"", "", "", ""},
                                                             "2000",
-                                                            kPayHighInterestFirst,
+                                                            "optDebt(0)",
                                                             "optaccel(0)",
                                                             -1,
                                                             "0",
                                                             false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(frmDebtCalcTest, AListFileWithoutOptionsKeepsTheCreationSettings) {
     listFileCurrent = true;
@@ -584,22 +583,22 @@ INSTANTIATE_TEST_SUITE_P(
                      "of the next loan or credit card balance until it is paid off, and so on until all "
                      "debts are paid off.  \r\n\r\n You can either enter a percentage of your income or "
                      "a fixed amount.")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(frmDebtCalcTest, ScheduleButtonOpensTheScheduleOfTheBestOption) {
     Open();
     Click("optDebt(3)");
     Click("cmdCalc");
-    ASSERT_TRUE(engine.BestOption.has_value());
+    ASSERT_TRUE(engine.BestOption().has_value());
     dialogs.ExpectMessage(QStringLiteral(" Payment schedule will be shown for the best option,  option # ") +
-                              QString::number(*engine.BestOption),
+                              QString::number(Describe(*engine.BestOption()).labelNumber),
                           MessageIcon::None, MessageButtons::Ok);
     int rowsShown = -1;
     QTimer::singleShot(0, [&] {
         QWidget* schedule = QApplication::activeModalWidget();
         ASSERT_NE(schedule, nullptr);
         EXPECT_EQ(schedule->objectName(), QStringLiteral("frmPmtSched"));
-        rowsShown = schedule->findChild<GridView*>(QStringLiteral("vsPmtSched"))->Table().Rows();
+        rowsShown = schedule->findChild<GridView*>(QStringLiteral("vsPmtSched"))->Table()->Rows();
         schedule->close();
     });
 
@@ -608,6 +607,54 @@ TEST_F(frmDebtCalcTest, ScheduleButtonOpensTheScheduleOfTheBestOption) {
     dialogs.VerifyAllShown();
     EXPECT_GT(rowsShown, 2 + 3);
 }
+
+// The schedule follows the payoff button selected now: "Find The Best Option" chosen after a single
+// option names the best option of the last comparison, here none.
+TEST_F(frmDebtCalcTest, FindBestChosenWithoutCalculatingListsTheLastComparisonsBestSchedule) {
+    Open();
+    Click("optDebt(3)");
+    dialogs.ExpectMessage(QStringLiteral(" Payment schedule will be shown for the best option,  option # "),
+                          MessageIcon::None, MessageButtons::Ok);
+    int rowsShown = -1;
+    QTimer::singleShot(0, [&] {
+        QWidget* schedule = QApplication::activeModalWidget();
+        ASSERT_NE(schedule, nullptr);
+        rowsShown = schedule->findChild<GridView*>(QStringLiteral("vsPmtSched"))->Table()->Rows();
+        schedule->close();
+    });
+
+    Click("Command1");
+
+    dialogs.VerifyAllShown();
+    EXPECT_EQ(rowsShown, 2);
+    EXPECT_EQ(Results().TextMatrix(2, 0), "Option 1");
+}
+
+struct AmountCase {
+    friend void PrintTo(const AmountCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    QString text;
+    std::string additional;  // as the results table shows it
+};
+
+class AdditionalAmountText : public frmDebtCalcTest, public ::testing::WithParamInterface<AmountCase> {};
+
+// The calculation takes the number that the amount box's text starts with.
+TEST_P(AdditionalAmountText, GivesItsLeadingNumber) {
+    Open();
+    Child<QLineEdit>("txtAddPmt2")->setText(GetParam().text);
+    Click("cmdCalc");
+    EXPECT_EQ(Results().TextMatrix(2, 10), GetParam().additional);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, AdditionalAmountText,
+                         ::testing::Values(AmountCase{"Letters", QStringLiteral("abc"), "$0.00"},
+                                           AmountCase{"Empty", QString(), "$0.00"},
+                                           AmountCase{"NumberThenWords", QStringLiteral("25.5 words"),
+                                                      "$25.50"},
+                                           AmountCase{"CurrencySign", QStringLiteral("$50"), "$0.00"},
+                                           AmountCase{"Blanks", QStringLiteral("  40"), "$40.00"}),
+                         test::CaseName());
 
 }  // namespace
 }  // namespace paylode

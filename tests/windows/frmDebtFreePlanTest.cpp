@@ -27,6 +27,7 @@
 #include "engine/PlanDebtList.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/GridView.h"
+#include "support/CaseName.h"
 #include "support/PdfText.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/PlanChart.h"
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtraCase{"Letters", QStringLiteral("abc"), std::nullopt},
                       ExtraCase{"NumberThenLetters", QStringLiteral("100abc"), std::nullopt},
                       ExtraCase{"Negative", QStringLiteral("-25"), std::nullopt}),
-    [](const auto& testCase) { return testCase.param.name; });
+    test::CaseName());
 
 TEST_F(frmDebtFreePlanTest, NewStartMonthMovesEveryDate) {
     Open();

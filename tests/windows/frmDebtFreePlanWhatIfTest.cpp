@@ -18,6 +18,7 @@
 #include "ResultsWindowTestSupport.h"
 #include "engine/PlanTarget.h"
 #include "engine/PlanTexts.h"
+#include "support/CaseName.h"
 #include "support/PdfText.h"
 #include "windows/PlanPromoModel.h"
 
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, DebtFreePlanRefusedRate,
                                            RefusedRateCase{"OneHundred", QStringLiteral("100")},
                                            RefusedRateCase{"Negative", QStringLiteral("-2")},
                                            RefusedRateCase{"Letters", QStringLiteral("none")}),
-                         [](const auto& testCase) { return testCase.param.name; });
+                         test::CaseName());
 
 // 100 paid once in June 2026 on top of the budget of 240; then taken out again.
 TEST_F(DebtFreePlanWhatIfs, OneOffPaymentsAreAddedToTheirMonthAndRemoved) {
@@ -167,7 +168,7 @@ TEST_F(DebtFreePlanWhatIfs, OneOffPaymentsAreAddedToTheirMonthAndRemoved) {
     dialogs.VerifyAllShown();
     EXPECT_EQ(window->OneOffs().size(), 1u);
 
-    Child<GridView>("vsOneOffs")->Table().SetRow(1);
+    Child<GridView>("vsOneOffs")->Table()->SetRow(1);
     Child<QPushButton>("cmdRemoveOneOff")->click();
     Settle();
     EXPECT_TRUE(window->OneOffs().empty());
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedOneOffCase{
                           "AboveABillion", QStringLiteral("2,000,000,000"),
                           QStringLiteral("The one-off payment must not be more than 1,000,000,000.")}),
-    [](const auto& testCase) { return testCase.param.name; });
+    test::CaseName());
 
 // The extra each order needs to be debt-free by August 2026 (in 4 months), as the plans work it
 // out; the amount typed plays no part in it, a one-off payment does.

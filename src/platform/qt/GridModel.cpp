@@ -21,27 +21,30 @@ QColor ToQColor(Colour bgr) {
 
 }  // namespace
 
-GridModel::GridModel(GridTable& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {
-    table_.AddObserver(this);
+GridModel::GridModel(GridTable& table, QObject* parent) : QAbstractTableModel(parent), table_(&table) {
+    table_->AddObserver(this);
 }
 
 GridModel::~GridModel() {
-    table_.RemoveObserver(this);
+    if (table_ != nullptr) {
+        table_->RemoveObserver(this);
+    }
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : table_.Rows();
+    return parent.isValid() || table_ == nullptr ? 0 : table_->Rows();
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : table_.Cols();
+    return parent.isValid() || table_ == nullptr ? 0 : table_->Cols();
 }
 
 bool GridModel::IsFixed(int row, int col) const {
-    return row < table_.FixedRows() || col < table_.FixedCols();
+    return table_ != nullptr && (row < table_->FixedRows() || col < table_->FixedCols());
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
+    // A valid index implies a table: without one the model has no rows.
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
         return {};
     }
@@ -50,14 +53,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole: {
-            const std::string text = table_.DisplayText(row, col);
+            const std::string text = table_->DisplayText(row, col);
             if (role == Qt::ToolTipRole && text.find('\n') == std::string::npos && text.size() < 40) {
                 return {};
             }
             return QString::fromStdString(text);
         }
         case Qt::FontRole: {
-            const CellStyle& style = table_.Style(row, col);
+            const CellStyle& style = table_->Style(row, col);
             if (style.fontSizeTenths == 0 && !style.bold) {
                 return {};
             }
@@ -69,9 +72,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return font;
         }
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(ToQtAlignment(table_.DisplayAlignment(row, col)));
+            return QVariant::fromValue(ToQtAlignment(table_->DisplayAlignment(row, col)));
         case Qt::BackgroundRole: {
-            const CellStyle& style = table_.Style(row, col);
+            const CellStyle& style = table_->Style(row, col);
             if (style.backColour != kNoColour) {
                 return QBrush(ToQColor(style.backColour));
             }
@@ -81,7 +84,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return {};
         }
         case Qt::ForegroundRole: {
-            const CellStyle& style = table_.Style(row, col);
+            const CellStyle& style = table_->Style(row, col);
             if (style.foreColour != kNoColour) {
                 return QBrush(ToQColor(style.foreColour));
             }
@@ -126,6 +129,16 @@ void GridModel::GridCellsChanged(int row1, int col1, int row2, int col2) {
         return;
     }
     emit dataChanged(index(row1, col1), index(row2, col2));
+}
+
+void GridModel::GridDestroyed() {
+    if (!resetting_) {
+        beginResetModel();
+    }
+    resetting_ = false;
+    table_ = nullptr;
+    endResetModel();
+    emit gridLayoutChanged();
 }
 
 void GridModel::GridLayoutChanged() {

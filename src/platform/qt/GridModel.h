@@ -8,14 +8,15 @@ namespace paylode {
 
 // The Qt face of a grid table: maps its cells to display roles and passes on its changes. The table
 // owns every cell, sort and merge; the model only reads it. Fixed header cells are ordinary rows and
-// columns styled like headers.
+// columns styled like headers. A table destroyed first leaves the model empty, never dangling.
 class GridModel : public QAbstractTableModel, private GridObserver {
     Q_OBJECT
 public:
     explicit GridModel(GridTable& table, QObject* parent = nullptr);
     ~GridModel() override;
 
-    GridTable& Table() const { return table_; }
+    // Nothing once the table is gone.
+    GridTable* Table() const { return table_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -33,8 +34,9 @@ private:
     void GridReset() override;
     void GridCellsChanged(int row1, int col1, int row2, int col2) override;
     void GridLayoutChanged() override;
+    void GridDestroyed() override;
 
-    GridTable& table_;
+    GridTable* table_;
     bool resetting_ = false;
 };
 

@@ -34,7 +34,7 @@ void SetUpHeaders(QTableView& view) {
 }  // namespace
 
 GridView::GridView(GridTable& table, QWidget* parent)
-    : QTableView(parent), table_(table), model_(new GridModel(table, this)) {
+    : QTableView(parent), model_(new GridModel(table, this)) {
     SetUpHeaders(*this);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
@@ -69,6 +69,10 @@ GridView::GridView(GridTable& table, QWidget* parent)
 
 GridView::~GridView() = default;
 
+GridTable* GridView::Table() const {
+    return model_->Table();
+}
+
 QTableView* GridView::MakeOverlay() {
     auto* overlay = new QTableView(this);
     SetUpHeaders(*overlay);
@@ -92,14 +96,18 @@ int GridView::TwipsToPixelsY(int twips) const {
 }
 
 void GridView::ApplyLayout() {
-    const int rows = table_.Rows();
-    const int cols = table_.Cols();
-    const int fixedRows = std::min(table_.FixedRows(), rows);
+    const GridTable* table = Table();
+    if (table == nullptr) {
+        return;
+    }
+    const int rows = table->Rows();
+    const int cols = table->Cols();
+    const int fixedRows = std::min(table->FixedRows(), rows);
 
     // The commonest data row height becomes the default, so that a long table sets few rows by hand.
     std::map<int, int> heightCounts;
     for (int r = fixedRows; r < rows; ++r) {
-        ++heightCounts[table_.RowHeight(r)];
+        ++heightCounts[table->RowHeight(r)];
     }
     int defaultHeight = kDefaultRowHeight;
     int best = 0;
@@ -111,19 +119,19 @@ void GridView::ApplyLayout() {
     }
 
     // A column is never narrower than its widest text: money or a heading is never cut.
-    const std::vector<int> needed = WidestTextWidths(table_, *this);
+    const std::vector<int> needed = WidestTextWidths(*table, *this);
     for (QTableView* view : {static_cast<QTableView*>(this), topView_, leftView_, cornerView_}) {
         view->horizontalHeader()->setDefaultSectionSize(TwipsToPixelsX(kDefaultColWidth));
         view->verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(defaultHeight));
         for (int c = 0; c < cols; ++c) {
-            view->setColumnWidth(c, std::max(TwipsToPixelsX(table_.ColWidth(c)), needed[c]));
-            view->setColumnHidden(c, table_.ColHidden(c));
+            view->setColumnWidth(c, std::max(TwipsToPixelsX(table->ColWidth(c)), needed[c]));
+            view->setColumnHidden(c, table->ColHidden(c));
         }
         // The fixed-rows views never show the data rows.
         const bool allRows = view == this || view == leftView_;
         const int lastRow = allRows ? rows : fixedRows;
         for (int r = 0; r < lastRow; ++r) {
-            const int height = table_.RowHeight(r);
+            const int height = table->RowHeight(r);
             if (height != defaultHeight || r < fixedRows) {
                 view->setRowHeight(r, TwipsToPixelsY(height));
             }
@@ -131,10 +139,22 @@ void GridView::ApplyLayout() {
     }
 }
 
+int GridView::ShownColumnsWidth() const {
+    int width = 0;
+    for (int col = 0; col < model()->columnCount(); ++col) {
+        width += isColumnHidden(col) ? 0 : columnWidth(col);
+    }
+    return width;
+}
+
 // Changed cells may need more room than their columns have; a column never narrows for them, so
 // that typing or a fill never makes the table jump.
 void GridView::WidenForRows(int firstRow, int lastRow) {
-    const std::vector<int> needed = WidestTextWidths(table_, *this, firstRow, lastRow);
+    const GridTable* table = Table();
+    if (table == nullptr) {
+        return;
+    }
+    const std::vector<int> needed = WidestTextWidths(*table, *this, firstRow, lastRow);
     bool widened = false;
     for (int c = 0; c < static_cast<int>(needed.size()); ++c) {
         if (needed[c] > columnWidth(c)) {
@@ -159,10 +179,11 @@ void GridView::changeEvent(QEvent* event) {
 
 void GridView::ApplySpans() {
     std::vector<std::array<int, 4>> spans;
-    const int rows = table_.Rows();
-    const int cols = table_.Cols();
-    if (table_.MergeCells() != MergeSetting::Never && rows > 0 && cols > 0) {
-        const int fixedRows = std::min(table_.FixedRows(), rows);
+    const GridTable* table = Table();
+    const int rows = table != nullptr ? table->Rows() : 0;
+    const int cols = table != nullptr ? table->Cols() : 0;
+    if (rows > 0 && cols > 0 && table->MergeCells() != MergeSetting::Never) {
+        const int fixedRows = std::min(table->FixedRows(), rows);
         int first = rowAt(0);
         int last = rowAt(viewport()->height() - 1);
         first = std::max(fixedRows, (first < 0 ? 0 : first) - kSpanMargin);
@@ -170,11 +191,11 @@ void GridView::ApplySpans() {
         // Fixed rows never merge with data rows, so the two queries cannot return the same block.
         std::vector<GridSpan> blocks;
         if (fixedRows > 0) {
-            blocks = table_.MergedSpans(0, fixedRows - 1, 0, cols - 1);
+            blocks = table->MergedSpans(0, fixedRows - 1, 0, cols - 1);
         }
         if (first <= last) {
-            const std::vector<GridSpan> data = table_.MergedSpans(first, last, 0, cols - 1);
-            blocks.insert(blocks.end(), data.begin(), data.end());
+            const std::vector<GridSpan> dataBlocks = table->MergedSpans(first, last, 0, cols - 1);
+            blocks.insert(blocks.end(), dataBlocks.begin(), dataBlocks.end());
         }
         for (const GridSpan& block : blocks) {
             spans.push_back(
@@ -194,16 +215,18 @@ void GridView::ApplySpans() {
 }
 
 int GridView::FixedHeight() const {
+    const GridTable* table = Table();
     int height = 0;
-    for (int r = 0; r < std::min(table_.FixedRows(), table_.Rows()); ++r) {
+    for (int r = 0; table != nullptr && r < std::min(table->FixedRows(), table->Rows()); ++r) {
         height += rowHeight(r);
     }
     return height;
 }
 
 int GridView::FixedWidth() const {
+    const GridTable* table = Table();
     int width = 0;
-    for (int c = 0; c < std::min(table_.FixedCols(), table_.Cols()); ++c) {
+    for (int c = 0; table != nullptr && c < std::min(table->FixedCols(), table->Cols()); ++c) {
         if (!isColumnHidden(c)) {
             width += columnWidth(c);
         }
@@ -244,27 +267,29 @@ void GridView::resizeEvent(QResizeEvent* event) {
 
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     QTableView::scrollTo(index, hint);
-    if (!index.isValid()) {
+    const GridTable* table = Table();
+    if (!index.isValid() || table == nullptr) {
         return;
     }
     // Keep the cell out from under the fixed rows and columns.
     const QRect cell = visualRect(index);
     const int height = FixedHeight();
-    if (index.row() >= table_.FixedRows() && cell.top() < height) {
+    if (index.row() >= table->FixedRows() && cell.top() < height) {
         verticalScrollBar()->setValue(verticalScrollBar()->value() - (height - cell.top()));
     }
     const int width = FixedWidth();
-    if (index.column() >= table_.FixedCols() && cell.left() < width) {
+    if (index.column() >= table->FixedCols() && cell.left() < width) {
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (width - cell.left()));
     }
 }
 
 void GridView::SyncCurrentRow() {
     syncing_ = true;
-    const int row = table_.Row();
-    if (row >= table_.FixedRows() && row < table_.Rows()) {
-        int col = table_.FixedCols();
-        while (col < table_.Cols() - 1 && table_.ColHidden(col)) {
+    const GridTable* table = Table();
+    const int row = table != nullptr ? table->Row() : 0;
+    if (table != nullptr && row >= table->FixedRows() && row < table->Rows()) {
+        int col = table->FixedCols();
+        while (col < table->Cols() - 1 && table->ColHidden(col)) {
             ++col;
         }
         selectionModel()->setCurrentIndex(model_->index(row, col),
@@ -277,8 +302,9 @@ void GridView::SyncCurrentRow() {
 }
 
 void GridView::OnCurrentRowChanged(const QModelIndex& current) {
-    if (!syncing_ && current.isValid() && current.row() >= table_.FixedRows()) {
-        table_.SetRow(current.row());
+    GridTable* table = Table();
+    if (!syncing_ && table != nullptr && current.isValid() && current.row() >= table->FixedRows()) {
+        table->SetRow(current.row());
     }
 }
 
@@ -329,7 +355,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
             if (mouse->button() == Qt::LeftButton && watched == leftView_->viewport() &&
                 position.y() >= FixedHeight()) {
                 const int row = leftView_->rowAt(position.y());
-                if (row >= table_.FixedRows()) {
+                if (Table() != nullptr && row >= Table()->FixedRows()) {
                     selectRow(row);
                 }
             }

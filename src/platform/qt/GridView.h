@@ -13,19 +13,24 @@ class GridModel;
 // The view of a grid table used by every table of the program. Fixed rows and columns stay in
 // place while the rest scrolls: small overlay views that share the model cover the top rows, the
 // left columns and their corner. Widths and heights are the table's twips at the screen's logical
-// resolution, widened where a text needs more; merged cells are spans, worked out for the rows on screen
-// only, so that a table of 100,000 rows scrolls smoothly.
+// resolution, a column widened where a text needs more; merged cells are spans, worked out for the rows on
+// screen only, so that a table of 100,000 rows scrolls smoothly. The view reaches its table only through its
+// model, which lets go of a table that is destroyed first.
 class GridView : public QTableView {
     Q_OBJECT
 public:
     explicit GridView(GridTable& table, QWidget* parent = nullptr);
     ~GridView() override;
 
-    GridTable& Table() const { return table_; }
+    // The table shown; nothing once it is gone (the view is then empty).
+    GridTable* Table() const;
     GridModel& Model() const { return *model_; }
 
     int TwipsToPixelsX(int twips) const;
     int TwipsToPixelsY(int twips) const;
+
+    // The width of the shown columns together, in pixels.
+    int ShownColumnsWidth() const;
 
     // Shows the table's current row as the selection, after code set it without a click.
     void SyncCurrentRow();
@@ -63,7 +68,6 @@ private:
     int FixedWidth() const;
     void OnCurrentRowChanged(const QModelIndex& current);
 
-    GridTable& table_;
     GridModel* model_ = nullptr;
     QTableView* topView_ = nullptr;
     QTableView* leftView_ = nullptr;

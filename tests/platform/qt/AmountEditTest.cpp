@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -24,13 +25,14 @@ TEST_P(AmountEditDisplayTest, ShowsTheAmountFormatAndKeepsTheTypedText) {
     EXPECT_EQ(box.text(), QString::fromUtf8(GetParam().typed));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Amounts, AmountEditDisplayTest,
-    ::testing::Values(DisplayCase{"Plain", "1234.5", "$1,234.50"},
-                      DisplayCase{"WithSeparators", "$12,000", "$12,000.00"},
-                      DisplayCase{"Negative", "-5", "($5.00)"}, DisplayCase{"BelowOne", ".5", "$0.50"},
-                      DisplayCase{"NotAnAmount", "12abc", "12abc"}, DisplayCase{"Empty", "", ""}),
-    [](const ::testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Amounts, AmountEditDisplayTest,
+                         ::testing::Values(DisplayCase{"Plain", "1234.5", "$1,234.50"},
+                                           DisplayCase{"WithSeparators", "$12,000", "$12,000.00"},
+                                           DisplayCase{"Negative", "-5", "($5.00)"},
+                                           DisplayCase{"BelowOne", ".5", "$0.50"},
+                                           DisplayCase{"NotAnAmount", "12abc", "12abc"},
+                                           DisplayCase{"Empty", "", ""}),
+                         test::CaseName());
 
 TEST(AmountEditTest, TheTypedTextShowsWhileTheBoxHasTheFocus) {
     QWidget form;

@@ -13,6 +13,7 @@
 
 #include "platform/GridTable.h"
 #include "platform/qt/GridPrinter.h"
+#include "support/CaseName.h"
 #include "support/PdfText.h"
 #include "support/PdfTextSizes.h"
 
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, GridPrinterWidthTest,
                                          WidthCase{"ScaledDownToThePageWidth", 9, 1400, true},
                                          WidthCase{"TooWideAtSevenPoints", 18, 1400, false},
                                          WidthCase{"OneColumnWiderThanThePage", 3, 16000, false}),
-                         [](const testing::TestParamInfo<WidthCase>& tested) { return tested.param.name; });
+                         test::CaseName());
 
 TEST_F(GridPrinterTest, TableFittedToThePageWidthIsPrintedAtThatSize) {
     // 12,600 twips of columns on 10,740 twips of paper: scaled to 85 %.
@@ -371,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, GridPrinterMergeTest,
                                                    true, 1},
                                          MergeCase{"RowNotMerged", MergeSetting::Free, false, 6},
                                          MergeCase{"MergingOff", MergeSetting::Never, true, 6}),
-                         [](const testing::TestParamInfo<MergeCase>& info) { return info.param.name; });
+                         test::CaseName());
 
 TEST_F(GridPrinterTest, TwoLineCellsShowBothLines) {
     GridTable table = DebtListLike(1);

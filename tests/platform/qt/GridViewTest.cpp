@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 #include <string>
 
 #include "platform/qt/GridModel.h"
@@ -155,6 +157,32 @@ TEST(GridViewFreeMergeTest, EqualNeighboursInAMergingColumnShowAsOneCellWherever
     view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
     const int last = table.Rows() - 1;
     EXPECT_EQ(view.rowSpan(last - 2, 0), 3);
+}
+
+// A window destroys its table members before Qt deletes its child widgets; a view left behind
+// must then show nothing and never reach the table again.
+TEST(GridViewLifetimeTest, ATableDestroyedFirstLeavesAnEmptyViewThatStaysUsable) {
+    auto table = std::make_unique<GridTable>();
+    table->SetRows(5);
+    table->SetCols(4);
+    table->SetMergeCells(MergeSetting::Free);
+    table->SetRow(2);
+    GridView view(*table);
+    QAbstractItemModelTester tester(view.model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    view.resize(300, 200);
+    view.show();
+    view.SyncCurrentRow();
+
+    table.reset();
+
+    EXPECT_EQ(view.Table(), nullptr);
+    EXPECT_EQ(view.Model().Table(), nullptr);
+    EXPECT_EQ(view.model()->rowCount(), 0);
+    EXPECT_EQ(view.model()->columnCount(), 0);
+    view.SyncCurrentRow();
+    view.resize(320, 240);
+    view.scrollTo(QModelIndex());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
 }
 
 }  // namespace

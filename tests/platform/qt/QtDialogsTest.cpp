@@ -1,5 +1,6 @@
 // The message boxes a person sees: what Escape and the close box answer.
 #include "platform/qt/QtDialogs.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Press(QMessageBox::Cancel), MessageAnswer::Cancel},
                     DismissCase{"EscapeAtYesNoIsNo", MessageButtons::YesNo, Escape, MessageAnswer::No},
                     DismissCase{"EscapeAtOkIsOk", MessageButtons::Ok, Escape, MessageAnswer::Ok}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 }  // namespace
 }  // namespace paylode

@@ -1,0 +1,197 @@
+#include "ResultsTable.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/GridTable.h"
+#include "platform/NumberFormat.h"
+
+namespace paylode {
+
+namespace {
+
+constexpr int kResultsCols = 18;
+constexpr int kBandRowHeight = 600;
+constexpr int kHeaderRowHeight = 800;
+constexpr int kDataRowHeight = 600;
+constexpr int kCompareRowHeight = 400;
+
+constexpr std::string_view kBandTexts[kResultsCols] = {" ",
+                                                       " ",
+                                                       "Old",
+                                                       "Old",
+                                                       "Old",
+                                                       "Old",
+                                                       "Old",
+                                                       "Old",
+                                                       "Old",
+                                                       " Extra Amounts  ",
+                                                       " Extra Amounts  ",
+                                                       "New",
+                                                       "New",
+                                                       "New",
+                                                       "New",
+                                                       "Savings",
+                                                       "Savings",
+                                                       "Savings"};
+constexpr std::string_view kHeaderTexts[kResultsCols] = {" ",
+                                                         "#",
+                                                         "Creditor",
+                                                         "Principal Balance",
+                                                         "Interest Rate",
+                                                         "Minimum Payment",
+                                                         " # Payments",
+                                                         " Total Interest",
+                                                         " Total Loan Amt",
+                                                         "Rollover Amt",
+                                                         "Additional Amt",
+                                                         " Payment Amt During Rollover Period",
+                                                         " # Payments",
+                                                         " Total Interest",
+                                                         " Total Loan Amt",
+                                                         "Interest",
+                                                         "Total Amt",
+                                                         "Reduced Payoff Time By"};
+constexpr int kColWidths[kResultsCols] = {1400, 400,  2400, 1400, 800,  1400, 1800, 1400, 1400,
+                                          1400, 1400, 1400, 1800, 1400, 1400, 1400, 1400, 1800};
+
+// The money columns that get totals; the first four carry the single option's caption.
+constexpr int kTotalCols[] = {7, 8, 9, 10, 13, 14, 15, 16};
+constexpr int kLastCaptionedTotalCol = 10;
+
+std::string JoinTabs(const std::string_view (&texts)[kResultsCols]) {
+    std::string line;
+    for (int col = 0; col < kResultsCols; ++col) {
+        if (col > 0) {
+            line += '\t';
+        }
+        line += texts[col];
+    }
+    return line;
+}
+
+void WriteRow(GridTable& results, int row, const std::string (&cells)[kResultsCols]) {
+    for (int col = 0; col < kResultsCols; ++col) {
+        results.SetTextMatrix(row, col, cells[col]);
+    }
+}
+
+}  // namespace
+
+void PresentResults(GridTable& results, const PayoffOutcome& outcome) {
+    results.BeginUpdate();
+    SetupResultsGrid(results, outcome.DebtCount);
+    if (!outcome.CalcStopped()) {
+        if (outcome.SelectedOption.FindsBest()) {
+            FillCompareRows(results, outcome.runs, outcome.DebtCount, outcome.MoneyFormat);
+        } else {
+            FillResultsRows(results, outcome.runs.front(), outcome.DebtCount, outcome.MoneyFormat);
+        }
+    }
+    results.EndUpdate();
+}
+
+void SetupResultsGrid(GridTable& results, int debtCount) {
+    results.BeginUpdate();
+    results.Clear();
+    results.SetRows(0);
+    results.SetCols(kResultsCols);
+    results.AddItem(JoinTabs(kBandTexts));
+    results.Select(0, 0, 0, kResultsCols - 1);
+    results.SetSelectionAlignment(CellAlign::CenterCenter);
+    results.AddItem(JoinTabs(kHeaderTexts));
+    results.SetFixedRows(2);
+    results.SetFixedCols(1);
+    results.SetRows(debtCount + 2);
+    for (int col = 0; col < kResultsCols; ++col) {
+        results.SetColWidth(col, kColWidths[col]);
+    }
+    results.SetRowHeight(0, kBandRowHeight);
+    results.SetRowHeight(1, kHeaderRowHeight);
+    results.SetWordWrap(true);
+    results.SetMergeCells(MergeSetting::FixedOnly);
+    results.SetMergeRow(0, true);
+    results.EndUpdate();
+}
+
+void FillResultsRows(GridTable& results, const PayoffRun& run, int count, const std::string& moneyFormat) {
+    count = std::clamp(count, 0, MaxDebts);
+    results.BeginUpdate();
+    if (results.Rows() < count + 2) {
+        results.SetRows(count + 2);
+    }
+    const auto money = [&moneyFormat](double value) { return FormatNumber(value, moneyFormat); };
+    const std::string label = OptionLabel(run.order);
+    for (int i = 1; i <= count; ++i) {
+        const DebtEntry& debt = run.Debts[i];
+        std::string saved;
+        if (debt.SavedTotal > 0) {
+            saved = PayoffPeriodText(WholeNumber(debt.SavedPayments));
+        } else if (i == 1) {
+            saved = " N/A";
+        } else {
+            saved = "no savings - payoff time of prior debt is longer";
+        }
+        WriteRow(results, i + 1,
+                 {label, std::to_string(debt.EntryNo), debt.Creditor, money(debt.Principal),
+                  PlainNumberText(debt.Rate), money(debt.MinPayment),
+                  PayoffPeriodText(WholeNumber(debt.OldPayments)), money(debt.OldInterest),
+                  money(debt.OldTotalPaid), money(debt.RolloverAmt), money(debt.AdditionalAmt),
+                  money(debt.RolloverPayment), PayoffPeriodText(debt.NewPayments), money(debt.NewInterest),
+                  money(debt.NewTotalPaid), money(debt.SavedInterest), money(debt.SavedTotal), saved});
+    }
+    for (int row = 2; row <= count + 1; ++row) {
+        results.SetRowHeight(row, kDataRowHeight);
+    }
+    if (count > 1) {
+        for (const int col : kTotalCols) {
+            results.SetColFormat(col, std::string(kTotalsFormat));
+            GridTable::SubtotalRequest request;
+            request.totalCol = col;
+            request.backColour = kYellow;
+            if (col <= kLastCaptionedTotalCol) {
+                request.caption = "Totals for " + label;
+            }
+            results.Subtotal(request);
+        }
+    }
+    results.EndUpdate();
+}
+
+void FillCompareRows(GridTable& results, std::span<const PayoffRun> runs, int count,
+                     const std::string& moneyFormat) {
+    const int n = std::clamp(count, 0, MaxDebts);
+    const auto money = [&moneyFormat](double value) { return FormatNumber(value, moneyFormat); };
+    results.BeginUpdate();
+    results.SetRows(static_cast<int>(runs.size()) * n + 2);
+    int row = 2;
+    for (const PayoffRun& run : runs) {
+        const std::string label = OptionLabel(run.order);
+        for (int i = 1; i <= n; ++i) {
+            const DebtEntry& debt = run.Debts[i];
+            WriteRow(
+                results, row++,
+                {label, std::to_string(debt.EntryNo), debt.Creditor, money(debt.Principal),
+                 PlainNumberText(debt.Rate), money(debt.MinPayment), PlainNumberText(debt.OldPayments),
+                 PlainNumberText(debt.OldInterest), PlainNumberText(debt.OldTotalPaid),
+                 money(debt.RolloverAmt), money(debt.AdditionalAmt), money(debt.RolloverPayment),
+                 std::to_string(debt.NewPayments), money(debt.NewInterest), money(debt.NewTotalPaid),
+                 money(debt.SavedInterest), money(debt.SavedTotal), PlainNumberText(debt.SavedPayments)});
+        }
+    }
+    for (int r = 2; r < results.Rows(); ++r) {
+        results.SetRowHeight(r, kCompareRowHeight);
+    }
+    // The option label is the group column: one total row under each option's rows.
+    for (const int col : kTotalCols) {
+        results.SetColFormat(col, std::string(kTotalsFormat));
+        GridTable::SubtotalRequest request;
+        request.groupCol = 0;
+        request.totalCol = col;
+        request.backColour = kYellow;
+        results.Subtotal(request);
+    }
+    results.EndUpdate();
+}
+
+}  // namespace paylode

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/PayoffOutcome.h"
+
+namespace paylode {
+
+class GridTable;
+
+// The results table `vsRecalcDebt` as the results window shows a calculation: the layout of its
+// two header rows and 18 columns, then the rows of the chosen order with their totals row, or the
+// rows of every order with a total row each after "Find The Best Option". After a stop only the
+// layout is there, with one empty row per debt.
+void PresentResults(GridTable& results, const PayoffOutcome& outcome);
+
+// The empty table: the band and header rows, column widths, and `debtCount` empty rows.
+void SetupResultsGrid(GridTable& results, int debtCount);
+
+// One row per debt 1 to `count` of a single order's run, and the yellow totals row when there is
+// more than one debt.
+void FillResultsRows(GridTable& results, const PayoffRun& run, int count, const std::string& moneyFormat);
+
+// The rows of every run, one run after the other, and a yellow total row under each run's rows.
+void FillCompareRows(GridTable& results, std::span<const PayoffRun> runs, int count,
+                     const std::string& moneyFormat);
+
+}  // namespace paylode
