@@ -1,5 +1,6 @@
-// How the grid's view copes with a schedule-sized table: 100,000 rows filled behind one reset, and
-// scrolling through them with a repaint each step. Runs offscreen.
+// How the grid's view copes with a schedule-sized table: 100,000 rows filled behind one reset (its
+// columns widened to their widest texts), and scrolling through them with a repaint each step.
+// Runs offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "platform/GridTable.h"
+#include "platform/qt/GridTextWidths.h"
 #include "platform/qt/GridView.h"
 
 namespace {
@@ -41,6 +43,17 @@ void BM_FillViewedTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FillViewedTable)->Unit(benchmark::kMillisecond);
+
+// The widest text of every column, as the view works it out after each fill.
+void BM_WidestTexts(benchmark::State& state) {
+    paylode::GridTable table;
+    Fill(table);
+    paylode::GridView view(table);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(paylode::WidestTextWidths(table, view));
+    }
+}
+BENCHMARK(BM_WidestTexts)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollAndPaint(benchmark::State& state) {
     paylode::GridTable table;

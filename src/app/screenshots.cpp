@@ -1,5 +1,6 @@
 // Renders each window of the program to a PNG file, offscreen, with a few debts entered, so that the
-// windows can be looked at without a display. Usage: paylode-screenshots <folder>
+// windows can be looked at without a display. Usage: paylode-screenshots <folder> [--maximized]
+// With --maximized every window but the About box is shown maximised.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -57,8 +58,15 @@ void EnterDebts(paylode::frmDebReduction& window) {
     window.Text3()->setText(QStringLiteral("1234.5"));
 }
 
+bool showMaximized = false;
+
 bool Save(QWidget& widget, const QDir& folder, const QString& name) {
-    widget.show();
+    // The About box has a fixed size: there is nothing in it to grow.
+    if (showMaximized && widget.objectName() != QStringLiteral("frmAbout")) {
+        widget.showMaximized();
+    } else {
+        widget.show();
+    }
     QApplication::processEvents();
     const QString path = folder.filePath(name + QStringLiteral(".png"));
     const bool saved = widget.grab().save(path);
@@ -107,6 +115,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots"));
+    showMaximized = argc > 2 && QByteArray(argv[2]) == "--maximized";
     if (!QDir().mkpath(folder.path())) {
         QTextStream(stderr) << "cannot create " << folder.path() << '\n';
         return 1;

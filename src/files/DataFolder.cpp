@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "platform/FileSystem.h"
 
 namespace paylode {
@@ -91,14 +93,21 @@ DataFolderSetup DataFolder::SetUpDataFolder(const std::string& programFolder, co
     // command uses the folder.
     std::error_code ignored;
     std::filesystem::create_directories(setup.listFolder, ignored);
-    setup.messages =
-        MoveListFilesToDataFolder(programFolder, setup.listFolder, FileSystem::FolderWritable(programFolder));
+    setup.messages = MoveListFilesToDataFolder(
+        programFolder, setup.listFolder,
+        MayMoveListFiles(programFolder, FileSystem::FolderWritable(programFolder), ::geteuid() == 0));
     return setup;
 }
 
+bool DataFolder::MayMoveListFiles(const std::string& programFolder, bool folderWritable, bool runByRoot) {
+    const auto under = [&programFolder](std::string_view prefix) {
+        return programFolder.starts_with(prefix);
+    };
+    return folderWritable && !runByRoot && !under("/usr/") && !under("/opt/");
+}
+
 std::vector<std::string> DataFolder::MoveListFilesToDataFolder(const std::string& source,
-                                                               const std::string& target,
-                                                               bool sourceWritable) {
+                                                               const std::string& target, bool mayMove) {
     std::vector<std::string> messages;
     for (const std::string& name : FileSystem::FolderFileNames(source)) {
         if (!EndsWithPyl(name)) {
@@ -107,7 +116,7 @@ std::vector<std::string> DataFolder::MoveListFilesToDataFolder(const std::string
         const std::string sourcePath = source + "/" + name;
         const std::string targetPath = target + "/" + name;
         const std::string backupPath = target + "/" + BackupName(name);
-        if (sourceWritable) {
+        if (mayMove) {
             MoveOne(sourcePath, targetPath, backupPath, messages);
         } else {
             CopyOnce(sourcePath, targetPath, backupPath, messages);

@@ -27,12 +27,18 @@ public:
 
     // Moves every file of `source` whose name ends in "pyl" (exactly, lower case) into `target`,
     // leaving a backup "<name without .pyl>_sys.bkp" there; a list of that name already in
-    // `target` is never replaced: the installed copy refreshes the backup and is deleted. When
-    // `source` cannot be written (a system-wide install), the files are copied instead, once per
-    // installed version, so nothing fails and nothing is reported again at the next start.
+    // `target` is never replaced: the installed copy refreshes the backup and is deleted. When the
+    // files may not move (see MayMoveListFiles), they are copied instead, once per installed
+    // version, so nothing fails and nothing is reported again at the next start.
     // Returns the "error copying file : " messages to show.
     static std::vector<std::string> MoveListFilesToDataFolder(const std::string& source,
-                                                              const std::string& target, bool sourceWritable);
+                                                              const std::string& target, bool mayMove);
+
+    // Whether the list files beside the program may leave its folder: only from a folder of the
+    // user's own. An installed program's folder (a package's under /usr or /opt, or any the user
+    // cannot write) is shared by every user and belongs to its package, and root can write into
+    // it: there the lists are copied, so the package stays whole.
+    static bool MayMoveListFiles(const std::string& programFolder, bool folderWritable, bool runByRoot);
 
     // The backup name of an installed list file: Sample.pyl gives Sample_sys.bkp.
     static std::string BackupName(const std::string& listFileName);

@@ -49,7 +49,7 @@ OneOffPaymentsPage::OneOffPaymentsPage(std::vector<OneOffPayment> payments, Dial
     txtOneOffNote_->setObjectName(QStringLiteral("txtOneOffNote"));
     txtOneOffNote_->setPlaceholderText(QStringLiteral("Note, such as tax refund"));
     txtOneOffNote_->setMaxLength(kMaxNoteLength);
-    cmdAddOneOff_ = new QPushButton(QStringLiteral("Add"), this);
+    cmdAddOneOff_ = new QPushButton(QStringLiteral("&Add"), this);
     cmdAddOneOff_->setObjectName(QStringLiteral("cmdAddOneOff"));
     cmdAddOneOff_->setAutoDefault(false);
     connect(cmdAddOneOff_, &QPushButton::clicked, this, &OneOffPaymentsPage::cmdAddOneOff_Click);
@@ -69,7 +69,7 @@ OneOffPaymentsPage::OneOffPaymentsPage(std::vector<OneOffPayment> payments, Dial
     auto* below = new QHBoxLayout;
     below->addWidget(
         new QLabel(QStringLiteral("Paid on top of the monthly amount, in the payoff order."), this), 1);
-    cmdRemoveOneOff_ = new QPushButton(QStringLiteral("Remove"), this);
+    cmdRemoveOneOff_ = new QPushButton(QStringLiteral("&Remove"), this);
     cmdRemoveOneOff_->setObjectName(QStringLiteral("cmdRemoveOneOff"));
     cmdRemoveOneOff_->setAutoDefault(false);
     connect(cmdRemoveOneOff_, &QPushButton::clicked, this, &OneOffPaymentsPage::cmdRemoveOneOff_Click);

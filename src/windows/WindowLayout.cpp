@@ -32,6 +32,10 @@ void SetFixedSizeInTwips(QWidget* window, int width, int height) {
     window->setFixedSize(Px(width, window->logicalDpiX()), Px(height, window->logicalDpiY()));
 }
 
+void SetSizeInTwips(QWidget* window, int width, int height) {
+    window->resize(Px(width, window->logicalDpiX()), Px(height, window->logicalDpiY()));
+}
+
 void UseFormFont(QWidget* window) {
     QFont small = window->font();
     small.setPointSizeF(kFormFontPoints);
@@ -41,6 +45,14 @@ void UseFormFont(QWidget* window) {
 void MakeFixedDialog(QDialog* dialog) {
     dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    dialog->setModal(true);
+}
+
+void MakeResizableDialog(QDialog* dialog) {
+    // A normal window rather than a dialog: window managers offer no maximise button on dialogs.
+    dialog->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                           Qt::WindowCloseButtonHint);
     dialog->setModal(true);
 }
 

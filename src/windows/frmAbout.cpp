@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "windows/ScreenFit.h"
 #include "windows/Version.h"
 #include "windows/WindowLayout.h"
 
@@ -14,6 +15,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     MakeFixedDialog(this);
     SetFixedSizeInTwips(this, 5760, 5025);
+    ScreenFit::Attach(this);
 
     lblTitle_ = new QLabel(this);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));

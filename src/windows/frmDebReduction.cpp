@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
 #include <algorithm>
 #include <string>
 
@@ -19,6 +20,8 @@
 #include "HelpCommand.h"
 #include "ListFileCommands.h"
 #include "PrintCommand.h"
+#include "ResizeAnchors.h"
+#include "ScreenFit.h"
 #include "engine/DebtListLayout.h"
 #include "engine/DebtRowText.h"
 #include "engine/PayoffLimits.h"
@@ -34,10 +37,11 @@ namespace paylode {
 
 namespace {
 
-const QString kAdd = QStringLiteral("Add");
-const QString kUpdate = QStringLiteral("Update");
-const QString kClear = QStringLiteral("Clear");
-const QString kCancel = QStringLiteral("Cancel");
+// Captions with their mnemonics: Alt and the underlined letter press the button.
+const QString kAdd = QStringLiteral("&Add");
+const QString kUpdate = QStringLiteral("&Update");
+const QString kClear = QStringLiteral("C&lear");
+const QString kCancel = QStringLiteral("Ca&ncel");
 
 // Help texts are pieces separated by two line breaks.
 QString HelpText(const QStringList& pieces) {
@@ -73,16 +77,28 @@ private:
 frmDebReduction::frmDebReduction(AppServices services, QWidget* parent)
     : QMainWindow(parent), services_(services), tableWatch_(std::make_unique<TableWatch>(*this)) {
     setObjectName(QStringLiteral("frmDebReduction"));
-    // A fixed dialog frame: no minimise or maximise button, no resizing.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
     UseFormFont(this);
     BuildControls();
     BuildMenus();
     SetTabOrder();
-    setFixedSize(Twips(8970), Twips(10965) + menuBar()->sizeHint().height());
+    resize(Twips(8970), Twips(10965) + menuBar()->sizeHint().height());
+    // The debt table takes the room the window gains or gives up; the entry form keeps its place.
+    auto* anchors = new ResizeAnchors(this);
+    for (QWidget* growing : {static_cast<QWidget*>(Frame1_), static_cast<QWidget*>(Frame5_),
+                             static_cast<QWidget*>(vsDebtListView_.get())}) {
+        anchors->Add(growing, Qt::Horizontal | Qt::Vertical);
+    }
     vsDebtList_.AddObserver(tableWatch_.get());
     Load();
+    // The table's columns are a little wider than its place in some fonts: the window opens wide
+    // enough to show them all beside a vertical scroll bar, so no amount hides behind the edge.
+    const int missing = vsDebtListView_->ShownColumnsWidth() + 2 * vsDebtListView_->frameWidth() +
+                        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vsDebtListView_.get()) -
+                        vsDebtListView_->width();
+    if (missing > 0) {
+        resize(width() + missing, height());
+    }
+    ScreenFit::Attach(this);
 }
 
 frmDebReduction::~frmDebReduction() {
@@ -164,9 +180,16 @@ void frmDebReduction::BuildControls() {
         return push;
     };
     cmdEnter_ = button("cmdEnter", kAdd, TwipsRect(4680, 3120, 1335, 375));
-    cmdDelete_ = button("cmdDelete", QStringLiteral("Delete"), TwipsRect(4680, 3600, 1335, 375));
-    cmdView_ = button("cmdView", QStringLiteral("Calculate  Results"), TwipsRect(6240, 3120, 1455, 375));
+    cmdDelete_ = button("cmdDelete", QStringLiteral("&Delete"), TwipsRect(4680, 3600, 1335, 375));
+    cmdView_ = button("cmdView", QStringLiteral("Calculate  &Results"), TwipsRect(6240, 3120, 1455, 375));
     cmdClear_ = button("cmdClear", kClear, TwipsRect(6240, 3600, 1455, 375));
+    // "Calculate  Results" is wider than its place in some fonts; the column of buttons widens
+    // to its caption, into the free room at its right.
+    const int captionWidth =
+        std::max({cmdView_->width(), cmdView_->sizeHint().width(), cmdClear_->sizeHint().width()});
+    for (QPushButton* push : {cmdView_, cmdClear_}) {
+        push->resize(captionWidth, push->height());
+    }
 
     Frame5_ =
         frame(Frame1_, "Frame5", QStringLiteral("Current Payment Info:"), TwipsRect(120, 4080, 8175, 6375));
@@ -208,6 +231,7 @@ void frmDebReduction::BuildControls() {
         connect(listField, &QLineEdit::textEdited, this, [this] { dataChanged_ = true; });
     }
     comboComp_->installEventFilter(this);
+    vsDebtListView_->installEventFilter(this);
 
     connect(cmdEnter_, &QPushButton::clicked, this, [this] { cmdEnter_Click(); });
     connect(cmdClear_, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
@@ -227,47 +251,53 @@ void frmDebReduction::BuildMenus() {
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    // The desktop's standard keys; Alt and a menu's underlined letter open it.
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuNew_ = entry(mnuFile, "mnuNew", QStringLiteral("New"));
+    mnuNew_ = entry(mnuFile, "mnuNew", QStringLiteral("&New"));
     mnuNew_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuOpen_ = entry(mnuFile, "mnuOpen", QStringLiteral("Open"));
+    mnuOpen_ = entry(mnuFile, "mnuOpen", QStringLiteral("&Open"));
+    mnuOpen_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFile->addSeparator();
-    mnuSave_ = entry(mnuFile, "mnuSave", QStringLiteral("Save"));
-    mnuSaveAs_ = entry(mnuFile, "mnuSaveAs", QStringLiteral("Save As"));
+    mnuSave_ = entry(mnuFile, "mnuSave", QStringLiteral("&Save"));
+    mnuSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuSaveAs_ = entry(mnuFile, "mnuSaveAs", QStringLiteral("Save &As"));
+    mnuSaveAs_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     mnuFile->addSeparator();
-    mnuExport_ = entry(mnuFile, "mnuExport", QStringLiteral("Export"));
+    mnuExport_ = entry(mnuFile, "mnuExport", QStringLiteral("&Export"));
     mnuFile->addSeparator();
-    mnuPrint_ = entry(mnuFile, "mnuPrint", QStringLiteral("Print"));
-    mnuPrintPreview_ = entry(mnuFile, "mnuPrintPreview", QStringLiteral("Print Preview"));
+    mnuPrint_ = entry(mnuFile, "mnuPrint", QStringLiteral("&Print"));
+    mnuPrint_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuPrintPreview_ = entry(mnuFile, "mnuPrintPreview", QStringLiteral("Print Pre&view"));
     mnuFile->addSeparator();
-    mnuExit_ = entry(mnuFile, "mnuExit", QStringLiteral("Exit"));
+    mnuExit_ = entry(mnuFile, "mnuExit", QStringLiteral("E&xit"));
     // The desktop's Quit key; Ctrl+X is everybody's Cut and must never end the program.
     mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
+    QMenu* mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuCopy_ = entry(mnuEdit, "mnuCopy", QStringLiteral("Copy"));
+    mnuCopy_ = entry(mnuEdit, "mnuCopy", QStringLiteral("&Copy"));
     mnuEdit->addSeparator();
-    mnuCut_ = entry(mnuEdit, "mnuCut", QStringLiteral("Cut"));
+    mnuCut_ = entry(mnuEdit, "mnuCut", QStringLiteral("Cu&t"));
     // A text box takes Ctrl+X itself and cuts its selection; elsewhere the key runs this entry.
     mnuCut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     mnuEdit->addSeparator();
-    mnuEditDel_ = entry(mnuEdit, "mnuEditDel", QStringLiteral("Delete"));
+    mnuEditDel_ = entry(mnuEdit, "mnuEditDel", QStringLiteral("&Delete"));
     mnuEdit->addSeparator();
-    mnuPaste_ = entry(mnuEdit, "mnuPaste", QStringLiteral("Paste"));
+    mnuPaste_ = entry(mnuEdit, "mnuPaste", QStringLiteral("&Paste"));
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuAbout_ = entry(mnuHelp, "mnuAbout", QStringLiteral("About"));
+    mnuAbout_ = entry(mnuHelp, "mnuAbout", QStringLiteral("&About"));
     mnuHelp->addSeparator();
-    mnuHelpContents_ = entry(mnuHelp, "mnuHelpContents", QStringLiteral("Contents"));
+    mnuHelpContents_ = entry(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"));
+    mnuHelpContents_->setShortcut(QKeySequence(Qt::Key_F1));
 
     // The table's popup menu; its two blank entries only frame "Delete Row".
     sysmenu_ = new QMenu(this);
     sysmenu_->setObjectName(QStringLiteral("sysmenu"));
     entry(sysmenu_, "mnuBlank1", QString());
-    mnuDelete_ = entry(sysmenu_, "mnuDelete", QStringLiteral("Delete Row"));
+    mnuDelete_ = entry(sysmenu_, "mnuDelete", QStringLiteral("&Delete Row"));
     entry(sysmenu_, "mnuBlank2", QString());
 
     connect(mnuExit_, &QAction::triggered, this, [this] { mnuExit_Click(); });
@@ -622,15 +652,24 @@ bool frmDebReduction::eventFilter(QObject* watched, QEvent* event) {
                 }
             }
             break;
-        case QEvent::KeyPress:
-            if (watched == comboComp_) {
-                const int key = static_cast<QKeyEvent*>(event)->key();
-                if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                    cmdEnter_->click();
-                    return true;
-                }
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+            if (watched == comboComp_ && enter) {
+                cmdEnter_->click();
+                return true;
+            }
+            // The keyboard's way to what the mouse does on a row: load it for update, or delete it.
+            if (watched == vsDebtListView_.get() && (enter || key == Qt::Key_F2)) {
+                vsDebtList_DblClick();
+                return true;
+            }
+            if (watched == vsDebtListView_.get() && key == Qt::Key_Delete) {
+                DeleteSelectedDebt();
+                return true;
             }
             break;
+        }
         default:
             break;
     }

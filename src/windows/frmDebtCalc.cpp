@@ -8,11 +8,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
+#include <algorithm>
 #include <span>
 
 #include "ExportCommand.h"
 #include "HelpCommand.h"
 #include "PrintCommand.h"
+#include "ResizeAnchors.h"
+#include "ScreenFit.h"
 #include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
 #include "frmDebtFreePlan.h"
@@ -32,18 +36,42 @@ constexpr int kPercentItems = 100;
 constexpr int kSummaryHiddenCols[] = {3, 4, 6, 7};
 constexpr int kFirstDetailCol = 3;
 constexpr int kLastDetailCol = 10;
+constexpr int kCalcWidth = 1695;  // twips, of "Re Calculate Results"
 // The payoff buttons: one per order, then "Find The Best Option" a little apart (twips).
 constexpr int kFirstPayoffButtonY = 360;
 constexpr int kPayoffButtonSpacing = 360;
 constexpr int kFindBestGap = 120;
 
-const QString kViewDetails = QStringLiteral("View Details");
-const QString kViewSummary = QStringLiteral("View Summary");
+const QString kViewDetails = QStringLiteral("View &Details");
+const QString kViewSummary = QStringLiteral("View Su&mmary");
+const QString kStaleNote = QStringLiteral("The options have changed: the table shows the last calculation.");
 
 const QString kIncomeMessage = QStringLiteral(
     "Monthly income must be greater than 0 to use the percentage method. Go back and enter it  OR just "
     "enter a dollar amt in the box below. ");
 const QString kLineBreaks = QStringLiteral("\r\n\r\n");
+
+// The letter that chooses a payoff order with Alt, distinct from the window's other mnemonics.
+QChar MnemonicOf(PayoffOrder order) {
+    switch (order) {
+        case PayoffOrder::HighInterestFirst:
+            return u'I';
+        case PayoffOrder::LowestBalanceFirst:
+            return u'w';
+        case PayoffOrder::EntryOrder:
+            return u'r';
+    }
+    return QChar();
+}
+
+// The caption with its mnemonic mark before the first `letter` (none when it has no such letter).
+QString WithMnemonic(QString caption, QChar letter) {
+    const qsizetype at = caption.indexOf(letter);
+    if (at >= 0) {
+        caption.insert(at, u'&');
+    }
+    return caption;
+}
 
 // A label that reads as a link: coloured, underlined, with a pointing hand.
 void StyleAsLink(QLabel* label, const QColor& colour) {
@@ -82,6 +110,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     PlaceInTwips(button, x, y, width, 255);
+    // A caption wider than its place in this font takes the room it needs at its right.
+    button->resize(std::max(button->width(), button->sizeHint().width()), button->height());
     return button;
 }
 
@@ -107,7 +137,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, 
 frmDebtCalc::frmDebtCalc(DebtCalcSetup setup, QWidget* parent) : QDialog(parent), setup_(std::move(setup)) {
     setObjectName(QStringLiteral("frmDebtCalc"));
     setWindowTitle(QStringLiteral("Debt Reduction Options and Results"));
-    MakeFixedDialog(this);
+    MakeResizableDialog(this);
     BuildControls();
     Load();
 }
@@ -115,7 +145,7 @@ frmDebtCalc::frmDebtCalc(DebtCalcSetup setup, QWidget* parent) : QDialog(parent)
 frmDebtCalc::~frmDebtCalc() = default;
 
 void frmDebtCalc::BuildControls() {
-    SetFixedSizeInTwips(this, 20085, 11475);
+    SetSizeInTwips(this, 20085, 11475);
     UseFormFont(this);
 
     Frame2_ = MakeFrame(this, "Frame2", QStringLiteral("Debt Reduction Options"), 120, 240, 19935, 11175);
@@ -124,23 +154,25 @@ void frmDebtCalc::BuildControls() {
     optDebt_ = new QButtonGroup(this);
     int y = kFirstPayoffButtonY;
     for (const PayoffOrderInfo& order : PayoffOrders()) {
-        MakeOption(
-            Frame3_, optDebt_, "optDebt", PayoffButtonId(order.order),
-            QString::fromUtf8(order.choiceCaption.data(), static_cast<qsizetype>(order.choiceCaption.size())),
-            y);
+        MakeOption(Frame3_, optDebt_, "optDebt", PayoffButtonId(order.order),
+                   WithMnemonic(QString::fromUtf8(order.choiceCaption.data(),
+                                                  static_cast<qsizetype>(order.choiceCaption.size())),
+                                MnemonicOf(order.order)),
+                   y);
         y += kPayoffButtonSpacing;
     }
     MakeOption(Frame3_, optDebt_, "optDebt", PayoffButtonId(kFindBestOption),
-               QStringLiteral("Find The Best Option"), y + kFindBestGap);
+               QStringLiteral("&Find The Best Option"), y + kFindBestGap);
     optDebt_->button(PayoffButtonId(PayoffOrder::HighInterestFirst))->setChecked(true);
 
     Frame4_ =
         MakeFrame(Frame2_, "Frame4", QStringLiteral("Accelerated Payoff Options:"), 3480, 600, 5415, 1215);
     optaccel_ = new QButtonGroup(this);
-    rollover_ = MakeOption(Frame4_, optaccel_, "optaccel", 0, QStringLiteral("Rollover Method"), 360);
+    rollover_ = MakeOption(Frame4_, optaccel_, "optaccel", 0, QStringLiteral("R&ollover Method"), 360);
     rollover_->setChecked(true);
     rollover_->setFixedWidth(rollover_->sizeHint().width());
-    MakeOption(Frame4_, optaccel_, "optaccel", 1, QStringLiteral("I don't want to accelerate payments"), 720);
+    MakeOption(Frame4_, optaccel_, "optaccel", 1, QStringLiteral("I don't want to acce&lerate payments"),
+               720);
     Label10_ = MakeLabel(Frame4_, "Label10", QStringLiteral("What is this?"), 2040, 360, 1200, 255);
     StyleAsLink(Label10_, QColor(0, 0, 192));
     Label10_->installEventFilter(this);
@@ -163,21 +195,29 @@ void frmDebtCalc::BuildControls() {
     StyleAsLink(Label12_, QColor(0, 0, 255));
     Label12_->installEventFilter(this);
 
-    cmdCalc_ = MakeButton(Frame2_, "cmdCalc", QStringLiteral("Re Calculate Results"), 13920, 1080, 1695);
+    cmdCalc_ =
+        MakeButton(Frame2_, "cmdCalc", QStringLiteral("Re &Calculate Results"), 13920, 1080, kCalcWidth);
     connect(cmdCalc_, &QPushButton::clicked, this, &frmDebtCalc::cmdCalc_Click);
-    cndExport_ = MakeButton(Frame2_, "cndExport", QStringLiteral("Export results"), 13920, 1560, 1695);
+    // Enter in the amount box recalculates, as the button does.
+    connect(txtAddPmt2_, &QLineEdit::returnPressed, cmdCalc_, &QPushButton::click);
+    lblStale_ = MakeLabel(Frame2_, "lblStale", kStaleNote, 15960, 960, 3840, 480);
+    lblStale_->setStyleSheet(QStringLiteral("QLabel { color: rgb(160, 0, 0); }"));
+    lblStale_->setVisible(false);
+    cndExport_ = MakeButton(Frame2_, "cndExport", QStringLiteral("&Export results"), 13920, 1560, 1695);
     connect(cndExport_, &QPushButton::clicked, this, &frmDebtCalc::cndExport_Click);
-    cmdPrint_ = MakeButton(Frame2_, "cmdPrint", QStringLiteral("Print Results"), 15960, 1560, 1335);
+    cmdPrint_ = MakeButton(Frame2_, "cmdPrint", QStringLiteral("&Print Results"), 15960, 1560, 1335);
     connect(cmdPrint_, &QPushButton::clicked, this, &frmDebtCalc::cmdPrint_Click);
-    cmdSaveOpt_ = MakeButton(Frame2_, "cmdSaveOpt", QStringLiteral("Save Options"), 13920, 2040, 1695);
+    cmdSaveOpt_ = MakeButton(Frame2_, "cmdSaveOpt", QStringLiteral("&Save Options"), 13920, 2040, 1695);
     connect(cmdSaveOpt_, &QPushButton::clicked, this, &frmDebtCalc::cmdSaveOpt_Click);
-    cmdHelp_ = MakeButton(Frame2_, "cmdHelp", QStringLiteral("Help"), 15960, 2040, 1335);
+    cmdHelp_ = MakeButton(Frame2_, "cmdHelp", QStringLiteral("&Help"), 15960, 2040, 1335);
     connect(cmdHelp_, &QPushButton::clicked, this, &frmDebtCalc::cmdHelp_Click);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &frmDebtCalc::cmdHelp_Click);
     cmdViewDtls_ = MakeButton(Frame2_, "cmdViewDtls", kViewSummary, 13920, 2400, 3375);
     connect(cmdViewDtls_, &QPushButton::clicked, this, &frmDebtCalc::cmdViewDtls_Click);
-    Command1_ = MakeButton(Frame2_, "Command1", QStringLiteral("View Payment Schedule"), 17520, 2400, 2055);
+    Command1_ = MakeButton(Frame2_, "Command1", QStringLiteral("View Pa&yment Schedule"), 17520, 2400, 2055);
     connect(Command1_, &QPushButton::clicked, this, &frmDebtCalc::Command1_Click);
-    cmdPlan_ = MakeButton(Frame2_, "cmdPlan", QStringLiteral("Debt-Free Plan"), 17520, 2040, 2055);
+    cmdPlan_ = MakeButton(Frame2_, "cmdPlan", QStringLiteral("Debt-Free Pla&n"), 17520, 2040, 2055);
     connect(cmdPlan_, &QPushButton::clicked, this, &frmDebtCalc::cmdPlan_Click);
 
     Frame6_ = MakeFrame(Frame2_, "Frame6", QStringLiteral("Debt Reduction Results:"), 240, 2760, 19575, 8295);
@@ -197,6 +237,14 @@ void frmDebtCalc::BuildControls() {
     adviceFont.setBold(true);
     Label1_->setFont(adviceFont);
     Label1_->setVisible(false);
+
+    // The results table takes the room the window gains or gives up, the advice stays under it.
+    auto* anchors = new ResizeAnchors(this);
+    anchors->Add(Frame2_, Qt::Horizontal | Qt::Vertical);
+    anchors->Add(Frame6_, Qt::Horizontal | Qt::Vertical);
+    anchors->Add(vsRecalcDebtView_.get(), Qt::Horizontal | Qt::Vertical);
+    anchors->Add(Label1_, Qt::Horizontal, Qt::Vertical);
+    ScreenFit::Attach(this);
 }
 
 void frmDebtCalc::Load() {
@@ -219,6 +267,25 @@ void frmDebtCalc::Load() {
 
     Calculate();
     ToggleDetails();
+
+    // From now on any change of an option or of the amount leaves the table behind until the
+    // next calculation.
+    connect(optDebt_, &QButtonGroup::idClicked, this, [this] { SetStale(true); });
+    connect(optaccel_, &QButtonGroup::idClicked, this, [this] { SetStale(true); });
+    connect(txtAddPmt2_, &QLineEdit::textChanged, this, [this] { SetStale(true); });
+}
+
+void frmDebtCalc::SetStale(bool stale) {
+    QFont emphasis = cmdCalc_->font();
+    emphasis.setBold(stale);
+    cmdCalc_->setFont(emphasis);
+    // The bold caption takes a little more room, up to the note.
+    cmdCalc_->resize(std::max(TwipsWide(this, kCalcWidth), cmdCalc_->sizeHint().width()), cmdCalc_->height());
+    lblStale_->setVisible(stale);
+}
+
+bool frmDebtCalc::IsStale() const {
+    return !lblStale_->isHidden();
 }
 
 void frmDebtCalc::SetResultsTitle() {
@@ -272,6 +339,7 @@ void frmDebtCalc::Calculate() {
     setup_.debtList.EndUpdate();
     PresentResults(vsRecalcDebt_, outcome);
     ShowAdvice(outcome);
+    SetStale(false);
     for (const std::string& message : outcome.StopMessages()) {
         setup_.dialogs.Message(this, QString::fromStdString(message), MessageIcon::Critical,
                                MessageButtons::Ok);
@@ -291,13 +359,17 @@ void frmDebtCalc::ToggleDetails() {
         for (int col = kFirstDetailCol; col <= kLastDetailCol; ++col) {
             vsRecalcDebt_.SetColHidden(col, false);
         }
-        cmdViewDtls_->setText(kViewSummary);
     } else {
         for (int col : kSummaryHiddenCols) {
             vsRecalcDebt_.SetColHidden(col, true);
         }
-        cmdViewDtls_->setText(kViewDetails);
     }
+    NameNextView();
+}
+
+// The button names the view its click shows: the details while the summary's columns are hidden.
+void frmDebtCalc::NameNextView() {
+    cmdViewDtls_->setText(vsRecalcDebt_.ColHidden(kFirstDetailCol) ? kViewDetails : kViewSummary);
 }
 
 void frmDebtCalc::comboPctPmt2_Click(int index) {
@@ -330,7 +402,7 @@ void frmDebtCalc::cmdCalc_Click() {
     }
     debtList.EndUpdate();
     Calculate();
-    cmdViewDtls_->setText(kViewDetails);
+    NameNextView();
 }
 
 void frmDebtCalc::cmdViewDtls_Click() {

@@ -56,6 +56,10 @@ public:
     explicit frmDebtCalc(DebtCalcSetup setup, QWidget* parent = nullptr);
     ~frmDebtCalc() override;
 
+    // Whether the table no longer matches the options or the amount: changed since the last
+    // calculation.
+    bool IsStale() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
@@ -84,6 +88,10 @@ private:
     void Calculate();
     void ShowAdvice(const PayoffOutcome& outcome);
     void ToggleDetails();
+    void NameNextView();
+    // Whether the table no longer matches the options and the amount: "Re Calculate Results" is
+    // emphasised and a note beside it says so.
+    void SetStale(bool stale);
 
     DebtCalcSetup setup_;
     // Before its view, which is owned here as well as by its parent widget: members go in reverse
@@ -105,6 +113,7 @@ private:
     QComboBox* comboPctPmt2_ = nullptr;
     QLineEdit* txtAddPmt2_ = nullptr;
     QPushButton* cmdCalc_ = nullptr;
+    QLabel* lblStale_ = nullptr;
     QPushButton* cndExport_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdSaveOpt_ = nullptr;

@@ -34,6 +34,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/GridView.h"
+#include "windows/ScreenFit.h"
 #include "windows/WindowLayout.h"
 
 namespace paylode {
@@ -99,7 +100,7 @@ frmDebtFreePlan::frmDebtFreePlan(DebtFreePlanSetup setup, QWidget* parent)
       target_(setup_.target) {
     setObjectName(QStringLiteral("frmDebtFreePlan"));
     setWindowTitle(kDocumentName);
-    MakeFixedDialog(this);
+    MakeResizableDialog(this);
     // An amount that cannot be a plan's extra (below 0) starts the window at none.
     extra_ = setup_.extra >= 0 && std::isfinite(setup_.extra) ? setup_.extra : 0;
     updateTimer_.setSingleShot(true);
@@ -137,7 +138,8 @@ const std::vector<OneOffPayment>& frmDebtFreePlan::OneOffs() const {
 }
 
 void frmDebtFreePlan::BuildControls() {
-    SetFixedSizeInTwips(this, 19500, 10560);
+    SetSizeInTwips(this, 19500, 10560);
+    ScreenFit::Attach(this);
     UseFormFont(this);
 
     auto* top = new QHBoxLayout;
@@ -191,11 +193,11 @@ void frmDebtFreePlan::BuildControls() {
         ShowTargets();
     });
     top->addStretch();
-    cmdExport_ = MakeButton(this, "cmdExport", QStringLiteral("Export"));
+    cmdExport_ = MakeButton(this, "cmdExport", QStringLiteral("&Export"));
     connect(cmdExport_, &QPushButton::clicked, this, &frmDebtFreePlan::cmdExport_Click);
-    cmdPrint_ = MakeButton(this, "cmdPrint", QStringLiteral("Print"));
+    cmdPrint_ = MakeButton(this, "cmdPrint", QStringLiteral("&Print"));
     connect(cmdPrint_, &QPushButton::clicked, this, &frmDebtFreePlan::cmdPrint_Click);
-    cmdHelp_ = MakeButton(this, "cmdHelp", QStringLiteral("Help"));
+    cmdHelp_ = MakeButton(this, "cmdHelp", QStringLiteral("&Help"));
     connect(cmdHelp_, &QPushButton::clicked, this, &frmDebtFreePlan::cmdHelp_Click);
     for (QPushButton* button : {cmdExport_, cmdPrint_, cmdHelp_}) {
         top->addWidget(button);
@@ -265,7 +267,7 @@ void frmDebtFreePlan::BuildControls() {
 
 QLayout* frmDebtFreePlan::BuildTargetRow() {
     auto* row = new QHBoxLayout;
-    chkTarget_ = new QCheckBox(QStringLiteral("Debt-free by:"), this);
+    chkTarget_ = new QCheckBox(QStringLiteral("&Debt-free by:"), this);
     chkTarget_->setObjectName(QStringLiteral("chkTarget"));
     dtpTarget_ = MakeMonthPicker(this);
     dtpTarget_->setObjectName(QStringLiteral("dtpTarget"));

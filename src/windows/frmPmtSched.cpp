@@ -6,6 +6,8 @@
 
 #include "ExportCommand.h"
 #include "PrintCommand.h"
+#include "ResizeAnchors.h"
+#include "ScreenFit.h"
 #include "engine/PayoffEngine.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberFormat.h"
@@ -26,7 +28,7 @@ frmPmtSched::frmPmtSched(const PayoffEngine& engine, PayoffChoice selected, cons
     : QDialog(parent), dialogs_(dialogs), listName_(listName) {
     setObjectName(QStringLiteral("frmPmtSched"));
     setWindowTitle(QStringLiteral("Payment Schedule"));
-    MakeFixedDialog(this);
+    MakeResizableDialog(this);
     Load(engine, selected, listName, debtCount);
     BuildControls();
 }
@@ -34,15 +36,15 @@ frmPmtSched::frmPmtSched(const PayoffEngine& engine, PayoffChoice selected, cons
 frmPmtSched::~frmPmtSched() = default;
 
 void frmPmtSched::BuildControls() {
-    SetFixedSizeInTwips(this, 17025, 11745);
+    SetSizeInTwips(this, 17025, 11745);
     UseFormFont(this);
 
-    cmdPrint_ = new QPushButton(QStringLiteral("Print"), this);
+    cmdPrint_ = new QPushButton(QStringLiteral("&Print"), this);
     cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint_->setAutoDefault(false);
     PlaceInTwips(cmdPrint_, 13920, 240, 975, 255);
     connect(cmdPrint_, &QPushButton::clicked, this, &frmPmtSched::cmdPrint_Click);
-    cmdExport_ = new QPushButton(QStringLiteral("Export"), this);
+    cmdExport_ = new QPushButton(QStringLiteral("&Export"), this);
     cmdExport_->setObjectName(QStringLiteral("cmdExport"));
     cmdExport_->setAutoDefault(false);
     PlaceInTwips(cmdExport_, 15120, 240, 1215, 255);
@@ -52,6 +54,9 @@ void frmPmtSched::BuildControls() {
     vsPmtSchedView_ = std::make_unique<GridView>(vsPmtSched_, this);
     vsPmtSchedView_->setObjectName(QStringLiteral("vsPmtSched"));
     PlaceInTwips(vsPmtSchedView_.get(), 360, 600, kTableWidth, 10815);
+    // The schedule takes the room the window gains or gives up; the buttons keep their place.
+    (new ResizeAnchors(this))->Add(vsPmtSchedView_.get(), Qt::Horizontal | Qt::Vertical);
+    ScreenFit::Attach(this);
 }
 
 void frmPmtSched::cmdPrint_Click() {

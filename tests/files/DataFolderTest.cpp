@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -136,6 +137,49 @@ TEST_F(DataFolderTest, DevelopmentFolderKeepsEverythingInPlace) {
     EXPECT_EQ(setup.listFolder, "");
     EXPECT_FALSE(FileSystem::FolderExists(localData));
     EXPECT_EQ(Names(program()), std::vector<std::string>{"a.pyl"});
+}
+
+// Moving the lists out of an installed program's folder would break its package for every user.
+struct MoveCase {
+    const char* name;
+    const char* programFolder;
+    bool writable;
+    bool root;
+    bool mayMove;
+};
+
+class MayMoveListFilesTest : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(MayMoveListFilesTest, MovesOnlyOutOfTheUsersOwnFolder) {
+    const MoveCase& c = GetParam();
+    EXPECT_EQ(DataFolder::MayMoveListFiles(c.programFolder, c.writable, c.root), c.mayMove);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, MayMoveListFilesTest,
+    testing::Values(MoveCase{"UsersOwnFolder", "/home/ann/paylode", true, false, true},
+                    MoveCase{"UsersOwnFolderRunByRoot", "/home/ann/paylode", true, true, false},
+                    MoveCase{"PackageFolderRunByRoot", "/usr/lib/paylode", true, true, false},
+                    MoveCase{"PackageFolder", "/usr/lib/paylode", false, false, false},
+                    MoveCase{"LocalInstallTheUserCanWrite", "/usr/local/lib/paylode", true, false, false},
+                    MoveCase{"OptFolderTheUserCanWrite", "/opt/paylode", true, false, false},
+                    MoveCase{"ReadOnlyFolder", "/home/ann/paylode", false, false, false},
+                    MoveCase{"FolderNamedLikeUsr", "/home/ann/usr/paylode", true, false, true}),
+    [](const testing::TestParamInfo<MoveCase>& tested) { return std::string(tested.param.name); });
+
+// As root (CI runs so), a start from a folder root can write still leaves the lists in place.
+TEST_F(DataFolderTest, SetUpCopiesTheListsWhenTheyMayNotMove) {
+    WriteText(InProgram("a.pyl"), "list a");
+    const std::string localData = root_ / "home/.local/share";
+
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root: a user's own folder lets the lists move";
+    }
+    const DataFolderSetup setup = DataFolder::SetUpDataFolder(program(), localData, {});
+
+    EXPECT_EQ(Names(setup.dataFolder), (std::vector<std::string>{"a.pyl", "a_sys.bkp"}));
+    EXPECT_EQ(Names(program()), std::vector<std::string>{"a.pyl"});
+    EXPECT_EQ(ReadText(InProgram("a.pyl")), "list a");
 }
 
 TEST(FolderWritableTest, TriesToCreateAFile) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -94,7 +95,7 @@ TEST_F(StartupTest, AnEmptyLockFileInTheDataFolderDoesNotBlock) {
     EXPECT_NE(started.Value().instance, nullptr);
 }
 
-TEST_F(StartupTest, TheDataFolderIsMadeAndTheInstalledListsMoveIntoIt) {
+TEST_F(StartupTest, TheDataFolderIsMadeAndTheInstalledListsComeIntoIt) {
     WriteText(folder_ / "program/Sample.pyl", "sample list");
 
     ScriptedDialogs dialogs;
@@ -106,7 +107,9 @@ TEST_F(StartupTest, TheDataFolderIsMadeAndTheInstalledListsMoveIntoIt) {
     EXPECT_EQ(started.Value().folders.listFolder, folder_ / "share/Paylode");
     EXPECT_EQ(ReadText(folder_ / "share/Paylode/Sample.pyl"), "sample list");
     EXPECT_EQ(ReadText(folder_ / "share/Paylode/Sample_sys.bkp"), "sample list");
-    EXPECT_FALSE(CheckFileExists(folder_ / "program/Sample.pyl"));
+    // Root may write into any program folder, an installed one too: the list stays there for the
+    // other users.
+    EXPECT_EQ(CheckFileExists(folder_ / "program/Sample.pyl"), ::geteuid() == 0);
 }
 
 }  // namespace

@@ -61,15 +61,15 @@ TEST_F(MainWindowTest, StartsWithAnEmptyLaidOutTableAndItsLists) {
     EXPECT_EQ(window.txtAddPmt()->text(), QStringLiteral("0"));
     EXPECT_FALSE(window.DataChanged());
     EXPECT_TRUE(DebtCommandsDisabled());
-    EXPECT_EQ(window.cmdEnter()->text(), QStringLiteral("Add"));
-    EXPECT_EQ(window.cmdClear()->text(), QStringLiteral("Clear"));
+    EXPECT_EQ(window.cmdEnter()->text().remove(u'&'), QStringLiteral("Add"));
+    EXPECT_EQ(window.cmdClear()->text().remove(u'&'), QStringLiteral("Clear"));
 }
 
 TEST_F(MainWindowTest, MenusHoldEveryEntryInOrder) {
     const auto entries = [](QMenu* menu) {
         QStringList texts;
         for (QAction* action : menu->actions()) {
-            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text().remove(u'&'));
         }
         return texts;
     };
@@ -235,8 +235,8 @@ TEST_F(MainWindowTest, ADoubleClickedRowComesBackForEditingAndUpdateWritesItBack
     window.SetDataChanged(false);
 
     QTest::mouseDClick(window.vsDebtListView()->viewport(), Qt::LeftButton, {}, RowCentre(2));
-    EXPECT_EQ(window.cmdEnter()->text(), QStringLiteral("Update"));
-    EXPECT_EQ(window.cmdClear()->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(window.cmdEnter()->text().remove(u'&'), QStringLiteral("Update"));
+    EXPECT_EQ(window.cmdClear()->text().remove(u'&'), QStringLiteral("Cancel"));
     EXPECT_EQ(window.Text2()->text(), QStringLiteral("Bank"));
     EXPECT_EQ(window.Text3()->text(), QStringLiteral("1234.50"));
     EXPECT_EQ(window.text4()->text(), QStringLiteral("25.00"));
@@ -250,8 +250,8 @@ TEST_F(MainWindowTest, ADoubleClickedRowComesBackForEditingAndUpdateWritesItBack
     window.cmdEnter()->click();
     EXPECT_EQ(Row(2), (Cells{"2", "Bank", "$1,234.50", "14.1000", "$40.00", "$12.00", "Daily"}));
     EXPECT_EQ(Row(1)[1], "Visa");
-    EXPECT_EQ(window.cmdEnter()->text(), QStringLiteral("Add"));
-    EXPECT_EQ(window.cmdClear()->text(), QStringLiteral("Clear"));
+    EXPECT_EQ(window.cmdEnter()->text().remove(u'&'), QStringLiteral("Add"));
+    EXPECT_EQ(window.cmdClear()->text().remove(u'&'), QStringLiteral("Clear"));
     EXPECT_TRUE(window.DataChanged());
 
     // The amount of the row loaded last goes with the next debt added.
@@ -278,7 +278,7 @@ TEST_F(MainWindowTest, AnUpdateReachesARowBeyondSixteenBitsOfAnOpenedList) {
 TEST_F(MainWindowTest, ADoubleClickWithoutASelectedRowDoesNothing) {
     Add({"Visa", "1000", "25", "14.1"});
     window.vsDebtList_DblClick();
-    EXPECT_EQ(window.cmdEnter()->text(), QStringLiteral("Add"));
+    EXPECT_EQ(window.cmdEnter()->text().remove(u'&'), QStringLiteral("Add"));
     EXPECT_TRUE(window.Text2()->text().isEmpty());
 }
 

@@ -80,7 +80,8 @@ protected:
     }
 
     GridTable& Results() const { return *Child<GridView>("vsRecalcDebt")->Table(); }
-    QString Caption(const char* name) const { return Child<QAbstractButton>(name)->text(); }
+    // A button's caption as read, without the mark of its mnemonic.
+    QString Caption(const char* name) const { return Child<QAbstractButton>(name)->text().remove(u'&'); }
     QString Amount() const { return Child<QLineEdit>("txtAddPmt2")->text(); }
     QLabel* Advice() const { return Child<QLabel>("Label1"); }
 
@@ -298,17 +299,99 @@ TEST_F(frmDebtCalcTest, ViewButtonSwitchesBetweenSummaryAndDetails) {
     EXPECT_EQ(Caption("cmdViewDtls"), QStringLiteral("View Details"));
 }
 
-TEST_F(frmDebtCalcTest, RecalculatingFromTheDetailsKeepsThemButOffersThemAgain) {
+// The button always names the view its click shows, after a recalculation too.
+TEST_F(frmDebtCalcTest, RecalculatingFromTheDetailsKeepsThemAndOffersTheSummary) {
+    const std::vector<bool> summary = {true, true, false, true, true, false, false, false};
     Open();
     Click("cmdViewDtls");
 
     Click("cmdCalc");
 
     EXPECT_EQ(HiddenDetailColumns(Results()), std::vector<bool>(8, false));
-    EXPECT_EQ(Caption("cmdViewDtls"), QStringLiteral("View Details"));
-    Click("cmdViewDtls");
-    EXPECT_EQ(HiddenDetailColumns(Results()), std::vector<bool>(8, false));
     EXPECT_EQ(Caption("cmdViewDtls"), QStringLiteral("View Summary"));
+    Click("cmdViewDtls");
+    EXPECT_EQ(HiddenDetailColumns(Results()), summary);
+    EXPECT_EQ(Caption("cmdViewDtls"), QStringLiteral("View Details"));
+}
+
+TEST_F(frmDebtCalcTest, RecalculatingFromTheSummaryKeepsItAndOffersTheDetails) {
+    Open();
+
+    Click("cmdCalc");
+
+    EXPECT_EQ(Caption("cmdViewDtls"), QStringLiteral("View Details"));
+}
+
+// A changed choice or amount leaves the table behind until the next calculation, and the window
+// says so beside "Re Calculate Results".
+enum class Change { PayoffOption, Acceleration, TypedAmount, PercentOfIncome };
+
+struct StaleCase {
+    friend void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    Change change;
+};
+
+class ResultsStale : public frmDebtCalcTest, public ::testing::WithParamInterface<StaleCase> {
+protected:
+    void MakeChange(Change change) {
+        switch (change) {
+            case Change::PayoffOption:
+                Click("optDebt(1)");
+                break;
+            case Change::Acceleration:
+                Click("optaccel(1)");
+                break;
+            case Change::TypedAmount:
+                QTest::keyClicks(Child<QLineEdit>("txtAddPmt2"), QStringLiteral("50"));
+                break;
+            case Change::PercentOfIncome:
+                ChoosePercent(10);
+                break;
+        }
+    }
+};
+
+TEST_P(ResultsStale, NoteShowsUntilTheNextCalculation) {
+    Open(QStringLiteral("Home"), QStringLiteral("2500"));
+    QWidget* note = Child<QWidget>("lblStale");
+    QPushButton* recalculate = Child<QPushButton>("cmdCalc");
+    EXPECT_FALSE(window->IsStale());
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_FALSE(recalculate->font().bold());
+
+    MakeChange(GetParam().change);
+
+    EXPECT_TRUE(window->IsStale());
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(recalculate->font().bold());
+    EXPECT_LE(recalculate->sizeHint().width(), recalculate->width()) << "the bold caption is cut";
+    EXPECT_LE(recalculate->geometry().right(), note->geometry().left());
+    Click("cmdCalc");
+    EXPECT_FALSE(window->IsStale());
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_FALSE(recalculate->font().bold());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ResultsStale,
+                         ::testing::Values(StaleCase{"PayoffOption", Change::PayoffOption},
+                                           StaleCase{"Acceleration", Change::Acceleration},
+                                           StaleCase{"TypedAmount", Change::TypedAmount},
+                                           StaleCase{"PercentOfIncome", Change::PercentOfIncome}),
+                         [](const ::testing::TestParamInfo<StaleCase>& tested) {
+                             return std::string(tested.param.name);
+                         });
+
+TEST_F(frmDebtCalcTest, EnterInTheAmountBoxRecalculates) {
+    Open();
+    QLineEdit* amount = Child<QLineEdit>("txtAddPmt2");
+    amount->setFocus();
+    amount->setText(QStringLiteral("75"));
+
+    QTest::keyClick(amount, Qt::Key_Return);
+
+    EXPECT_EQ(debtList.TextMatrix(1, 5), "75");
+    EXPECT_FALSE(window->IsStale());
 }
 
 TEST_F(frmDebtCalcTest, BestOptionShowsTheAdviceAndASingleOptionHidesItAgain) {

@@ -315,7 +315,7 @@ TEST(frmDebtCalcPlanButton, OpensThePlanWithTheAdditionalAmount) {
     results.findChild<QLineEdit*>(QStringLiteral("txtAddPmt2"))->setText(QStringLiteral("75abc"));
     auto* button = results.findChild<QPushButton*>(QStringLiteral("cmdPlan"));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), QStringLiteral("Debt-Free Plan"));
+    EXPECT_EQ(button->text().remove(u'&'), QStringLiteral("Debt-Free Plan"));
     ASSERT_EQ(debtList.TextMatrix(1, 1), "Visa");  // sorted by rate
 
     std::shared_ptr<const DisplayedPlan> shown;

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "GridModel.h"
+#include "GridTextWidths.h"
 
 namespace paylode {
 
@@ -49,6 +50,10 @@ GridView::GridView(GridTable& table, QWidget* parent)
         PlaceOverlays();
     });
     connect(model_, &QAbstractItemModel::modelReset, this, &GridView::SyncCurrentRow);
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                WidenForRows(topLeft.row(), bottomRight.row());
+            });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { OnCurrentRowChanged(current); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
@@ -113,11 +118,13 @@ void GridView::ApplyLayout() {
         }
     }
 
+    // A column is never narrower than its widest text: money or a heading is never cut.
+    const std::vector<int> needed = WidestTextWidths(*table, *this);
     for (QTableView* view : {static_cast<QTableView*>(this), topView_, leftView_, cornerView_}) {
         view->horizontalHeader()->setDefaultSectionSize(TwipsToPixelsX(kDefaultColWidth));
         view->verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(defaultHeight));
         for (int c = 0; c < cols; ++c) {
-            view->setColumnWidth(c, TwipsToPixelsX(table->ColWidth(c)));
+            view->setColumnWidth(c, std::max(TwipsToPixelsX(table->ColWidth(c)), needed[c]));
             view->setColumnHidden(c, table->ColHidden(c));
         }
         // The fixed-rows views never show the data rows.
@@ -129,6 +136,44 @@ void GridView::ApplyLayout() {
                 view->setRowHeight(r, TwipsToPixelsY(height));
             }
         }
+    }
+}
+
+int GridView::ShownColumnsWidth() const {
+    int width = 0;
+    for (int col = 0; col < model()->columnCount(); ++col) {
+        width += isColumnHidden(col) ? 0 : columnWidth(col);
+    }
+    return width;
+}
+
+// Changed cells may need more room than their columns have; a column never narrows for them, so
+// that typing or a fill never makes the table jump.
+void GridView::WidenForRows(int firstRow, int lastRow) {
+    const GridTable* table = Table();
+    if (table == nullptr) {
+        return;
+    }
+    const std::vector<int> needed = WidestTextWidths(*table, *this, firstRow, lastRow);
+    bool widened = false;
+    for (int c = 0; c < static_cast<int>(needed.size()); ++c) {
+        if (needed[c] > columnWidth(c)) {
+            for (QTableView* view : {static_cast<QTableView*>(this), topView_, leftView_, cornerView_}) {
+                view->setColumnWidth(c, needed[c]);
+            }
+            widened = true;
+        }
+    }
+    if (widened) {
+        PlaceOverlays();
+    }
+}
+
+void GridView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        ApplyLayout();
+        PlaceOverlays();
     }
 }
 

@@ -13,9 +13,9 @@ class GridModel;
 // The view of a grid table used by every table of the program. Fixed rows and columns stay in
 // place while the rest scrolls: small overlay views that share the model cover the top rows, the
 // left columns and their corner. Widths and heights are the table's twips at the screen's logical
-// resolution; merged cells are spans, worked out for the rows on screen only, so that a table of
-// 100,000 rows scrolls smoothly. The view reaches its table only through its model, which lets go
-// of a table that is destroyed first.
+// resolution, a column widened where a text needs more; merged cells are spans, worked out for the rows on
+// screen only, so that a table of 100,000 rows scrolls smoothly. The view reaches its table only through its
+// model, which lets go of a table that is destroyed first.
 class GridView : public QTableView {
     Q_OBJECT
 public:
@@ -28,6 +28,9 @@ public:
 
     int TwipsToPixelsX(int twips) const;
     int TwipsToPixelsY(int twips) const;
+
+    // The width of the shown columns together, in pixels.
+    int ShownColumnsWidth() const;
 
     // Shows the table's current row as the selection, after code set it without a click.
     void SyncCurrentRow();
@@ -51,6 +54,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void updateGeometries() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,6 +62,7 @@ private:
     QTableView* MakeOverlay();
     void ApplyLayout();
     void ApplySpans();
+    void WidenForRows(int firstRow, int lastRow);
     void PlaceOverlays();
     int FixedHeight() const;
     int FixedWidth() const;
