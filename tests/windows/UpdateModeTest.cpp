@@ -39,15 +39,15 @@ protected:
 
     void ExpectCarLoanLoaded() {
         EXPECT_TRUE(window.InUpdateMode());
-        EXPECT_EQ(window.cmdEnter()->text(), QStringLiteral("Update"));
+        EXPECT_EQ(window.cmdEnter()->text().remove(u'&'), QStringLiteral("Update"));
         EXPECT_EQ(window.Text2()->text(), QStringLiteral("Car loan"));
         EXPECT_EQ(window.Text3()->text(), QStringLiteral("9000.00"));
     }
 
     void ExpectEndedWithEmptyFields() {
         EXPECT_FALSE(window.InUpdateMode());
-        EXPECT_EQ(window.cmdEnter()->text(), QStringLiteral("Add"));
-        EXPECT_EQ(window.cmdClear()->text(), QStringLiteral("Clear"));
+        EXPECT_EQ(window.cmdEnter()->text().remove(u'&'), QStringLiteral("Add"));
+        EXPECT_EQ(window.cmdClear()->text().remove(u'&'), QStringLiteral("Clear"));
         EXPECT_TRUE(window.Text2()->text().isEmpty());
         EXPECT_TRUE(window.Text3()->text().isEmpty());
         EXPECT_TRUE(window.text4()->text().isEmpty());

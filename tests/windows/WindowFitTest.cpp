@@ -195,9 +195,9 @@ TEST_F(WindowFitTest, ScheduleHelpPlanAndAboutFitALaptopScreen) {
     ScreenFit::FitTo(&help, kLaptop);
     ExpectInside(help, kLaptop);
 
-    frmDebtFreePlan plan(
-        DebtFreePlanSetup{ReadPlanDebts(window.vsDebtList()).debts, dialogs, 100, window.Text5()->text()},
-        &window);
+    frmDebtFreePlan plan(DebtFreePlanSetup{ReadPlanDebts(window.vsDebtList()).Value().debts, dialogs, 100,
+                                           window.Text5()->text()},
+                         &window);
     plan.show();
     ScreenFit::FitTo(&plan, kLaptop);
     ExpectInside(plan, kLaptop);
@@ -231,9 +231,9 @@ TEST_F(WindowFitTest, TablesAndTheHelpTextTakeTheRoomAWindowGains) {
     help.resize(help.size() + QSize(120, 90));
     EXPECT_EQ(help.findChild<QTextBrowser*>()->size(), text + QSize(120, 90));
 
-    frmDebtFreePlan plan(
-        DebtFreePlanSetup{ReadPlanDebts(window.vsDebtList()).debts, dialogs, 100, window.Text5()->text()},
-        &window);
+    frmDebtFreePlan plan(DebtFreePlanSetup{ReadPlanDebts(window.vsDebtList()).Value().debts, dialogs, 100,
+                                           window.Text5()->text()},
+                         &window);
     plan.show();
     ExpectResizable(plan);
 }
