@@ -105,6 +105,24 @@ QRadioButton* MakeOption(QGroupBox* frame, QButtonGroup* group, const char* name
     return button;
 }
 
+// Widens `frame` so that each of its options shows its whole caption in this font, taking the room
+// from `neighbour` at its right, whose right edge stays where it is.
+void WidenToCaptions(QGroupBox* frame, QGroupBox* neighbour) {
+    int excess = 0;
+    for (const QRadioButton* option : frame->findChildren<QRadioButton*>()) {
+        excess = std::max(excess, option->sizeHint().width() - option->width());
+    }
+    if (excess == 0) {
+        return;
+    }
+    for (QRadioButton* option : frame->findChildren<QRadioButton*>()) {
+        option->resize(option->width() + excess, option->height());
+    }
+    frame->resize(frame->width() + excess, frame->height());
+    neighbour->setGeometry(neighbour->x() + excess, neighbour->y(), neighbour->width() - excess,
+                           neighbour->height());
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int x, int y, int width) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
@@ -174,6 +192,8 @@ void frmDebtCalc::BuildControls() {
     MakeOption(Frame4_, optaccel_, "optaccel", 1, QStringLiteral("I don't want to acce&lerate payments"),
                720);
     Label10_ = MakeLabel(Frame4_, "Label10", QStringLiteral("What is this?"), 2040, 360, 1200, 255);
+    // "Calculate in order that I enter " is wider than its frame in some fonts.
+    WidenToCaptions(Frame3_, Frame4_);
     StyleAsLink(Label10_, QColor(0, 0, 192));
     Label10_->installEventFilter(this);
 

@@ -155,7 +155,7 @@ TEST_F(WindowFitTest, ResultsFitALaptopScreenInEveryView) {
 
 // Every button of the window shows its whole caption.
 void ExpectCaptionsWhole(const QWidget& window) {
-    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (button->isVisible()) {
             EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
         }
