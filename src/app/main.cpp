@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTextStream>
 #include <memory>
 
 #include "engine/PayoffEngine.h"
+#include "platform/qt/HandOver.h"
 #include "platform/qt/QtDialogs.h"
+#include "windows/HandOverCommand.h"
 #include "windows/ListFileCommands.h"
 #include "windows/Startup.h"
 #include "windows/Version.h"
@@ -28,10 +31,14 @@ int main(int argc, char** argv) {
                                     QStringLiteral("[list]"));
     arguments.process(app);
 
+    const QStringList lists = arguments.positionalArguments();
+    const QString list = lists.isEmpty() ? QString() : QFileInfo(lists.first()).absoluteFilePath();
+
     paylode::QtDialogs dialogs;
-    // Holds the instance lock until the program ends: a second start sees it and ends at once.
+    // Holds the instance lock until the program ends: a second start sees it, hands its list over
+    // and ends at once.
     const paylode::ResultOf<paylode::Startup::Started, int> started =
-        paylode::Startup::Run(dialogs, QApplication::applicationDirPath());
+        paylode::Startup::Run(dialogs, QApplication::applicationDirPath(), list);
     if (started.Failed()) {
         return started.Error();
     }
@@ -41,9 +48,22 @@ int main(int argc, char** argv) {
     const auto engine = std::make_unique<paylode::PayoffEngine>();
     paylode::frmDebReduction window(paylode::AppServices{dialogs, *engine});
     paylode::ListFileCommands& commands = paylode::ListFileCommands::Attach(window, started.Value().folders);
+    paylode::HandOverCommand& handOver = paylode::HandOverCommand::Attach(window);
+    std::unique_ptr<paylode::HandOverServer> server;
+    if (!started.Value().handOverSocket.isEmpty()) {
+        auto listening = paylode::HandOverServer::Listen(started.Value().handOverSocket);
+        if (listening.IsOk()) {
+            server = std::move(listening.Value());
+            QObject::connect(server.get(), &paylode::HandOverServer::Received, &handOver,
+                             &paylode::HandOverCommand::Receive);
+        } else {
+            // Nothing the user can mend here: a second start still says "Paylode is already running. "
+            QTextStream(stderr) << QString::fromStdString(listening.Description()) << '\n';
+        }
+    }
     window.show();
-    if (const QStringList lists = arguments.positionalArguments(); !lists.isEmpty()) {
-        commands.OpenListFile(QFileInfo(lists.first()).absoluteFilePath());
+    if (!list.isEmpty()) {
+        commands.OpenListFile(list);
     }
     return QApplication::exec();
 }

@@ -1,7 +1,10 @@
 #include "DataFolder.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <unistd.h>
@@ -31,11 +34,13 @@ bool Quiet(const FileFailure& failure) {
            failure.kind == FileFailureKind::MissingPath;
 }
 
-// Adds the message of a failure that is shown.
-void Report(const FileOutcome& outcome, const std::string& sourcePath, std::vector<std::string>& messages) {
+// The message of a failure that is shown: the reason in words, the file the copy was going to,
+// what became of the list, and the list's own path.
+void Report(const FileOutcome& outcome, const std::string& destination, const std::string& fate,
+            const std::string& sourcePath, std::vector<std::string>& messages) {
     if (outcome.Failed() && !Quiet(outcome.Error())) {
-        messages.push_back("error copying file : " + std::to_string(outcome.Error().number) + " " +
-                           outcome.Error().description + " " + sourcePath);
+        messages.push_back("error copying file : " + outcome.Error().description + " (" + destination +
+                           "); " + fate + ": " + sourcePath);
     }
 }
 
@@ -45,15 +50,37 @@ bool SameContent(const std::string& first, const std::string& second) {
     return a.IsOk() && b.IsOk() && a.Value() == b.Value();
 }
 
+// The installed list leaves the program folder only where an identical copy of it is known to be
+// in the data folder: moved there whole, or, when the user's list of that name stays, in its
+// backup. Whatever fails, the list is still somewhere.
 void MoveOne(const std::string& sourcePath, const std::string& targetPath, const std::string& backupPath,
              std::vector<std::string>& messages) {
-    Report(FileSystem::CopyFile(sourcePath, backupPath), sourcePath, messages);
+    const FileOutcome backedUp = FileSystem::CopyFile(sourcePath, backupPath);
     const FileOutcome moved = FileSystem::MoveFile(sourcePath, targetPath);
-    if (moved.Failed() && moved.Error().kind == FileFailureKind::ExistingFile) {
-        (void)FileSystem::DeleteFile(sourcePath);
-    } else {
-        Report(moved, sourcePath, messages);
+    if (moved.IsOk()) {
+        Report(backedUp, backupPath, "moved without a backup", sourcePath, messages);
+        return;
     }
+    if (moved.Error().kind != FileFailureKind::ExistingFile) {
+        Report(backedUp, backupPath, "left in place", sourcePath, messages);
+        if (backedUp.IsOk()) {
+            Report(moved, targetPath, "left in place", sourcePath, messages);
+        }
+        return;
+    }
+    if (!SameContent(sourcePath, backupPath) && !SameContent(sourcePath, targetPath)) {
+        // The user's list of that name stays, and no copy of the installed one is known: it stays.
+        const bool told = backedUp.Failed() && !Quiet(backedUp.Error());
+        Report(told ? backedUp
+                    : FileOutcome::Failure(
+                          FileFailure{FileFailureKind::Other, 0, "The backup is not the same as the list"}),
+               backupPath, "left in place", sourcePath, messages);
+        return;
+    }
+    // An identical copy is in the data folder; a list that cannot be deleted simply stays
+    // installed, and the next start finds the same copy and tries again.
+    Report(backedUp, backupPath, "no backup of", sourcePath, messages);
+    (void)FileSystem::DeleteFile(sourcePath);
 }
 
 // The installed file stays where it is. A backup equal to it means this version was copied at an
@@ -63,10 +90,19 @@ void CopyOnce(const std::string& sourcePath, const std::string& targetPath, cons
     if (SameContent(sourcePath, backupPath)) {
         return;
     }
-    Report(FileSystem::CopyFile(sourcePath, backupPath), sourcePath, messages);
+    Report(FileSystem::CopyFile(sourcePath, backupPath), backupPath, "no backup of", sourcePath, messages);
     if (!FileSystem::FileExists(targetPath)) {
-        Report(FileSystem::CopyFile(sourcePath, targetPath), sourcePath, messages);
+        Report(FileSystem::CopyFile(sourcePath, targetPath), targetPath, "not copied", sourcePath, messages);
     }
+}
+
+// Why no list can be written into `folder`, in words; nothing when it can be written. A folder
+// that refuses every file (a read-only file system) is told once, not once for every list.
+std::optional<std::string> WhyNotWritable(const std::string& folder) {
+    if (::access(folder.c_str(), W_OK | X_OK) == 0) {
+        return std::nullopt;
+    }
+    return std::string(std::strerror(errno));
 }
 
 }  // namespace
@@ -109,10 +145,17 @@ bool DataFolder::MayMoveListFiles(const std::string& programFolder, bool folderW
 std::vector<std::string> DataFolder::MoveListFilesToDataFolder(const std::string& source,
                                                                const std::string& target, bool mayMove) {
     std::vector<std::string> messages;
-    for (const std::string& name : FileSystem::FolderFileNames(source)) {
-        if (!EndsWithPyl(name)) {
-            continue;
-        }
+    std::vector<std::string> names = FileSystem::FolderFileNames(source);
+    std::erase_if(names, [](const std::string& name) { return !EndsWithPyl(name); });
+    if (names.empty()) {
+        return messages;
+    }
+    if (const std::optional<std::string> reason = WhyNotWritable(target)) {
+        messages.push_back("error copying file : " + *reason + " (" + target +
+                           "); the lists stay in: " + source);
+        return messages;
+    }
+    for (const std::string& name : names) {
         const std::string sourcePath = source + "/" + name;
         const std::string targetPath = target + "/" + name;
         const std::string backupPath = target + "/" + BackupName(name);

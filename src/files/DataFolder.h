@@ -27,10 +27,13 @@ public:
 
     // Moves every file of `source` whose name ends in "pyl" (exactly, lower case) into `target`,
     // leaving a backup "<name without .pyl>_sys.bkp" there; a list of that name already in
-    // `target` is never replaced: the installed copy refreshes the backup and is deleted. When the
-    // files may not move (see MayMoveListFiles), they are copied instead, once per installed
-    // version, so nothing fails and nothing is reported again at the next start.
-    // Returns the "error copying file : " messages to show.
+    // `target` is never replaced: the installed copy refreshes the backup and is deleted, but only
+    // once the backup (or the user's list) is known to hold the same bytes; a failed copy leaves
+    // it where it is. When the files may not move (see MayMoveListFiles), they are copied instead,
+    // once per installed version, so nothing fails and nothing is reported again at the next start.
+    // Returns the "error copying file : " messages to show: the reason in words, the file copied
+    // to and what became of the list, ending with its path; a `target` that cannot be written is
+    // one message for all the lists.
     static std::vector<std::string> MoveListFilesToDataFolder(const std::string& source,
                                                               const std::string& target, bool mayMove);
 

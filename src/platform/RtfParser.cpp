@@ -395,6 +395,13 @@ private:
                 OverLimit("more than " + std::to_string(limits_.maxRuns) + " changes of formatting");
                 return;
             }
+            // Qt lays a paragraph out in time that grows faster than its runs: the document's
+            // runs crowded into a few paragraphs would keep the window busy for minutes.
+            if (++paragraphRuns_ > limits_.maxParagraphRuns) {
+                OverLimit("more than " + std::to_string(limits_.maxParagraphRuns) +
+                          " changes of formatting in one paragraph");
+                return;
+            }
             paragraph_.runs.push_back({{}, state_.format});
         }
         if (c == U'\n') {
@@ -441,12 +448,14 @@ private:
         document_.paragraphs.push_back(std::move(paragraph_));
         paragraph_ = {};
         paragraphBytes_ = 0;
+        paragraphRuns_ = 0;
     }
 
     std::string_view rtf_;
     const RtfParser::Limits& limits_;
     std::size_t pos_ = 0;
     std::size_t runs_ = 0;
+    std::size_t paragraphRuns_ = 0;
     std::size_t lines_ = 0;
     std::size_t paragraphBytes_ = 0;
     std::size_t textBytes_ = 0;

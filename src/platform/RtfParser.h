@@ -19,7 +19,8 @@ namespace paylode {
 // description that says what is wrong and where, and nesting is capped so that no document can
 // exhaust the reader. What the reader hands on is bounded too, so that a text view can lay any
 // accepted document out quickly: font sizes are kept within 6 to 72 points, and a document with
-// more formatting runs, lines or text, or longer paragraphs, than the limits is refused.
+// more formatting runs, lines or text, or longer paragraphs or paragraphs of more runs, than the
+// limits is refused.
 class RtfParser {
 public:
     static constexpr int kMaxNesting = 100;
@@ -31,6 +32,7 @@ public:
     // stalls on documents of large fonts past about eight million.
     struct Limits {
         std::size_t maxRuns = 20000;            // runs of equal formatting in the whole document
+        std::size_t maxParagraphRuns = 500;     // runs of equal formatting in one paragraph
         std::size_t maxLines = 5000;            // paragraphs and line breaks
         std::size_t maxParagraphBytes = 16384;  // the text of one paragraph, in UTF-8
         std::size_t maxTextBytes = 128 * 1024;  // the text of the whole document, in UTF-8

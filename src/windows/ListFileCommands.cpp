@@ -53,7 +53,7 @@ ListFileCommands::ListFileCommands(frmDebReduction& window, const DataFolderSetu
     setObjectName(QStringLiteral("ListFileCommands"));
 }
 
-void ListFileCommands::OpenList() {
+bool ListFileCommands::MayReplaceList() {
     Dialogs& dialogs = window_.Services().dialogs;
     if (window_.DebtCount() >= 1 &&
         dialogs.Message(
@@ -61,6 +61,20 @@ void ListFileCommands::OpenList() {
             QStringLiteral(" Opening a new file will overwrite existing data.  Do you want to continue? "),
             MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
         dialogs.Message(&window_, QStringLiteral("Open file cancelled"), MessageIcon::Information);
+        return false;
+    }
+    return true;
+}
+
+void ListFileCommands::OpenHandedList(const QString& path) {
+    if (MayReplaceList()) {
+        OpenListFile(path);
+    }
+}
+
+void ListFileCommands::OpenList() {
+    Dialogs& dialogs = window_.Services().dialogs;
+    if (!MayReplaceList()) {
         return;
     }
     const std::optional<QString> chosen =

@@ -30,6 +30,9 @@ public:
     // Opens the list file at `path`, as File > Open does once the file is chosen: the file a user
     // named when starting the program (a double-click on it in a file manager).
     void OpenListFile(const QString& path);
+    // File > Open with the file already chosen: a list a second start handed over. The same
+    // question about the list on screen, the same refusals.
+    void OpenHandedList(const QString& path);
     // Both return whether the list was saved.
     bool SaveList();
     bool SaveListAs();
@@ -54,6 +57,8 @@ public:
 private:
     ListFileCommands(frmDebReduction& window, const DataFolderSetup& folders);
 
+    // File > Open's question before a list with debts is replaced: whether to go on.
+    bool MayReplaceList();
     enum class SaveTarget { CurrentFile, ChosenFile };
     bool WriteList(const QString& path, SaveTarget target);
     // Asks `question` when the list has changed: whether the command may go on (Yes and saved, or

@@ -22,16 +22,28 @@ public:
     // The user's local application-data folder; empty when the system names none.
     static QString GetSpecialFolderPath();
 
+    // Where the instance of a data folder keeps its second lock and serves the hand-over of a
+    // second start: the user's runtime folder, under a name made of the data folder's path.
+    struct InstancePlaces {
+        QString runtimeLock;     // empty when the system names no runtime folder
+        QString handOverSocket;  // empty likewise
+    };
+    static InstancePlaces PlacesFor(const std::string& dataFolder);
+
     // What a start that goes on holds.
     struct Started {
         std::unique_ptr<InstanceLock> instance;  // held until the program ends
         DataFolderSetup folders;
+        QString handOverSocket;  // where this instance serves second starts
     };
 
-    // Refuses a second instance on the same data folder ("Paylode is already running. ") and sets
-    // up the folders, showing the messages of the move. A start that cannot go on fails with the
-    // exit code the program ends with.
-    static ResultOf<Started, int> Run(Dialogs& dialogs, const QString& programFolder);
+    // Refuses a second instance on the same data folder and sets up the folders, showing the
+    // messages of the move. A second start hands `listPath` (absolute; empty for none) to the
+    // running instance and ends at once; only when none takes it does it say "Paylode is already
+    // running. ". A start that cannot make sure it is the only one refuses to run. A start that
+    // cannot go on fails with the exit code the program ends with.
+    static ResultOf<Started, int> Run(Dialogs& dialogs, const QString& programFolder,
+                                      const QString& listPath = {});
 };
 
 }  // namespace paylode

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "../platform/OtherUser.h"
 #include "../platform/TempFolder.h"
 #include "platform/FileSystem.h"
 
@@ -88,6 +89,61 @@ TEST_F(DataFolderTest, AFailedCopyIsShownAndTheMoveGoesOn) {
     EXPECT_EQ(messages[0].substr(messages[0].size() - InProgram("a.pyl").size() - 1),
               " " + InProgram("a.pyl"));
     EXPECT_EQ(ReadText(InData("a.pyl")), "list a");
+}
+
+// The installed list may only go where a copy of it is known to be: with the user's list of that
+// name staying and no backup made, it stays beside the program, and the message says why in words.
+TEST_F(DataFolderTest, AnInstalledListWithoutACopyInTheDataFolderStaysWhereItIs) {
+    WriteText(InProgram("Mine.pyl"), "installed list");
+    WriteText(InData("Mine.pyl"), "the user's list");
+    ::mkdir(InData("Mine_sys.bkp").c_str(), 0777);
+
+    const std::vector<std::string> messages = DataFolder::MoveListFilesToDataFolder(program(), data(), true);
+
+    EXPECT_EQ(ReadText(InProgram("Mine.pyl")), "installed list");
+    EXPECT_EQ(ReadText(InData("Mine.pyl")), "the user's list");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "error copying file : Is a directory (" + InData("Mine_sys.bkp") +
+                               "); left in place: " + InProgram("Mine.pyl"));
+}
+
+// The data folder's list of that name holding the same bytes is a known copy: the installed list
+// goes, and only its backup is missed.
+TEST_F(DataFolderTest, AnInstalledListGoesWhenTheDataFolderHoldsTheSameBytes) {
+    WriteText(InProgram("Mine.pyl"), "installed list");
+    WriteText(InData("Mine.pyl"), "installed list");
+    ::mkdir(InData("Mine_sys.bkp").c_str(), 0777);
+
+    EXPECT_EQ(DataFolder::MoveListFilesToDataFolder(program(), data(), true),
+              std::vector<std::string>{"error copying file : Is a directory (" + InData("Mine_sys.bkp") +
+                                       "); no backup of: " + InProgram("Mine.pyl")});
+
+    EXPECT_FALSE(CheckFileExists(InProgram("Mine.pyl")));
+    EXPECT_EQ(ReadText(InData("Mine.pyl")), "installed list");
+}
+
+// A data folder that takes no file (a read-only file system, a folder of another user's) is one
+// message for all the lists, in words, and every list stays beside the program.
+TEST_F(DataFolderTest, AnUnwritableDataFolderIsToldOnceAndMovesNothing) {
+    ::chmod(root_.Path().c_str(), 0755);
+    ::chmod(program().c_str(), 0777);
+    WriteText(InProgram("a.pyl"), "list a");
+    WriteText(InProgram("b.pyl"), "list b");
+    ::chmod(InProgram("a.pyl").c_str(), 0666);
+    ::chmod(InProgram("b.pyl").c_str(), 0666);
+    ::chmod(data().c_str(), 0555);
+
+    for (const bool mayMove : {true, false}) {
+        SCOPED_TRACE(mayMove ? "moved" : "copied");
+        EXPECT_TRUE(test::RunAsOtherUser([this, mayMove] {
+            const std::vector<std::string> messages =
+                DataFolder::MoveListFilesToDataFolder(program(), data(), mayMove);
+            return messages == std::vector<std::string>{"error copying file : Permission denied (" + data() +
+                                                        "); the lists stay in: " + program()};
+        }));
+        EXPECT_EQ(Names(program()), (std::vector<std::string>{"a.pyl", "b.pyl"}));
+        EXPECT_TRUE(Names(data()).empty());
+    }
 }
 
 // A system-wide install: the program folder cannot be written, so the lists are copied, and a

@@ -8,9 +8,11 @@
 #include <csignal>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "OtherUser.h"
 #include "TempFolder.h"
+#include "platform/FileSystem.h"
 #include "support/CaseName.h"
 
 namespace paylode {
@@ -68,11 +70,24 @@ struct LeftOverCase {
 
 class LeftOverLockFileTest : public testing::TestWithParam<LeftOverCase> {};
 
+// What is left at the lock's name stays there untouched; where it can hold no lock, the lock in
+// the runtime folder counts alone.
 TEST_P(LeftOverLockFileTest, NeverBlocksAStart) {
     TempFolder folder;
+    TempFolder runtime;
     const std::string path = folder / ".paylode.lock";
     GetParam().make(path);
-    EXPECT_NE(InstanceLock::Take(path).lock, nullptr);
+    struct stat before {};
+    ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+
+    const InstanceLock::Claim first = InstanceLock::Take({path, runtime / "paylode.lock"});
+    EXPECT_NE(first.lock, nullptr);
+    EXPECT_TRUE(InstanceLock::Take({path, runtime / "paylode.lock"}).heldElsewhere);
+
+    struct stat after {};
+    ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,12 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InstanceLockTest, AnUnreadableLockFileNeverBlocksAStart) {
     TempFolder folder;
+    TempFolder runtime;
     ::chmod(folder.Path().c_str(), 0777);
+    ::chmod(runtime.Path().c_str(), 0777);
     const std::string path = folder / ".paylode.lock";
     WriteText(path, "123\n");
     ::chmod(path.c_str(), 0);
 
-    EXPECT_TRUE(test::RunAsOtherUser([&path] { return InstanceLock::Take(path).lock != nullptr; }));
+    EXPECT_TRUE(test::RunAsOtherUser([&] {
+        const InstanceLock::Claim first = InstanceLock::Take({path, runtime / "paylode.lock"});
+        return first.lock != nullptr && InstanceLock::Take({path, runtime / "paylode.lock"}).heldElsewhere;
+    }));
+    EXPECT_EQ(test::ReadText(path), "123\n");
 }
 
 TEST(InstanceLockTest, ALockThatCannotBeMadeLetsTheProgramStart) {
@@ -103,6 +124,69 @@ TEST(InstanceLockTest, ALockThatCannotBeMadeLetsTheProgramStart) {
     ::mkdir((folder / ".paylode.lock").c_str(), 0777);
     const InstanceLock::Claim claim = InstanceLock::Take(folder / ".paylode.lock");
     EXPECT_FALSE(claim.heldElsewhere);
+    EXPECT_EQ(claim.failure, folder / ".paylode.lock" + ": Is a directory");
+}
+
+// A lock file this user can read but not write is locked where it is: replacing it would let two
+// starts at once each lock a file of their own.
+TEST(InstanceLockTest, AReadOnlyLockFileIsLockedInPlace) {
+    TempFolder folder;
+    ::chmod(folder.Path().c_str(), 0777);
+    const std::string path = folder / ".paylode.lock";
+    WriteText(path, "123\n");
+    ::chmod(path.c_str(), 0444);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    EXPECT_TRUE(test::RunAsOtherUser([&path] {
+        const InstanceLock::Claim first = InstanceLock::Take(path);
+        return first.lock != nullptr && InstanceLock::Take(path).heldElsewhere;
+    }));
+
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+// A data folder on a read-only file system, or of another account: an existing lock file there
+// still locks, and without one the runtime folder's lock keeps the second start out.
+TEST(InstanceLockTest, AReadOnlyDataFolderIsStillOneInstance) {
+    TempFolder folder;
+    TempFolder runtime;
+    ::chmod(runtime.Path().c_str(), 0777);
+    const std::string withFile = folder / "with";
+    const std::string without = folder / "without";
+    ::mkdir(withFile.c_str(), 0755);
+    ::mkdir(without.c_str(), 0755);
+    WriteText(withFile + "/.paylode.lock", "");
+    ::chmod((withFile + "/.paylode.lock").c_str(), 0644);
+    ::chmod(folder.Path().c_str(), 0755);
+    if (::geteuid() != 0) {
+        ::chmod(withFile.c_str(), 0555);
+        ::chmod(without.c_str(), 0555);
+    }
+
+    EXPECT_TRUE(test::RunAsOtherUser([&] {
+        const InstanceLock::Claim first = InstanceLock::Take(withFile + "/.paylode.lock");
+        return first.lock != nullptr && InstanceLock::Take(withFile + "/.paylode.lock").heldElsewhere;
+    }));
+    EXPECT_TRUE(test::RunAsOtherUser([&] {
+        const std::vector<std::string> paths{without + "/.paylode.lock", runtime / "paylode.lock"};
+        const InstanceLock::Claim first = InstanceLock::Take(paths);
+        return first.lock != nullptr && InstanceLock::Take(paths).heldElsewhere;
+    }));
+    EXPECT_FALSE(CheckFileExists(without + "/.paylode.lock"));
+}
+
+// Two starts at once: the lock held by a running instance is the first one met, so the second
+// start gives way before it takes any lock that could refuse the first.
+TEST(InstanceLockTest, TheSecondClaimLeavesEveryLockToTheFirst) {
+    TempFolder folder;
+    const std::vector<std::string> paths{folder / "data.lock", folder / "runtime.lock"};
+    const InstanceLock::Claim first = InstanceLock::Take(paths);
+    ASSERT_NE(first.lock, nullptr);
+    EXPECT_TRUE(InstanceLock::Take(paths).heldElsewhere);
+    EXPECT_TRUE(InstanceLock::Take(folder / "runtime.lock").heldElsewhere);
 }
 
 }  // namespace

@@ -202,5 +202,31 @@ INSTANTIATE_TEST_SUITE_P(
                               "more than 20 bytes of text at byte 38"}),
     test::CaseName());
 
+// The runs of one paragraph are counted apart from the document's: a paragraph mark starts again.
+class RtfParagraphRunsTest : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(RtfParagraphRunsTest, TakesUpToTheLimitInEachParagraphAndRefusesBeyond) {
+    RtfParser::Limits limits;
+    limits.maxParagraphRuns = 2;
+    RichText document;
+    const Result result = RtfParser::Parse(GetParam().rtf, document, limits);
+    if (GetParam().description.empty()) {
+        EXPECT_TRUE(result.IsOk()) << result.Description();
+        return;
+    }
+    ASSERT_TRUE(result.Failed());
+    EXPECT_EQ(result.Description(), GetParam().description);
+    EXPECT_TRUE(document.paragraphs.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, RtfParagraphRunsTest,
+    testing::Values(LimitCase{"TwoRunsInEachParagraph", R"({\rtf1 a\b b\par\b0 c\b d\par\b0 e\b f})", ""},
+                    LimitCase{"ThreeRunsInTheSecondParagraph", R"({\rtf1 a\b b\par\b0 c\b d\b0 e})",
+                              "more than 2 changes of formatting in one paragraph at byte 30"},
+                    LimitCase{"ALineBreakIsNoNewParagraph", R"({\rtf1 a\line\b b\line\b0 c})",
+                              "more than 2 changes of formatting in one paragraph at byte 27"}),
+    test::CaseName());
+
 }  // namespace
 }  // namespace paylode

@@ -122,9 +122,20 @@ INSTANTIATE_TEST_SUITE_P(
             QStringLiteral("Cannot load %1: more than 5000 paragraphs and line breaks at byte 35015")},
         HelpDocumentCase{"TooMuchText", [] { return Document(Repeated(Repeated("x", 16000) + "\\par ", 9)); },
                          QStringLiteral("Cannot load %1: more than 131072 bytes of text at byte 131125")},
+        // Few paragraphs of many runs each once kept the window busy for minutes.
+        HelpDocumentCase{
+            "ThreeParagraphsOfFourThousandBoldRuns",
+            [] { return Document(Repeated(Repeated("\\b a\\b0 b", 2000) + "\\par ", 3)); },
+            QStringLiteral(
+                "Cannot load %1: more than 500 changes of formatting in one paragraph at byte 2266")},
         // The most that is taken of each, all of it in the largest font.
         HelpDocumentCase{"AsManyRunsAsTaken",
                          [] { return LargestFontParagraphs("\\b a\\b0 b", 900, kLimits.maxRuns / 200); }},
+        HelpDocumentCase{"AsManyRunsInEachParagraphAsTaken",
+                         [] {
+                             return LargestFontParagraphs("\\b a\\b0 b", kLimits.maxParagraphRuns * 9 / 2,
+                                                          kLimits.maxRuns / kLimits.maxParagraphRuns);
+                         }},
         HelpDocumentCase{"AsManyLinesAsTaken",
                          [] { return LargestFontParagraphs("a", 1, kLimits.maxLines); }},
         HelpDocumentCase{"AsMuchTextAsTaken",
