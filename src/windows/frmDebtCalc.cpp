@@ -254,11 +254,11 @@ void frmDebtCalc::BuildControls() {
     vsRecalcDebtView_->setObjectName(QStringLiteral("vsRecalcDebt"));
     // The option, "#" and "Creditor" stay in view when the figures scroll sideways.
     vsRecalcDebtView_->SetFrozenCols(kFrozenCols);
-    PlaceInTwips(vsRecalcDebtView_.get(), 120, 660, 19335, 6795);
-    // What the figures assume, above them, with the way to the plan in its last words.
-    lblAssume_ = MakeLabel(Frame6_, "lblAssume", QString(), 120, 330, 19335, 300);
+    PlaceInTwips(vsRecalcDebtView_.get(), 120, 840, 19335, 6615);
+    // What the figures assume, above them, with the way to the plan in its last words: one
+    // sentence, on a second line where the window is too narrow for it.
+    lblAssume_ = MakeLabel(Frame6_, "lblAssume", QString(), 120, 330, 19335, 480);
     UseFormFont(lblAssume_);
-    lblAssume_->setWordWrap(false);
     lblAssume_->setTextFormat(Qt::RichText);
     lblAssume_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(lblAssume_, &QLabel::linkActivated, this, [this] { lblAssume_LinkActivated(); });
@@ -410,7 +410,6 @@ void frmDebtCalc::ShowAssumption(const PayoffChoices& choices) {
     const QString link =
         QString::fromUtf8(kPlanLinkText.data(), static_cast<qsizetype>(kPlanLinkText.size()));
     lblAssume_->setText(QString(text).replace(link, QStringLiteral("<a href=\"plan\">%1</a>").arg(link)));
-    lblAssume_->setToolTip(text);
     planExtra_ = PlanExtraOf(choices.RolloverChosen, choices.AdditionalAmount, debts);
 }
 
