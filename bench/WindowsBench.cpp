@@ -104,7 +104,7 @@ void BM_OpenLargestSchedule(benchmark::State& state) {
     int rows = 0;
     for (auto _ : state) {
         frmPmtSched window(engine, PayoffOrder::HighInterestFirst, QStringLiteral("Largest"), MaxDebts,
-                           dialogs);
+                           YearMonth{2027, 1}, dialogs);
         ShowAndPaint(window);
         state.PauseTiming();
         rows = window.findChild<GridView*>()->Table()->Rows();
@@ -124,7 +124,7 @@ void BM_BuildLargestScheduleTable(benchmark::State& state) {
     NoDialogs dialogs;
     for (auto _ : state) {
         frmPmtSched window(engine, PayoffOrder::HighInterestFirst, QStringLiteral("Largest"), MaxDebts,
-                           dialogs);
+                           YearMonth{2027, 1}, dialogs);
         benchmark::DoNotOptimize(window.findChild<GridView*>()->Table()->Rows());
     }
 }
@@ -135,7 +135,8 @@ void BM_ScrollLargestSchedule(benchmark::State& state) {
     GridTable debtList = LargestScheduleList();
     PayoffEngine& engine = LargestScheduleEngine(debtList);
     NoDialogs dialogs;
-    frmPmtSched window(engine, PayoffOrder::HighInterestFirst, QStringLiteral("Largest"), MaxDebts, dialogs);
+    frmPmtSched window(engine, PayoffOrder::HighInterestFirst, QStringLiteral("Largest"), MaxDebts,
+                       YearMonth{2027, 1}, dialogs);
     ShowAndPaint(window);
     auto* view = window.findChild<GridView*>();
     QScrollBar* bar = view->verticalScrollBar();

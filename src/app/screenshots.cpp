@@ -14,6 +14,7 @@
 #include "engine/PlanDebtList.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/QtDialogs.h"
+#include "windows/CurrentMonth.h"
 #include "windows/HelpCommand.h"
 #include "windows/frmAbout.h"
 #include "windows/frmDebReduction.h"
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     }
     QApplication app(argc, argv);
+    // The months the windows show stay the same from one day to the next.
+    paylode::SetCurrentMonth(paylode::YearMonth{2026, 12});
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots"));
     showMaximized = argc > 2 && QByteArray(argv[2]) == "--maximized";
     if (!QDir().mkpath(folder.path())) {
@@ -151,7 +154,7 @@ int main(int argc, char** argv) {
     ok = Save(results, folder, QStringLiteral("frmDebtCalc")) && ok;
     {
         paylode::frmPmtSched schedule(*engine, paylode::PayoffOrder::HighInterestFirst, main.Text5()->text(),
-                                      main.DebtCount(), dialogs, &results);
+                                      main.DebtCount(), paylode::CurrentMonth().Plus(1), dialogs, &results);
         ok = Save(schedule, folder, QStringLiteral("frmPmtSched")) && ok;
         dialogs.SetPath(folder.filePath(QStringLiteral("printed-schedule.pdf")));
         schedule.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();

@@ -26,8 +26,10 @@ std::optional<PayoffChoice> ChoiceNamed(const std::string& value) {
 }  // namespace
 
 std::string CalcUsage() {
-    return "Usage: paylode-calc [--option 1|2|3|best] [--no-rollover] [--additional TEXT] [--json] FILE\n"
-           "       paylode-calc [--option 1|2|3|best] [--no-rollover] [--additional TEXT] --schedule FILE\n"
+    return "Usage: paylode-calc [--option 1|2|3|best] [--no-rollover] [--additional TEXT] [--wide|--json] "
+           "FILE\n"
+           "       paylode-calc [--option 1|2|3|best] [--no-rollover] [--additional TEXT] --schedule\n"
+           "                    [--start YYYY-MM] FILE\n"
            "       paylode-calc --save-list OUT.pyl [--name TEXT] [--income TEXT] FILE\n"
            "\n"
            "Calculates how the debts of FILE are paid off. FILE holds one debt a line, its fields\n"
@@ -40,17 +42,28 @@ std::string CalcUsage() {
            "  --option 3     Calculate in the order entered\n"
            "  --option best  Find The Best Option\n"
            "  --no-rollover  I don't want to accelerate payments (the Rollover Method is on otherwise)\n"
+           "  --rollover     The Rollover Method, where a list file's saved options say otherwise\n"
            "  --additional   Additional amount applied to each payment, read as money (\"$1,000\" is 1000)\n"
+           "                 A list file FILE brings its saved options (payoff option, rollover,\n"
+           "                 percentage of income, amount); these options override them\n"
+           "  --wide         Every column of the results table, as the results window has them; the\n"
+           "                 text is otherwise a narrow table of the key columns, within 100 columns\n"
            "  --json         Results, records and schedules as JSON\n"
            "  --schedule     The payment schedule of the option (of the best option after --option\n"
            "                 best) instead of the results, tab-separated as the schedule window\n"
            "                 exports it\n"
+           "  --start        The month of the schedule's first payment (the next month otherwise)\n"
            "  --save-list    Write the debts to a list file, as Paylode's Save As does, with the list\n"
            "                 name and monthly income of --name and --income. A list file FILE keeps\n"
            "                 its own name, income and saved options unless these say otherwise\n"
            "\n"
            "Exit status: 0 calculated, 1 stopped at the payment limit, 2 bad input or arguments.\n" +
            PlanUsage();
+}
+
+std::string RefusalLine(const std::string& reason) {
+    const bool ended = !reason.empty() && (reason.back() == '.' || reason.back() == '!');
+    return "paylode-calc: " + reason + (ended ? " " : ". ") + "Try 'paylode-calc --help'.\n";
 }
 
 ResultOf<CalcArguments> ParseCalcArguments(const std::vector<std::string>& args) {
@@ -78,20 +91,30 @@ ResultOf<CalcArguments> ParseCalcArguments(const std::vector<std::string>& args)
             }
             continue;
         }
-        if (arg == "--option" || arg == "--additional") {
+        if (arg == "--option" || arg == "--additional" || arg == "--start") {
             if (i + 1 >= args.size()) {
                 return Refused(arg + " needs a value");
             }
             const std::string& value = args[++i];
             if (arg == "--additional") {
                 parsed.additional = value;
+                parsed.given.additional = true;
+            } else if (arg == "--start") {
+                parsed.start = ParseIsoMonth(value);
+                if (!parsed.start) {
+                    return Refused("--start takes a month as YYYY-MM, such as 2027-04, not '" + value + "'");
+                }
             } else if (const std::optional<PayoffChoice> choice = ChoiceNamed(value)) {
                 parsed.option = *choice;
+                parsed.given.option = true;
             } else {
                 return Refused("--option takes 1, 2, 3 or best, not '" + value + "'");
             }
-        } else if (arg == "--no-rollover") {
-            parsed.rollover = false;
+        } else if (arg == "--no-rollover" || arg == "--rollover") {
+            parsed.rollover = arg == "--rollover";
+            parsed.given.rollover = true;
+        } else if (arg == "--wide") {
+            parsed.wide = true;
         } else if (arg == "--json") {
             parsed.json = true;
         } else if (arg == "--schedule") {

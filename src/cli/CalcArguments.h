@@ -15,9 +15,20 @@ struct CalcArguments {
     PayoffChoice option = PayoffOrder::HighInterestFirst;
     bool rollover = true;
     std::string additional = "0";
+    // Which of the three were given: a list file's saved options stand in for the others.
+    struct Given {
+        bool option = false;
+        bool rollover = false;
+        bool additional = false;
+    } given;
     bool json = false;
+    // Every column of the results table (the text is then wider than a terminal), not the narrow
+    // table of its key columns.
+    bool wide = false;
     // The payment schedule instead of the results table.
     bool schedule = false;
+    // The calendar month of the schedule's first payment; the month after this one unless given.
+    std::optional<YearMonth> start;
     bool help = false;
     std::string file;
     // --save-list: write the list to this list file instead of calculating. The name and income
@@ -32,5 +43,7 @@ struct CalcArguments {
 // The arguments, or why they cannot be used.
 ResultOf<CalcArguments> ParseCalcArguments(const std::vector<std::string>& args);
 std::string CalcUsage();
+// The one line a refused command line prints: what is wrong, and where to read how it goes.
+std::string RefusalLine(const std::string& reason);
 
 }  // namespace paylode

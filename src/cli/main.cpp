@@ -12,6 +12,7 @@
 #include "engine/PayoffEngine.h"
 #include "files/Export.h"
 #include "files/ListFile.h"
+#include "files/OptionsFile.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
 #include "presenters/ResultsTable.h"
@@ -39,7 +40,7 @@ int WriteOutcome(const CalcArguments& arguments, const PayoffEngine& engine, con
     if (arguments.schedule) {
         GridTable schedule;
         PresentSchedule(schedule, listName, engine.ScheduleFor(outcome.SelectedOption), outcome.DebtCount,
-                        outcome.MoneyFormat);
+                        outcome.MoneyFormat, arguments.start.value_or(NextCalendarMonth()));
         const ResultOf<std::string> exported = Export::ExportText(schedule, std::nullopt);
         if (exported.Failed()) {
             std::cerr << "paylode-calc: " << exported.Description() << '\n';
@@ -51,8 +52,10 @@ int WriteOutcome(const CalcArguments& arguments, const PayoffEngine& engine, con
         PresentResults(results, outcome);
         if (arguments.json) {
             WriteResultsJson(std::cout, results, outcome);
-        } else {
+        } else if (arguments.wide) {
             WriteResultsText(std::cout, results, outcome);
+        } else {
+            WriteNarrowResultsText(std::cout, results, outcome);
         }
     }
     std::cout.flush();
@@ -75,6 +78,40 @@ std::optional<std::string> ReadFile(const std::string& path, std::string& error)
     if (file.gcount() > kMaxFileBytes) {
         error = path + " is too large for a debt list";
         return std::nullopt;
+    }
+    return text;
+}
+
+// The saved options of a list file in place of the arguments that were not given: the payoff
+// option, the rollover method, and the amount, which a saved percentage of a positive income
+// makes that share of the income, as the results window does on opening. Says what it took, or
+// nothing when every choice came from the arguments.
+std::string ApplySavedOptions(const SavedOptions& saved, const CalcArguments::Given& given, double income,
+                              PayoffChoices& choices) {
+    const OptionChoices options = OptionsFile::Interpret(saved);
+    std::vector<std::string> used;
+    if (!given.option && options.payoff) {
+        choices.SelectedOption = *options.payoff;
+        const std::optional<PayoffOrder> order = options.payoff->Order();
+        used.push_back(order ? "option " + std::to_string(Describe(*order).labelNumber) : "option best");
+    }
+    if (!given.rollover && (options.accelerationIndex == 0 || options.accelerationIndex == 1)) {
+        choices.RolloverChosen = options.accelerationIndex == 0;
+        used.push_back(choices.RolloverChosen ? "rollover" : "no rollover");
+    }
+    if (!given.additional) {
+        choices.AdditionalAmount = OptionsFile::AdditionalAmount(options, income);
+        const bool percentage = options.percent > 0 && income > 0;
+        used.push_back(
+            (percentage ? std::to_string(options.percent) + "% of income, additional " : "additional ") +
+            FormatNumber(choices.AdditionalAmount, kMoneyFormat));
+    }
+    if (used.empty()) {
+        return {};
+    }
+    std::string text = "the list file's saved options: ";
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        text += (i > 0 ? ", " : "") + used[i];
     }
     return text;
 }
@@ -103,7 +140,7 @@ int SaveList(const CalcArguments& arguments, const GridTable& debtList, GridTabl
 int Run(const std::vector<std::string>& args) {
     const ResultOf<CalcArguments> parsed = ParseCalcArguments(args);
     if (parsed.Failed()) {
-        std::cerr << "paylode-calc: " << parsed.Description() << "\n\n" << CalcUsage();
+        std::cerr << RefusalLine(parsed.Description());
         return kExitBadInput;
     }
     const CalcArguments& arguments = parsed.Value();
@@ -115,6 +152,7 @@ int Run(const std::vector<std::string>& args) {
     GridTable debtList;
     GridTable names;
     std::optional<std::string> options;
+    std::optional<SavedOptions> savedOptions;
     PlanWhatIfs whatIfs;
     if (IsListFile(arguments.file)) {
         // The debts as the list file's table holds them.
@@ -124,6 +162,7 @@ int Run(const std::vector<std::string>& args) {
             return kExitBadInput;
         }
         options = ListFile::OptionsMember(arguments.file);
+        savedOptions = OptionsFile::Read(arguments.file);
     } else {
         std::string error;
         const std::optional<std::string> text = ReadFile(arguments.file, error);
@@ -149,6 +188,13 @@ int Run(const std::vector<std::string>& args) {
     choices.SelectedOption = arguments.option;
     choices.RolloverChosen = arguments.rollover;
     choices.AdditionalAmount = MoneyAmount(arguments.additional);
+    if (savedOptions) {
+        const std::string used =
+            ApplySavedOptions(*savedOptions, arguments.given, MoneyAmount(ListFile::Income(names)), choices);
+        if (!used.empty()) {
+            std::cerr << "paylode-calc: " << used << '\n';
+        }
+    }
     PayoffEngine engine;
     const PayoffOutcome& outcome = engine.Calculate(debtList, choices);
     for (const std::string& message : outcome.StopMessages()) {

@@ -1,6 +1,7 @@
 #include "CompareOptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "platform/NumberFormat.h"
@@ -19,11 +20,12 @@ Comparison CompareOptions(std::span<const PayoffRun> runs, int debtCount) {
     const int n = std::clamp(debtCount, 0, MaxDebts);
     Comparison comparison;
     const PayoffRun* best = nullptr;
-    double bestSavings = 0;
+    long long bestSavings = 0;
     for (const PayoffRun& run : runs) {
-        double savings = 0;
+        // The total the results table shows under the run: its figures as shown, in whole cents.
+        long long savings = 0;
         for (int i = 1; i <= n; ++i) {
-            savings += run.Debts[i].SavedTotal;
+            savings += std::llround(RoundedToCents(run.Debts[i].SavedTotal) * 100);
         }
         if (savings > bestSavings) {
             best = &run;
@@ -46,8 +48,8 @@ Comparison CompareOptions(std::span<const PayoffRun> runs, int debtCount) {
     const long long months = WholeNumber(oldPayoff - newPayoff);
     const PayoffOrderInfo& info = Describe(best->order);
     comparison.advice = std::string(info.adviceLead) + std::string(info.adviceSave) +
-                        FormatNumber(bestSavings, kAdviceMoneyFormat) + " and reduce payoff period by " +
-                        PayoffPeriodText(months);
+                        FormatNumber(static_cast<double>(bestSavings) / 100, kAdviceMoneyFormat) +
+                        " and reduce payoff period by " + PayoffPeriodText(months);
     return comparison;
 }
 

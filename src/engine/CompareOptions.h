@@ -14,9 +14,10 @@ struct Comparison {
     std::string advice;
 };
 
-// Totals the savings of each run over its debts 1 to `debtCount` and names the run that saves the
-// most; on equal totals the earlier run wins, and only a run that saves more than nothing can win.
-// The advice gives its amount saved and the months saved by its last debt.
+// Totals the savings of each run over its debts 1 to `debtCount`, each rounded to the cent as the
+// results table shows it, and names the run that saves the most; on equal totals the earlier run wins, and
+// only a run that saves more than nothing can win. The advice gives its amount saved and the months saved by
+// its last debt.
 Comparison CompareOptions(std::span<const PayoffRun> runs, int debtCount);
 
 }  // namespace paylode

@@ -98,4 +98,12 @@ OptionChoices OptionsFile::Interpret(const SavedOptions& options) {
     return choices;
 }
 
+double OptionsFile::AdditionalAmount(const OptionChoices& choices, double income) {
+    if (choices.percent > 0 && income > 0) {
+        // Through the amount box's text, as the window reads it.
+        return MoneyAmount(PlainNumberText(choices.percent / 100.0 * income));
+    }
+    return MoneyAmount(choices.amountText);
+}
+
 }  // namespace paylode

@@ -47,6 +47,10 @@ public:
 
     // The leading numbers of the cells, as the results window applies them.
     static OptionChoices Interpret(const SavedOptions& options);
+
+    // The additional amount the choices give, as the results window opens with it: the saved
+    // percentage of a positive monthly income when there is one, the saved amount otherwise.
+    static double AdditionalAmount(const OptionChoices& choices, double income);
 };
 
 }  // namespace paylode

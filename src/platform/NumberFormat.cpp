@@ -412,6 +412,19 @@ std::string FormatNumber(double value, std::string_view pattern) {
     return out;
 }
 
+double RoundedToCents(double value) {
+    if (!std::isfinite(value)) {
+        return value;
+    }
+    const RoundedDigits digits(std::fabs(value), 2);
+    std::string text(digits.Integer());
+    text += '.';
+    text += digits.Fraction();
+    double rounded = 0;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    return value < 0 ? -rounded : rounded;
+}
+
 std::string PlainNumberText(double value) {
     if (!std::isfinite(value)) {
         return NonFiniteText(value);

@@ -45,6 +45,10 @@ std::optional<double> CellNumber(std::string_view cell);
 // optional second section after ';' for negative values ("$##,###,##0.00", "$(#,###.00)").
 std::string FormatNumber(double value, std::string_view pattern);
 
+// The amount a two-decimal money text shows for `value`: rounded to the cent exactly as
+// FormatNumber writes it. A total of shown figures adds these, never the unrounded values.
+double RoundedToCents(double value);
+
 // No currency sign or separators, only the decimals needed (at most 15 significant digits),
 // a zero before the point below 1, a minus sign when negative.
 std::string PlainNumberText(double value);

@@ -70,6 +70,12 @@ std::string JoinTabs(const std::string_view (&texts)[kResultsCols]) {
     return line;
 }
 
+// A money figure the column's format shows: rounded to the cent here, so that the total under it
+// adds the figures as shown.
+std::string Cents(double value) {
+    return PlainNumberText(RoundedToCents(value));
+}
+
 void WriteRow(GridTable& results, int row, const std::string (&cells)[kResultsCols]) {
     for (int col = 0; col < kResultsCols; ++col) {
         results.SetTextMatrix(row, col, cells[col]);
@@ -89,6 +95,36 @@ void PresentResults(GridTable& results, const PayoffOutcome& outcome) {
         }
     }
     results.EndUpdate();
+}
+
+std::string AssumptionText(bool rollover, double additional, int percent, int debtCount) {
+    const std::string plan = " For one monthly budget with dates, " + std::string(kPlanLinkText) + ".";
+    if (additional == 0) {
+        if (!rollover) {
+            return "Each debt is paid with its minimum payment alone, so the New figures are the Old ones." +
+                   plan;
+        }
+        return "Each debt after the first gets the last payments of the debts before it (the rollover) once "
+               "those would be paid off with their minimums." +
+               plan;
+    }
+    std::string amount = FormatNumber(additional, kMoneyFormat);
+    if (percent > 0) {
+        amount += " (" + std::to_string(percent) + " % of your income)";
+    }
+    if (rollover) {
+        return "The first debt gets " + amount +
+               " more a payment; each later debt gets it too, with the last payments of the debts before "
+               "it, once those would be paid off with their minimums." +
+               plan;
+    }
+    return "Each debt gets " + amount + " more a payment once it starts: " +
+           FormatNumber(PlanExtraOf(false, additional, debtCount), kMoneyFormat) +
+           " a month on top of the minimums when all have started." + plan;
+}
+
+double PlanExtraOf(bool rollover, double additional, int debtCount) {
+    return rollover ? additional : additional * std::max(debtCount, 1);
 }
 
 void SetupResultsGrid(GridTable& results, int debtCount) {
@@ -173,10 +209,10 @@ void FillCompareRows(GridTable& results, std::span<const PayoffRun> runs, int co
                 results, row++,
                 {label, std::to_string(debt.EntryNo), debt.Creditor, money(debt.Principal),
                  PlainNumberText(debt.Rate), money(debt.MinPayment), PlainNumberText(debt.OldPayments),
-                 PlainNumberText(debt.OldInterest), PlainNumberText(debt.OldTotalPaid),
-                 money(debt.RolloverAmt), money(debt.AdditionalAmt), money(debt.RolloverPayment),
-                 std::to_string(debt.NewPayments), money(debt.NewInterest), money(debt.NewTotalPaid),
-                 money(debt.SavedInterest), money(debt.SavedTotal), PlainNumberText(debt.SavedPayments)});
+                 Cents(debt.OldInterest), Cents(debt.OldTotalPaid), money(debt.RolloverAmt),
+                 money(debt.AdditionalAmt), money(debt.RolloverPayment), std::to_string(debt.NewPayments),
+                 money(debt.NewInterest), money(debt.NewTotalPaid), money(debt.SavedInterest),
+                 money(debt.SavedTotal), PlainNumberText(debt.SavedPayments)});
         }
     }
     for (int r = 2; r < results.Rows(); ++r) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/PayoffOutcome.h"
 
@@ -14,6 +15,19 @@ class GridTable;
 // rows of every order with a total row each after "Find The Best Option". After a stop only the
 // layout is there, with one empty row per debt.
 void PresentResults(GridTable& results, const PayoffOutcome& outcome);
+
+// The words of the assumption line that lead to the debt-free plan.
+inline constexpr std::string_view kPlanLinkText = "see the Debt-Free Plan";
+
+// The one line above the results table that says what its figures assume: how the additional
+// amount (`percent` % of the income where that chose it, 0 for none) and the rollover method reach
+// the `debtCount` debts. It ends pointing to the plan with kPlanLinkText.
+std::string AssumptionText(bool rollover, double additional, int percent, int debtCount);
+
+// The extra a month the plan takes to match the results' figures: what the additional amount puts
+// on top of the minimums once every debt gets it (each debt gets it without the rollover method,
+// the debt being paid with it).
+double PlanExtraOf(bool rollover, double additional, int debtCount);
 
 // The empty table: the band and header rows, column widths, and `debtCount` empty rows.
 void SetupResultsGrid(GridTable& results, int debtCount);

@@ -13,18 +13,21 @@ namespace paylode {
 
 namespace {
 
-constexpr int kCols = 6;
+constexpr int kCols = 7;
 constexpr int kTitleRowHeight = 640;  // twips
 constexpr int kNoteRowHeight = 900;   // two lines of the note
-constexpr int kPaymentCol = 4;
-constexpr std::array<int, kCols> kColWidths = {1800, 3600, 2400, 2400, 2400, 2400};
+constexpr int kPaymentCol = 5;
+// The columns that show one value for the rows of a payment: its number, its month, the creditor.
+constexpr int kMergedCols = 3;
+constexpr std::array<int, kCols> kColWidths = {1800, 1400, 3600, 2400, 2400, 2400, 2400};
 constexpr std::array<const char*, kCols> kHeaders = {
-    "Payment #", "Creditor ", " Beginning Balance ", "   Interest ", "  Payment Amount ", "  Ending Balance"};
+    "Payment #",         "Month",           "Creditor ", " Beginning Balance ", "   Interest ",
+    "  Payment Amount ", "  Ending Balance"};
 
 }  // namespace
 
 void PresentSchedule(GridTable& table, const std::string& listName, const PaymentSchedule* schedule,
-                     int debtCount, const std::string& moneyFormat) {
+                     int debtCount, const std::string& moneyFormat, YearMonth firstMonth) {
     table.BeginUpdate();
     table.Clear();
     table.SetRows(2);
@@ -51,11 +54,12 @@ void PresentSchedule(GridTable& table, const std::string& listName, const Paymen
     }
 
     if (schedule != nullptr) {
-        FillPaymentSchedule(table, *schedule, moneyFormat);
+        FillPaymentSchedule(table, *schedule, moneyFormat, firstMonth);
     }
 
-    table.SetMergeCol(0, true);
-    table.SetMergeCol(1, true);
+    for (int col = 0; col < kMergedCols; ++col) {
+        table.SetMergeCol(col, true);
+    }
     // A total under no payment at all would say nothing.
     if (debtCount > 1 && table.Rows() > table.FixedRows()) {
         GridTable::SubtotalRequest total;
@@ -81,7 +85,8 @@ void NoteStoppedCalculation(GridTable& table, const std::string& reason) {
     table.EndUpdate();
 }
 
-void FillPaymentSchedule(GridTable& table, const PaymentSchedule& schedule, const std::string& moneyFormat) {
+void FillPaymentSchedule(GridTable& table, const PaymentSchedule& schedule, const std::string& moneyFormat,
+                         YearMonth firstMonth) {
     std::array<std::span<const ScheduleEntry>, MaxDebts + 1> payments;
     std::size_t rows = 0;
     std::size_t longest = 0;
@@ -98,6 +103,7 @@ void FillPaymentSchedule(GridTable& table, const PaymentSchedule& schedule, cons
     table.SetRows(row + static_cast<int>(rows));
     for (std::size_t payment = 1; payment <= longest; ++payment) {
         const std::string paymentText = std::to_string(payment);
+        const std::string monthText = ShortMonthText(firstMonth.Plus(static_cast<int>(payment) - 1));
         for (int debt = 1; debt <= MaxDebts; ++debt) {
             if (payment > payments[debt].size()) {
                 continue;
@@ -107,11 +113,12 @@ void FillPaymentSchedule(GridTable& table, const PaymentSchedule& schedule, cons
                 continue;
             }
             table.SetTextMatrix(row, 0, paymentText);
-            table.SetTextMatrix(row, 1, entry.Creditor);
-            table.SetTextMatrix(row, 2, FormatNumber(entry.BeginBalance, moneyFormat));
-            table.SetTextMatrix(row, 3, FormatNumber(entry.Interest, moneyFormat));
-            table.SetTextMatrix(row, 4, FormatNumber(entry.Payment, moneyFormat));
-            table.SetTextMatrix(row, 5, FormatNumber(entry.EndBalance, moneyFormat));
+            table.SetTextMatrix(row, 1, monthText);
+            table.SetTextMatrix(row, 2, entry.Creditor);
+            table.SetTextMatrix(row, 3, FormatNumber(entry.BeginBalance, moneyFormat));
+            table.SetTextMatrix(row, 4, FormatNumber(entry.Interest, moneyFormat));
+            table.SetTextMatrix(row, kPaymentCol, FormatNumber(entry.Payment, moneyFormat));
+            table.SetTextMatrix(row, 6, FormatNumber(entry.EndBalance, moneyFormat));
             ++row;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 
@@ -36,7 +37,23 @@ QString HelpCommand::HelpPath() {
     return QDir(HelpFolder()).filePath(QStringLiteral("Overview.rtf"));
 }
 
-std::unique_ptr<frmHelp> HelpCommand::LoadHelp(QWidget* parent, Dialogs& dialogs) {
+QString HelpCommand::SectionHeading(HelpSection section) {
+    switch (section) {
+        case HelpSection::DebtList:
+            return QStringLiteral("Entering your debts");
+        case HelpSection::Results:
+            return QStringLiteral("Calculating your results");
+        case HelpSection::Schedule:
+            return QStringLiteral("The payment schedule");
+        case HelpSection::Plan:
+            return QStringLiteral("Your debt-free plan");
+        case HelpSection::Top:
+            break;
+    }
+    return {};
+}
+
+std::unique_ptr<frmHelp> HelpCommand::LoadHelp(QWidget* parent, Dialogs& dialogs, HelpSection section) {
     auto window = std::make_unique<frmHelp>(parent);
     const Result loaded = RtfDocument::LoadFile(HelpPath(), *window->Document());
     if (loaded.Failed()) {
@@ -46,13 +63,23 @@ std::unique_ptr<frmHelp> HelpCommand::LoadHelp(QWidget* parent, Dialogs& dialogs
                         MessageIcon::Information);
         return nullptr;
     }
-    // The reader starts at the top of the document.
+    // The reader starts at the section's heading: a paragraph that is the heading and nothing more,
+    // not a mention of it in the text.
     window->rtfHelp()->moveCursor(QTextCursor::Start);
+    const QString heading = SectionHeading(section);
+    if (!heading.isEmpty()) {
+        for (QTextBlock block = window->Document()->begin(); block.isValid(); block = block.next()) {
+            if (block.text().trimmed() == heading) {
+                window->StartAt(block.position());
+                break;
+            }
+        }
+    }
     return window;
 }
 
-void HelpCommand::ShowHelp(QWidget* parent, Dialogs& dialogs) {
-    if (std::unique_ptr<frmHelp> window = LoadHelp(parent, dialogs)) {
+void HelpCommand::ShowHelp(QWidget* parent, Dialogs& dialogs, HelpSection section) {
+    if (std::unique_ptr<frmHelp> window = LoadHelp(parent, dialogs, section)) {
         window->exec();
     }
 }

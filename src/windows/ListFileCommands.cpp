@@ -19,7 +19,8 @@ namespace {
 const QString kListFilter = QStringLiteral("paylode Files (*.pyl)");
 const std::string kListExtension = "pyl";
 
-const QString kCloseQuestion = QStringLiteral(" Data has changed.  Do you want to save your changes? ");
+// Every way of leaving a changed list asks the same question.
+const QString kSaveQuestion = QStringLiteral(" Data has changed.  Do you want to save your changes? ");
 
 QString FromText(const std::string& text) {
     return QString::fromStdString(text);
@@ -207,11 +208,11 @@ void ListFileCommands::ExportList() {
     ExportTable(dialogs, &window_, request);
 }
 
-bool ListFileCommands::OfferToSave(const QString& question) {
+bool ListFileCommands::OfferToSave() {
     if (!window_.DataChanged()) {
         return true;
     }
-    switch (window_.Services().dialogs.Message(&window_, question, MessageIcon::Question,
+    switch (window_.Services().dialogs.Message(&window_, kSaveQuestion, MessageIcon::Question,
                                                MessageButtons::YesNoCancel)) {
         case MessageAnswer::Yes:
             return SaveList();
@@ -225,11 +226,11 @@ bool ListFileCommands::OfferToSave(const QString& question) {
 }
 
 bool ListFileCommands::QueryUnload() {
-    return exiting_ || OfferToSave(kCloseQuestion);
+    return exiting_ || OfferToSave();
 }
 
 void ListFileCommands::ExitProgram() {
-    if (!OfferToSave(QStringLiteral(" Data has changed.  Do you want save your changes? "))) {
+    if (!OfferToSave()) {
         return;
     }
     // The window closes without asking again; with it the program ends.
@@ -238,7 +239,7 @@ void ListFileCommands::ExitProgram() {
 }
 
 void ListFileCommands::NewList() {
-    if (!OfferToSave(kCloseQuestion)) {
+    if (!OfferToSave()) {
         return;
     }
     window_.StartNewList();

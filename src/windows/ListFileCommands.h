@@ -61,9 +61,9 @@ private:
     bool MayReplaceList();
     enum class SaveTarget { CurrentFile, ChosenFile };
     bool WriteList(const QString& path, SaveTarget target);
-    // Asks `question` when the list has changed: whether the command may go on (Yes and saved, or
-    // No). Cancel and a failed save stop it.
-    bool OfferToSave(const QString& question);
+    // Asks whether to save when the list has changed: whether the command may go on (Yes and
+    // saved, or No). Cancel and a failed save stop it.
+    bool OfferToSave();
     void ShowSaveFailure(const QString& description);
     void SetCaption(const QString& fileTitle);
 

@@ -22,10 +22,10 @@ namespace {
 constexpr double kMarginTwips = 750.0;
 
 // The leading columns that head every page of a table too wide for the paper: "#" and "Creditor",
-// in the results after the option's label, in the schedule "Payment #" and "Creditor".
+// in the results after the option's label, in the schedule "Payment #", "Month" and "Creditor".
 constexpr int kDebtListKeyCols = 2;
 constexpr int kResultsKeyCols = 3;
-constexpr int kScheduleKeyCols = 2;
+constexpr int kScheduleKeyCols = 3;
 
 // Puts the title line above the table's own rows while `work` runs, then loads the table back
 // from the copy taken before, so that its cells, layout and current row are exactly as they were

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "EditCommands.h"
 #include "HelpCommand.h"
 #include "ListFileCommands.h"
+#include "PlanCommand.h"
 #include "PrintCommand.h"
 #include "ResizeAnchors.h"
 #include "ScreenFit.h"
@@ -42,6 +44,8 @@ const QString kAdd = QStringLiteral("&Add");
 const QString kUpdate = QStringLiteral("&Update");
 const QString kClear = QStringLiteral("C&lear");
 const QString kCancel = QStringLiteral("Ca&ncel");
+// Between two buttons of a row, and between the last one and its frame's edge (twips).
+constexpr int kButtonGap = 120;
 
 // Help texts are pieces separated by two line breaks.
 QString HelpText(const QStringList& pieces) {
@@ -92,9 +96,13 @@ frmDebReduction::frmDebReduction(AppServices services, QWidget* parent)
     Load();
     // The table's columns are a little wider than its place in some fonts: the window opens wide
     // enough to show them all beside a vertical scroll bar, so no amount hides behind the edge.
-    const int missing = vsDebtListView_->ShownColumnsWidth() + 2 * vsDebtListView_->frameWidth() +
-                        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vsDebtListView_.get()) -
-                        vsDebtListView_->width();
+    const int tableMissing =
+        vsDebtListView_->ShownColumnsWidth() + 2 * vsDebtListView_->frameWidth() +
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vsDebtListView_.get()) -
+        vsDebtListView_->width();
+    // The row of buttons ends inside its frame, as far from its edge as from the next button.
+    const int buttonsMissing = cmdPlan_->geometry().right() + 1 + Twips(kButtonGap) - Frame1_->width();
+    const int missing = std::max(tableMissing, buttonsMissing);
     if (missing > 0) {
         resize(width() + missing, height());
     }
@@ -190,6 +198,10 @@ void frmDebReduction::BuildControls() {
     for (QPushButton* push : {cmdView_, cmdClear_}) {
         push->resize(captionWidth, push->height());
     }
+    // The debt-free plan, the program's main answer, stands beside "Calculate  Results".
+    cmdPlan_ = button("cmdPlan", QStringLiteral("Debt-Free &Plan"), TwipsRect(6240, 3120, 1455, 375));
+    cmdPlan_->move(cmdView_->geometry().right() + 1 + Twips(kButtonGap), cmdView_->y());
+    cmdPlan_->resize(std::max(cmdPlan_->width(), cmdPlan_->sizeHint().width()), cmdPlan_->height());
 
     Frame5_ =
         frame(Frame1_, "Frame5", QStringLiteral("Current Payment Info:"), TwipsRect(120, 4080, 8175, 6375));
@@ -237,6 +249,7 @@ void frmDebReduction::BuildControls() {
     connect(cmdClear_, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
     connect(cmdDelete_, &QPushButton::clicked, this, [this] { DeleteSelectedDebt(); });
     connect(cmdView_, &QPushButton::clicked, this, [this] { cmdView_Click(); });
+    connect(cmdPlan_, &QPushButton::clicked, this, [this] { cmdPlan_Click(); });
     connect(vsDebtListView_.get(), &GridView::gridClicked, this, [this] { vsDebtList_Click(); });
     connect(vsDebtListView_.get(), &GridView::gridDoubleClicked, this, [this] { vsDebtList_DblClick(); });
     connect(vsDebtListView_.get(), &GridView::gridMouseDown, this,
@@ -286,6 +299,14 @@ void frmDebReduction::BuildMenus() {
     mnuEdit->addSeparator();
     mnuPaste_ = entry(mnuEdit, "mnuPaste", QStringLiteral("&Paste"));
 
+    QMenu* mnuCalculate = menuBar()->addMenu(QStringLiteral("&Calculate"));
+    mnuCalculate->setObjectName(QStringLiteral("mnuCalculate"));
+    mnuResults_ = entry(mnuCalculate, "mnuResults", QStringLiteral("&Results"));
+    mnuPlan_ = entry(mnuCalculate, "mnuPlan", QStringLiteral("&Debt-Free Plan"));
+    mnuPlan_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(mnuResults_, &QAction::triggered, this, [this] { cmdView_Click(); });
+    connect(mnuPlan_, &QAction::triggered, this, [this] { cmdPlan_Click(); });
+
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuAbout_ = entry(mnuHelp, "mnuAbout", QStringLiteral("&About"));
@@ -313,12 +334,13 @@ void frmDebReduction::BuildMenus() {
     });
     connect(mnuAbout_, &QAction::triggered, this, [this] { frmAbout(this).exec(); });
     connect(mnuHelpContents_, &QAction::triggered, this,
-            [this] { HelpCommand::ShowHelp(this, services_.dialogs); });
+            [this] { HelpCommand::ShowHelp(this, services_.dialogs, HelpSection::DebtList); });
 }
 
 void frmDebReduction::SetTabOrder() {
-    const QList<QWidget*> order{Text2_, Text3_,    text4_,     Text7_,   comboComp_, Text5_,
-                                text1_, cmdEnter_, cmdDelete_, cmdView_, cmdClear_,  vsDebtListView_.get()};
+    const QList<QWidget*> order{
+        Text2_,     Text3_,   text4_,   Text7_,    comboComp_,           Text5_, text1_, cmdEnter_,
+        cmdDelete_, cmdView_, cmdPlan_, cmdClear_, vsDebtListView_.get()};
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -371,6 +393,9 @@ void frmDebReduction::SetEntryMode(bool update) {
 
 void frmDebReduction::SetDebtCommandsEnabled(bool enabled) {
     cmdView_->setEnabled(enabled);
+    cmdPlan_->setEnabled(enabled);
+    mnuResults_->setEnabled(enabled);
+    mnuPlan_->setEnabled(enabled);
     cmdDelete_->setEnabled(enabled);
     sysmenu_->setEnabled(enabled);
     mnuEditDel_->setEnabled(enabled);
@@ -587,12 +612,32 @@ void frmDebReduction::cmdView_Click() {
     if (ListFileCommands* files = ListFileCommands::Of(*this)) {
         setup.listFileCurrent = !files->CurrentListFile().isEmpty();
         setup.readSavedOptions = [files] { return files->ReadOptions(); };
-        setup.saveOptions = [files](const SavedOptions& options) { files->SaveOptions(options); };
+        setup.saveOptions = [files](const SavedOptions& options) -> std::optional<QString> {
+            if (!files->SaveOptions(options)) {
+                return std::nullopt;
+            }
+            return QFileInfo(files->CurrentListFile()).fileName();
+        };
     }
     setup.whatIfs = whatIfs_;
     setup.keepWhatIfs = [this](const PlanWhatIfs& whatIfs) { SetWhatIfs(whatIfs); };
     frmDebtCalc results(std::move(setup), this);
     results.exec();
+}
+
+// The plan starts from the additional amount the results window would open with: the list file's
+// saved options, or else the amount of the debts.
+void frmDebReduction::cmdPlan_Click() {
+    double extra = MoneyAmount(txtAddPmt_->text().toStdString());
+    if (ListFileCommands* files = ListFileCommands::Of(*this)) {
+        if (const std::optional<SavedOptions> saved = files->ReadOptions()) {
+            extra = OptionsFile::AdditionalAmount(OptionsFile::Interpret(*saved),
+                                                  MoneyAmount(text1_->text().toStdString()));
+        }
+    }
+    OpenDebtFreePlan(this, services_.dialogs,
+                     PlanRequest{vsDebtList_, extra, Text5_->text(), whatIfs_,
+                                 [this](const PlanWhatIfs& whatIfs) { SetWhatIfs(whatIfs); }});
 }
 
 void frmDebReduction::SetWhatIfs(PlanWhatIfs whatIfs) {

@@ -48,6 +48,8 @@ public:
     void vsDebtList_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
     // Opens the results window; filled in by the results window's unit.
     void cmdView_Click();
+    // Opens the debt-free plan of the list.
+    void cmdPlan_Click();
     void Label9_Click();
     void Label10_Click();
 
@@ -94,6 +96,7 @@ public:
     QPushButton* cmdEnter() const { return cmdEnter_; }
     QPushButton* cmdDelete() const { return cmdDelete_; }
     QPushButton* cmdView() const { return cmdView_; }
+    QPushButton* cmdPlan() const { return cmdPlan_; }
     QPushButton* cmdClear() const { return cmdClear_; }
     QMenu* sysmenu() const { return sysmenu_; }
     QAction* mnuNew() const { return mnuNew_; }
@@ -104,6 +107,8 @@ public:
     QAction* mnuPrint() const { return mnuPrint_; }
     QAction* mnuPrintPreview() const { return mnuPrintPreview_; }
     QAction* mnuExit() const { return mnuExit_; }
+    QAction* mnuResults() const { return mnuResults_; }
+    QAction* mnuPlan() const { return mnuPlan_; }
     QAction* mnuCopy() const { return mnuCopy_; }
     QAction* mnuCut() const { return mnuCut_; }
     QAction* mnuEditDel() const { return mnuEditDel_; }
@@ -169,6 +174,7 @@ private:
     QPushButton* cmdEnter_ = nullptr;
     QPushButton* cmdDelete_ = nullptr;
     QPushButton* cmdView_ = nullptr;
+    QPushButton* cmdPlan_ = nullptr;
     QPushButton* cmdClear_ = nullptr;
     std::unique_ptr<GridView> vsDebtListView_;
 
@@ -181,6 +187,8 @@ private:
     QAction* mnuPrint_ = nullptr;
     QAction* mnuPrintPreview_ = nullptr;
     QAction* mnuExit_ = nullptr;
+    QAction* mnuResults_ = nullptr;
+    QAction* mnuPlan_ = nullptr;
     QAction* mnuCopy_ = nullptr;
     QAction* mnuCut_ = nullptr;
     QAction* mnuEditDel_ = nullptr;

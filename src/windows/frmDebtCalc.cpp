@@ -12,14 +12,15 @@
 #include <algorithm>
 #include <span>
 
+#include "CurrentMonth.h"
 #include "ExportCommand.h"
 #include "HelpCommand.h"
+#include "PlanCommand.h"
 #include "PrintCommand.h"
 #include "ResizeAnchors.h"
 #include "ScreenFit.h"
 #include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
-#include "frmDebtFreePlan.h"
 #include "frmPmtSched.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberFormat.h"
@@ -35,6 +36,7 @@ constexpr double kResultsFontPoints = 9.75;
 constexpr int kPercentItems = 100;
 constexpr int kSummaryHiddenCols[] = {3, 4, 6, 7};
 constexpr int kFirstDetailCol = 3;
+constexpr int kFrozenCols = 3;
 constexpr int kLastDetailCol = 10;
 constexpr int kCalcWidth = 1695;  // twips, of "Re Calculate Results"
 // The payoff buttons: one per order, then "Find The Best Option" a little apart (twips).
@@ -223,6 +225,9 @@ void frmDebtCalc::BuildControls() {
     lblStale_ = MakeLabel(Frame2_, "lblStale", kStaleNote, 15960, 960, 3840, 480);
     lblStale_->setStyleSheet(QStringLiteral("QLabel { color: rgb(160, 0, 0); }"));
     lblStale_->setVisible(false);
+    // Where "Save Options" says it saved them; gone at the next change.
+    lblSaved_ = MakeLabel(Frame2_, "lblSaved", QString(), 17460, 1500, 2400, 480);
+    lblSaved_->setVisible(false);
     cndExport_ = MakeButton(Frame2_, "cndExport", QStringLiteral("&Export results"), 13920, 1560, 1695);
     connect(cndExport_, &QPushButton::clicked, this, &frmDebtCalc::cndExport_Click);
     cmdPrint_ = MakeButton(Frame2_, "cmdPrint", QStringLiteral("&Print Results"), 15960, 1560, 1335);
@@ -247,7 +252,16 @@ void frmDebtCalc::BuildControls() {
     vsRecalcDebtView_ = std::make_unique<GridView>(vsRecalcDebt_, Frame6_);
     UseFormFont(vsRecalcDebtView_.get());  // the table keeps the small font inside the larger frame
     vsRecalcDebtView_->setObjectName(QStringLiteral("vsRecalcDebt"));
-    PlaceInTwips(vsRecalcDebtView_.get(), 120, 360, 19335, 7095);
+    // The option, "#" and "Creditor" stay in view when the figures scroll sideways.
+    vsRecalcDebtView_->SetFrozenCols(kFrozenCols);
+    PlaceInTwips(vsRecalcDebtView_.get(), 120, 840, 19335, 6615);
+    // What the figures assume, above them, with the way to the plan in its last words: one
+    // sentence, on a second line where the window is too narrow for it.
+    lblAssume_ = MakeLabel(Frame6_, "lblAssume", QString(), 120, 330, 19335, 480);
+    UseFormFont(lblAssume_);
+    lblAssume_->setTextFormat(Qt::RichText);
+    lblAssume_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(lblAssume_, &QLabel::linkActivated, this, [this] { lblAssume_LinkActivated(); });
 
     Label1_ = MakeLabel(Frame6_, "Label1", QString(), 120, 7560, 18975, 615);
     Label1_->setStyleSheet(
@@ -263,6 +277,7 @@ void frmDebtCalc::BuildControls() {
     anchors->Add(Frame2_, Qt::Horizontal | Qt::Vertical);
     anchors->Add(Frame6_, Qt::Horizontal | Qt::Vertical);
     anchors->Add(vsRecalcDebtView_.get(), Qt::Horizontal | Qt::Vertical);
+    anchors->Add(lblAssume_, Qt::Horizontal);
     anchors->Add(Label1_, Qt::Horizontal, Qt::Vertical);
     ScreenFit::Attach(this);
 }
@@ -293,6 +308,8 @@ void frmDebtCalc::Load() {
     connect(optDebt_, &QButtonGroup::idClicked, this, [this] { SetStale(true); });
     connect(optaccel_, &QButtonGroup::idClicked, this, [this] { SetStale(true); });
     connect(txtAddPmt2_, &QLineEdit::textChanged, this, [this] { SetStale(true); });
+    // A typed amount is the user's choice: the percentage no longer says where it came from.
+    connect(txtAddPmt2_, &QLineEdit::textEdited, this, [this] { comboPctPmt2_->setCurrentIndex(-1); });
 }
 
 void frmDebtCalc::SetStale(bool stale) {
@@ -302,6 +319,9 @@ void frmDebtCalc::SetStale(bool stale) {
     // The bold caption takes a little more room, up to the note.
     cmdCalc_->resize(std::max(TwipsWide(this, kCalcWidth), cmdCalc_->sizeHint().width()), cmdCalc_->height());
     lblStale_->setVisible(stale);
+    if (stale) {
+        lblSaved_->setVisible(false);
+    }
 }
 
 bool frmDebtCalc::IsStale() const {
@@ -355,10 +375,12 @@ PayoffChoices frmDebtCalc::Choices() const {
 // shown only once the tables are complete again.
 void frmDebtCalc::Calculate() {
     setup_.debtList.BeginUpdate();
-    const PayoffOutcome& outcome = setup_.engine.Calculate(setup_.debtList, Choices());
+    const PayoffChoices choices = Choices();
+    const PayoffOutcome& outcome = setup_.engine.Calculate(setup_.debtList, choices);
     setup_.debtList.EndUpdate();
     PresentResults(vsRecalcDebt_, outcome);
     ShowAdvice(outcome);
+    ShowAssumption(choices);
     SetStale(false);
     for (const std::string& message : outcome.StopMessages()) {
         setup_.dialogs.Message(this, QString::fromStdString(message), MessageIcon::Critical,
@@ -372,6 +394,23 @@ void frmDebtCalc::ShowAdvice(const PayoffOutcome& outcome) {
         Label1_->setText(QString::fromStdString(" " + *outcome.advice));
     }
     Label1_->setVisible(outcome.advice.has_value());
+}
+
+int frmDebtCalc::ChosenPercent() const {
+    const int index = comboPctPmt2_->currentIndex();
+    return index > 0 && !comboPctPmt2_->itemText(index).isEmpty() ? index : 0;
+}
+
+void frmDebtCalc::ShowAssumption(const PayoffChoices& choices) {
+    const int debts = std::max(0, setup_.debtList.Rows() - 1);
+    const QString text =
+        QString::fromStdString(
+            AssumptionText(choices.RolloverChosen, choices.AdditionalAmount, ChosenPercent(), debts))
+            .toHtmlEscaped();
+    const QString link =
+        QString::fromUtf8(kPlanLinkText.data(), static_cast<qsizetype>(kPlanLinkText.size()));
+    lblAssume_->setText(QString(text).replace(link, QStringLiteral("<a href=\"plan\">%1</a>").arg(link)));
+    planExtra_ = PlanExtraOf(choices.RolloverChosen, choices.AdditionalAmount, debts);
 }
 
 void frmDebtCalc::ToggleDetails() {
@@ -429,21 +468,44 @@ void frmDebtCalc::cmdViewDtls_Click() {
     ToggleDetails();
 }
 
+YearMonth frmDebtCalc::FirstPaymentMonth() const {
+    if (setup_.planFirstMonth) {
+        if (const std::optional<YearMonth> planMonth = setup_.planFirstMonth()) {
+            return *planMonth;
+        }
+    }
+    return CurrentMonth().Plus(1);
+}
+
 void frmDebtCalc::Command1_Click() {
     frmPmtSched schedule(setup_.engine, SelectedOption(), setup_.listName, setup_.debtList.Rows() - 1,
-                         setup_.dialogs, this);
+                         FirstPaymentMonth(), setup_.dialogs, this);
     schedule.exec();
 }
 
 // The plan takes the amount a recalculation would use: the money the amount box starts with. The
 // what-ifs belong to the list: they go back to the main window when the plan closes.
 void frmDebtCalc::cmdPlan_Click() {
-    setup_.whatIfs = frmDebtFreePlan::Open(this, setup_.dialogs, setup_.debtList,
-                                           MoneyAmount(txtAddPmt2_->text().toStdString()), setup_.listName,
-                                           setup_.whatIfs);
-    if (setup_.keepWhatIfs) {
-        setup_.keepWhatIfs(setup_.whatIfs);
-    }
+    OpenDebtFreePlan(this, setup_.dialogs,
+                     PlanRequest{setup_.debtList, MoneyAmount(txtAddPmt2_->text().toStdString()),
+                                 setup_.listName, setup_.whatIfs, [this](const PlanWhatIfs& whatIfs) {
+                                     setup_.whatIfs = whatIfs;
+                                     if (setup_.keepWhatIfs) {
+                                         setup_.keepWhatIfs(whatIfs);
+                                     }
+                                 }});
+}
+
+// The plan with the money a month the table's figures put on top of the minimums.
+void frmDebtCalc::lblAssume_LinkActivated() {
+    OpenDebtFreePlan(this, setup_.dialogs,
+                     PlanRequest{setup_.debtList, planExtra_, setup_.listName, setup_.whatIfs,
+                                 [this](const PlanWhatIfs& whatIfs) {
+                                     setup_.whatIfs = whatIfs;
+                                     if (setup_.keepWhatIfs) {
+                                         setup_.keepWhatIfs(whatIfs);
+                                     }
+                                 }});
 }
 
 void frmDebtCalc::Label10_Click() {
@@ -485,8 +547,12 @@ void frmDebtCalc::cmdSaveOpt_Click() {
         OptionsFile::FromChoices(SelectedOption(), rollover_->isChecked(),
                                  percent < 0 ? std::string() : comboPctPmt2_->itemText(percent).toStdString(),
                                  txtAddPmt2_->text().toStdString());
-    if (setup_.saveOptions) {
-        setup_.saveOptions(options);
+    if (!setup_.saveOptions) {
+        return;
+    }
+    if (const std::optional<QString> listFile = setup_.saveOptions(options)) {
+        lblSaved_->setText(QStringLiteral("Options saved with ") + *listFile);
+        lblSaved_->setVisible(true);
     }
 }
 
@@ -505,7 +571,7 @@ void frmDebtCalc::cmdPrint_Click() {
 }
 
 void frmDebtCalc::cmdHelp_Click() {
-    HelpCommand::ShowHelp(this, setup_.dialogs);
+    HelpCommand::ShowHelp(this, setup_.dialogs, HelpSection::Results);
 }
 
 bool frmDebtCalc::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,7 @@
 
 #include "engine/PayoffChoice.h"
 #include "engine/PlanWhatIfs.h"
+#include "engine/YearMonth.h"
 #include "files/OptionsFile.h"
 #include "platform/GridTable.h"
 
@@ -39,11 +40,16 @@ struct DebtCalcSetup {
     // holds none), and "Save Options", which asks for a list file first when none is current.
     bool listFileCurrent = false;
     std::function<std::optional<SavedOptions>()> readSavedOptions = {};
-    std::function<void(const SavedOptions&)> saveOptions = {};
+    // "Save Options" answers the name of the list file the options were saved with, or nothing
+    // when they were not saved.
+    std::function<std::optional<QString>(const SavedOptions&)> saveOptions = {};
     // The list's what-ifs of the debt-free plan, and where the plan window hands them back when it
     // closes.
     PlanWhatIfs whatIfs = {};
     std::function<void(const PlanWhatIfs&)> keepWhatIfs = {};
+    // The first-payment month of the debt-free plan while its window is open, which the payment
+    // schedule then starts in; nothing (or no function) starts it the month after the current one.
+    std::function<std::optional<YearMonth>()> planFirstMonth = {};
 };
 
 // The results window: the payoff and acceleration choices, the additional amount, the results
@@ -77,6 +83,8 @@ private:
     void cndExport_Click();
     void cmdPrint_Click();
     void cmdHelp_Click();
+    // The month of the schedule's first payment: the plan's while its window is open.
+    YearMonth FirstPaymentMonth() const;
 
     void BuildControls();
     void Load();
@@ -87,6 +95,11 @@ private:
     PayoffChoices Choices() const;
     void Calculate();
     void ShowAdvice(const PayoffOutcome& outcome);
+    // The line above the table that says what the calculation assumed, with its way to the plan.
+    void ShowAssumption(const PayoffChoices& choices);
+    void lblAssume_LinkActivated();
+    // The percentage of the income the amount box holds; 0 when the amount was typed.
+    int ChosenPercent() const;
     void ToggleDetails();
     void NameNextView();
     // Whether the table no longer matches the options and the amount: "Re Calculate Results" is
@@ -99,6 +112,8 @@ private:
     GridTable vsRecalcDebt_;
     // The export dialog offers the name chosen last while the window is open.
     QString exportName_;
+    // The plan's extra a month that matches the figures of the last calculation.
+    double planExtra_ = 0;
 
     QGroupBox* Frame2_ = nullptr;
     QGroupBox* Frame3_ = nullptr;
@@ -114,6 +129,8 @@ private:
     QLineEdit* txtAddPmt2_ = nullptr;
     QPushButton* cmdCalc_ = nullptr;
     QLabel* lblStale_ = nullptr;
+    QLabel* lblSaved_ = nullptr;
+    QLabel* lblAssume_ = nullptr;
     QPushButton* cndExport_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdSaveOpt_ = nullptr;

@@ -1,7 +1,12 @@
 #include "frmHelp.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "windows/ResizeAnchors.h"
 #include "windows/ScreenFit.h"
@@ -26,6 +31,28 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent) {
 
 QTextDocument* frmHelp::Document() const {
     return rtfHelp_->document();
+}
+
+void frmHelp::StartAt(int position) {
+    start_ = position;
+    if (isVisible()) {
+        ScrollToStart();
+    }
+}
+
+void frmHelp::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ScrollToStart();
+}
+
+void frmHelp::ScrollToStart() {
+    QTextCursor cursor(rtfHelp_->document());
+    cursor.setPosition(std::clamp(start_, 0, rtfHelp_->document()->characterCount() - 1));
+    rtfHelp_->setTextCursor(cursor);
+    // The layout of the text follows the view's width, known once the window shows.
+    rtfHelp_->document()->setTextWidth(rtfHelp_->viewport()->width());
+    const QRectF block = rtfHelp_->document()->documentLayout()->blockBoundingRect(cursor.block());
+    rtfHelp_->verticalScrollBar()->setValue(qRound(block.top()));
 }
 
 }  // namespace paylode

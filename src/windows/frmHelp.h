@@ -17,8 +17,18 @@ public:
     QTextBrowser* rtfHelp() const { return rtfHelp_; }
     QTextDocument* Document() const;
 
+    // Shows the document from the paragraph at `position` (a character position) when the window
+    // shows: that paragraph at the top of the view, the cursor at its start.
+    void StartAt(int position);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void ScrollToStart();
+
     QTextBrowser* rtfHelp_ = nullptr;
+    int start_ = 0;
 };
 
 }  // namespace paylode

@@ -2,9 +2,11 @@
 
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QShortcut>
 #include <optional>
 
 #include "ExportCommand.h"
+#include "HelpCommand.h"
 #include "PrintCommand.h"
 #include "ResizeAnchors.h"
 #include "ScreenFit.h"
@@ -24,12 +26,12 @@ constexpr int kTableWidth = 16500;  // twips
 }  // namespace
 
 frmPmtSched::frmPmtSched(const PayoffEngine& engine, PayoffChoice selected, const QString& listName,
-                         int debtCount, Dialogs& dialogs, QWidget* parent)
+                         int debtCount, YearMonth firstMonth, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), listName_(listName) {
     setObjectName(QStringLiteral("frmPmtSched"));
     setWindowTitle(QStringLiteral("Payment Schedule"));
     MakeResizableDialog(this);
-    Load(engine, selected, listName, debtCount);
+    Load(engine, selected, listName, debtCount, firstMonth);
     BuildControls();
 }
 
@@ -49,6 +51,9 @@ void frmPmtSched::BuildControls() {
     cmdExport_->setAutoDefault(false);
     PlaceInTwips(cmdExport_, 15120, 240, 1215, 255);
     connect(cmdExport_, &QPushButton::clicked, this, &frmPmtSched::cmdExport_Click);
+    // The schedule has no Help button; F1 opens the help at its section, as elsewhere.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { HelpCommand::ShowHelp(this, dialogs_, HelpSection::Schedule); });
 
     // The view comes last, over the finished table, so the fill sends it nothing.
     vsPmtSchedView_ = std::make_unique<GridView>(vsPmtSched_, this);
@@ -71,13 +76,14 @@ void frmPmtSched::cmdExport_Click() {
 }
 
 void frmPmtSched::Load(const PayoffEngine& engine, PayoffChoice selected, const QString& listName,
-                       int debtCount) {
+                       int debtCount, YearMonth firstMonth) {
     // A stopped calculation left a partial plan: the window says why instead of listing it.
     const std::optional<std::string> stop = engine.StopFor(selected);
     const PaymentSchedule* schedule = stop ? nullptr : PickSchedule(engine, selected);
     // The fill does not yield: a paused fill would let a new calculation rewrite the schedule under it.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    PresentSchedule(vsPmtSched_, listName.toStdString(), schedule, debtCount, std::string(kMoneyFormat));
+    PresentSchedule(vsPmtSched_, listName.toStdString(), schedule, debtCount, std::string(kMoneyFormat),
+                    firstMonth);
     if (stop) {
         NoteStoppedCalculation(vsPmtSched_, *stop);
     }

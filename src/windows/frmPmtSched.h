@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/PayoffChoice.h"
+#include "engine/YearMonth.h"
 #include "platform/GridTable.h"
 
 class QPushButton;
@@ -23,9 +24,10 @@ class frmPmtSched : public QDialog {
     Q_OBJECT
 public:
     // `selected` is the payoff option selected in the results window now, which may differ from the
-    // one calculated; `debtCount` is the number of debts in the main window's list.
+    // one calculated; `debtCount` is the number of debts in the main window's list; payment 1 is
+    // paid in `firstMonth`.
     frmPmtSched(const PayoffEngine& engine, PayoffChoice selected, const QString& listName, int debtCount,
-                Dialogs& dialogs, QWidget* parent = nullptr);
+                YearMonth firstMonth, Dialogs& dialogs, QWidget* parent = nullptr);
     ~frmPmtSched() override;
 
 private:
@@ -33,7 +35,8 @@ private:
     void cmdExport_Click();
 
     void BuildControls();
-    void Load(const PayoffEngine& engine, PayoffChoice selected, const QString& listName, int debtCount);
+    void Load(const PayoffEngine& engine, PayoffChoice selected, const QString& listName, int debtCount,
+              YearMonth firstMonth);
     // The set the window lists, after saying which option it is when the best option's is asked
     // for; nothing after a comparison that found no best option.
     const PaymentSchedule* PickSchedule(const PayoffEngine& engine, PayoffChoice selected);

@@ -146,8 +146,12 @@ TEST_P(CalcGolden, PrintsWhatItPrintedWhenTheGoldenFilesWereWritten) {
         RunAndCompare({}, "xls");
         return;
     }
-    RunAndCompare({}, "txt");
+    // The text with every column, as it was before the narrow table; the narrow one where it is kept.
+    RunAndCompare({"--wide"}, "txt");
     RunAndCompare({"--json"}, "json");
+    if (fs::exists(kExpected / (GetParam().name + ".narrow.txt"))) {
+        RunAndCompare({}, "narrow.txt");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, CalcGolden, ::testing::ValuesIn(ReadCases()), test::CaseName());
@@ -163,6 +167,8 @@ TEST(CalcGoldenManifest, HoldsTheSamplesAndTheOddNames) {
             cases.end())
             << sample;
     }
+    // And the narrow text of a few.
+    EXPECT_TRUE(fs::exists(kExpected / "household_best_rollover_additional.narrow.txt"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <ostream>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,7 +44,7 @@ protected:
 const std::string kWorkedExample = std::string(PAYLODE_SAMPLES) + "/worked-example.tsv";
 
 TEST_F(CalcProcess, PrintsTheResultsTableWithPeriodsOnOneLine) {
-    const Outcome outcome = Run({"--additional", "50", kWorkedExample});
+    const Outcome outcome = Run({"--wide", "--additional", "50", kWorkedExample});
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(outcome.err, "");
     EXPECT_NE(outcome.out.find("23 payments  ( 1 year 11 months)"), std::string::npos) << outcome.out;
@@ -62,7 +63,7 @@ TEST_F(CalcProcess, FindBestEndsWithTheAdvice) {
 // the headers, then payment by payment and debt by debt in the order of that option's run.
 TEST_F(CalcProcess, ScheduleListsThePaymentsOfTheBestOption) {
     const std::string list = WriteList("Big\t5000\t100\t20\tMonthly\nSmall\t200\t100\t5\tMonthly\n");
-    const Outcome outcome = Run({"--option", "best", "--schedule", list});
+    const Outcome outcome = Run({"--option", "best", "--schedule", "--start", "2026-12", list});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     std::istringstream lines(outcome.out);
     std::string title;
@@ -74,12 +75,12 @@ TEST_F(CalcProcess, ScheduleListsThePaymentsOfTheBestOption) {
     std::getline(lines, first);
     std::getline(lines, second);
     EXPECT_EQ(title.substr(0, 25), " Payment Schedule for : \t");
-    EXPECT_EQ(
-        headers,
-        "Payment #\tCreditor \t Beginning Balance \t   Interest \t  Payment Amount \t  Ending Balance\r");
+    EXPECT_EQ(headers,
+              "Payment #\tMonth\tCreditor \t Beginning Balance \t   Interest \t  Payment Amount \t  Ending "
+              "Balance\r");
     // Lowest balance first is the best option here: Small is paid first.
-    EXPECT_EQ(first, "1\tSmall\t$200.00\t$0.83\t$100.00\t$100.83\r");
-    EXPECT_EQ(second.substr(0, 6), "1\tBig\t");
+    EXPECT_EQ(first, "1\tDec 2026\tSmall\t$200.00\t$0.83\t$100.00\t$100.83\r");
+    EXPECT_EQ(second.substr(0, 15), "1\tDec 2026\tBig\t");
 }
 
 TEST_F(CalcProcess, JsonCarriesEveryRunAtFullPrecision) {
@@ -166,6 +167,34 @@ TEST_F(CalcProcess, ADebtWithoutInterestIsPaidOffByItsPayments) {
     EXPECT_EQ(debt["NewTotalPaid"], 1200.0);
 }
 
+// The text output is a narrow table of the key columns that fits a terminal of 100 columns, long
+// creditor names cut short; --wide gives every column of the results window.
+TEST_F(CalcProcess, TextFitsOneHundredColumnsUnlessWide) {
+    const std::string list = WriteList(std::string(300, 'L') + "\t12500\t400\t24.99\tDaily\n" +
+                                       "Visa\t1200.50\t45\t18.9\tMonthly\nCar\t$18,000\t420\t6.5\tMonthly\n");
+    const Outcome narrow = Run({"--option", "best", "--additional", "150", list});
+    ASSERT_EQ(narrow.exitCode, 0) << narrow.err;
+    std::istringstream lines(narrow.out);
+    std::size_t widest = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::size_t width = 0;
+        for (const char c : line) {
+            width += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        }
+        widest = std::max(widest, width);
+    }
+    EXPECT_LE(widest, 100u) << narrow.out;
+    for (const char* shown : {"Option 1", "Option 2", "Option 3", "Creditor", "Principal", "Old Interest",
+                              "New Interest", "Saved", "Visa", "$18,000.00", "Total", "\xE2\x80\xA6"}) {
+        EXPECT_NE(narrow.out.find(shown), std::string::npos) << shown << " missing from\n" << narrow.out;
+    }
+    EXPECT_NE(narrow.out.find("* Based on your input"), std::string::npos);
+
+    const Outcome wide = Run({"--option", "best", "--additional", "150", "--wide", list});
+    EXPECT_NE(wide.out.find(std::string(300, 'L')), std::string::npos);
+    EXPECT_NE(wide.out.find("Payment Amt During Rollover Period"), std::string::npos);
+}
+
 struct ExitCase {
     friend void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
@@ -187,6 +216,10 @@ TEST_P(CalcExit, CodeAndMessage) {
     if (c.exitCode != 0) {
         EXPECT_EQ(outcome.out, "");
     }
+    // A refused command line says so in one line, not the whole usage.
+    if (c.exitCode == 2) {
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -206,6 +239,17 @@ INSTANTIATE_TEST_SUITE_P(
             "Number of payments exceeds 1000 (83 years). Change the 'Compound Period' to Daily, increase the "
             "monthly payment to at least $10.01 or lower the rate for Never\n"},
         ExitCase{"UnknownOption", "Visa\t100\t10\t12\tMonthly\n", {"--option", "5"}, 2, "--option takes"},
+        ExitCase{"OneLineNamesTheBadArgument",
+                 "Visa\t100\t10\t12\tMonthly\n",
+                 {"--frobnicate"},
+                 2,
+                 "paylode-calc: unknown option '--frobnicate'. Try 'paylode-calc --help'.\n"},
+        ExitCase{
+            "BadStartMonth",
+            "Visa\t100\t10\t12\tMonthly\n",
+            {"--schedule", "--start", "April"},
+            2,
+            "--start takes a month as YYYY-MM, such as 2027-04, not 'April'. Try 'paylode-calc --help'.\n"},
         ExitCase{"MissingFile", "", {}, 2, "cannot open"},
         ExitCase{"Planned", "Visa\t100\t10\t12\tMonthly\n", {"--plan", "--start", "2026-02"}, 0, ""},
         ExitCase{"PlanExtraRefused",

@@ -113,6 +113,34 @@ protected:
     const std::string list_ = folder_ / "household.pyl";
 };
 
+// A list file's saved options stand in for the arguments not given: "Find The Best Option", no
+// rollover, and 5 % of the income of 3200; the calculator says which it took.
+TEST_F(SavedListTest, CalculatesWithTheListsSavedOptionsAndSaysSo) {
+    const std::string tsv = std::string(PAYLODE_SAMPLES) + "/household.tsv";
+    const Ran fromList = Calc({"--json", list_});
+    const Ran asSaved = Calc({"--json", "--option", "best", "--no-rollover", "--additional", "160", tsv});
+    ASSERT_EQ(fromList.exitCode, 0) << fromList.err;
+    EXPECT_EQ(fromList.out, asSaved.out);
+    EXPECT_EQ(
+        fromList.err,
+        "paylode-calc: the list file's saved options: option best, no rollover, 5% of income, additional "
+        "$160.00\n");
+}
+
+TEST_F(SavedListTest, ArgumentsOverrideTheSavedOptions) {
+    const std::string tsv = std::string(PAYLODE_SAMPLES) + "/household.tsv";
+    const Ran overridden = Calc({"--json", "--option", "1", "--rollover", "--additional", "25", list_});
+    const Ran asGiven = Calc({"--json", "--option", "1", "--additional", "25", tsv});
+    ASSERT_EQ(overridden.exitCode, 0) << overridden.err;
+    EXPECT_EQ(overridden.out, asGiven.out);
+    EXPECT_EQ(overridden.err, "");
+
+    const Ran amountOnly = Calc({"--json", "--additional", "25", list_});
+    EXPECT_EQ(amountOnly.out,
+              Calc({"--json", "--option", "best", "--no-rollover", "--additional", "25", tsv}).out);
+    EXPECT_EQ(amountOnly.err, "paylode-calc: the list file's saved options: option best, no rollover\n");
+}
+
 TEST_F(SavedListTest, SavingAListFileOntoItselfChangesNothing) {
     const Contents before = Read(list_);
     const Ran ran = Calc({"--save-list", list_, list_});

@@ -209,19 +209,19 @@ TEST(CompareRows, FillsAllThreeOptionsWithATotalRowEach) {
     }
 
     // Option 2's first row is "Store", the same debt as Option 1's first row: plain numbers where
-    // the single-option table shows period and money texts.
+    // the single-option table shows period and money texts, the money ones to the cent they show.
     const DebtEntry& store = outcome.RunOf(PayoffOrder::LowestBalanceFirst)->Debts[1];
     EXPECT_EQ(results.TextMatrix(7, 2), "Store");
     EXPECT_EQ(results.TextMatrix(7, 6), PlainNumberText(store.OldPayments));
-    EXPECT_EQ(results.TextMatrix(7, 7), PlainNumberText(store.OldInterest));
-    EXPECT_EQ(results.TextMatrix(7, 8), PlainNumberText(store.OldTotalPaid));
+    EXPECT_EQ(results.TextMatrix(7, 7), PlainNumberText(RoundedToCents(store.OldInterest)));
+    EXPECT_EQ(results.TextMatrix(7, 8), PlainNumberText(RoundedToCents(store.OldTotalPaid)));
     EXPECT_EQ(results.TextMatrix(7, 12), std::to_string(store.NewPayments));
     EXPECT_EQ(results.TextMatrix(7, 13), FormatNumber(store.NewInterest, kMoneyFormat));
     EXPECT_EQ(results.TextMatrix(7, 17), PlainNumberText(store.SavedPayments));
 
     double option3Interest = 0;
     for (int i = 1; i <= 4; ++i) {
-        option3Interest += outcome.RunOf(PayoffOrder::EntryOrder)->Debts[i].OldInterest;
+        option3Interest += RoundedToCents(outcome.RunOf(PayoffOrder::EntryOrder)->Debts[i].OldInterest);
     }
     // Totals, and the plain numbers of a column that totals, read as money: never in parentheses.
     EXPECT_EQ(results.TextMatrix(16, 7), FormatNumber(option3Interest, kMoneyFormat));

@@ -101,5 +101,45 @@ TEST_F(HelpCommandTest, ShippedHelpDocumentLoadsWithEveryTopic) {
     EXPECT_FALSE(text.contains(QStringLiteral("Times New Roman"))) << "the font table showed as text";
 }
 
+struct SectionCase {
+    friend void PrintTo(const SectionCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    HelpSection section;
+    QString heading;  // the paragraph at the top of the view
+};
+
+class HelpSections : public HelpCommandTest, public ::testing::WithParamInterface<SectionCase> {};
+
+// Each window's Help opens the shipped document with its own section at the top of the view.
+TEST_P(HelpSections, OpenAtTheWindowsHeading) {
+    const SectionCase& c = GetParam();
+    HelpCommand::SetHelpFolder(QDir::cleanPath(QStringLiteral(PAYLODE_TEST_DATA "/../../../docs")));
+    const std::unique_ptr<frmHelp> window = HelpCommand::LoadHelp(nullptr, dialogs_, c.section);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    QTextBrowser* view = window->rtfHelp();
+    EXPECT_EQ(view->textCursor().block().text().trimmed(), c.heading);
+    EXPECT_EQ(view->cursorForPosition(QPoint(4, 4)).block().text().trimmed(), c.heading);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, HelpSections,
+    ::testing::Values(SectionCase{"Top", HelpSection::Top, QStringLiteral("Paylode Help")},
+                      SectionCase{"MainWindow", HelpSection::DebtList, QStringLiteral("Entering your debts")},
+                      SectionCase{"Results", HelpSection::Results,
+                                  QStringLiteral("Calculating your results")},
+                      SectionCase{"Schedule", HelpSection::Schedule, QStringLiteral("The payment schedule")},
+                      SectionCase{"Plan", HelpSection::Plan, QStringLiteral("Your debt-free plan")}),
+    [](const ::testing::TestParamInfo<SectionCase>& tested) { return std::string(tested.param.name); });
+
+// A document without the section's heading opens at its top.
+TEST_F(HelpCommandTest, ADocumentWithoutTheHeadingOpensAtTheTop) {
+    WriteHelp("{\\rtf1 First line\\par Second line\\par}");
+    const std::unique_ptr<frmHelp> window = HelpCommand::LoadHelp(nullptr, dialogs_, HelpSection::Plan);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    EXPECT_EQ(window->rtfHelp()->textCursor().position(), 0);
+}
+
 }  // namespace
 }  // namespace paylode

@@ -102,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShortcutCase{"SaveAs", &frmDebReduction::mnuSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         ShortcutCase{"Print", &frmDebReduction::mnuPrint, QKeySequence(Qt::CTRL | Qt::Key_P)},
         ShortcutCase{"Exit", &frmDebReduction::mnuExit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        ShortcutCase{"DebtFreePlan", &frmDebReduction::mnuPlan, QKeySequence(Qt::CTRL | Qt::Key_D)},
         ShortcutCase{"HelpContents", &frmDebReduction::mnuHelpContents, QKeySequence(Qt::Key_F1)}),
     [](const ::testing::TestParamInfo<ShortcutCase>& tested) { return std::string(tested.param.name); });
 

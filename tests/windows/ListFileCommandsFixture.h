@@ -18,9 +18,8 @@ inline const QString kOverwriteList =
     QStringLiteral("File already exists, contents will be over written.  Do you want to continue? ");
 inline const QString kOpenOverwrite =
     QStringLiteral(" Opening a new file will overwrite existing data.  Do you want to continue? ");
-inline const QString kCloseQuestion =
-    QStringLiteral(" Data has changed.  Do you want to save your changes? ");
-inline const QString kExitQuestion = QStringLiteral(" Data has changed.  Do you want save your changes? ");
+// The one question of every way out of a changed list: closing, quitting, a new list.
+inline const QString kSaveQuestion = QStringLiteral(" Data has changed.  Do you want to save your changes? ");
 
 class ListFileCommandsTest : public MainWindowFixture {
 protected:

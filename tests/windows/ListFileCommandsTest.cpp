@@ -248,7 +248,7 @@ TEST_F(ListFileCommandsTest, FailedSaveKeepsTheOldFileAndTheChangedFlag) {
 TEST_F(ListFileCommandsTest, ClosingWithChangesAndASaveThatFailsStaysOpen) {
     AddDebts(1);
     window.SetDataChanged(true);
-    dialogs.ExpectMessage(kCloseQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+    dialogs.ExpectMessage(kSaveQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
                           MessageAnswer::Yes);
     dialogs.ExpectSaveFileName(std::nullopt);
     dialogs.ExpectMessage(QStringLiteral("Cancel was selected. "), MessageIcon::None, MessageButtons::Ok);
@@ -263,7 +263,7 @@ TEST_F(ListFileCommandsTest, ClosingWithChangesAndASaveThatFailsStaysOpen) {
 TEST_F(ListFileCommandsTest, ClosingWithChangesAndNoEndsWithoutSaving) {
     AddDebts(1);
     window.SetDataChanged(true);
-    dialogs.ExpectMessage(kCloseQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+    dialogs.ExpectMessage(kSaveQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
                           MessageAnswer::No);
 
     EXPECT_TRUE(window.close());
@@ -279,7 +279,7 @@ TEST_F(ListFileCommandsTest, ClosingWithoutChangesAsksNothing) {
 TEST_F(ListFileCommandsTest, ExitAsksOnceWithItsOwnWording) {
     AddDebts(1);
     window.SetDataChanged(true);
-    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+    dialogs.ExpectMessage(kSaveQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
                           MessageAnswer::No);
 
     Trigger(window.mnuExit());
@@ -291,7 +291,7 @@ TEST_F(ListFileCommandsTest, ExitWithYesSavesThenEnds) {
     const QString path = SaveTwoDebtsAs("list.pyl");
     Add({"Third", "300", "30", "3"});
     window.SetDataChanged(true);
-    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+    dialogs.ExpectMessage(kSaveQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
                           MessageAnswer::Yes);
     ExpectSaved(path);
 
@@ -307,7 +307,7 @@ TEST_F(ListFileCommandsTest, ExitWithYesSavesThenEnds) {
 TEST_F(ListFileCommandsTest, ExitWithAFailedSaveStaysOpen) {
     AddDebts(1);
     window.SetDataChanged(true);
-    dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+    dialogs.ExpectMessage(kSaveQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
                           MessageAnswer::Yes);
     dialogs.ExpectSaveFileName(std::nullopt);
     dialogs.ExpectMessage(QStringLiteral("Cancel was selected. "), MessageIcon::None, MessageButtons::Ok);

@@ -94,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                         }},
                     FullDiskCase{"ClosePromptSave", [](Parts parts) { EXPECT_FALSE(parts.window.close()); },
                                  [](ScriptedDialogs& dialogs, const QString&) {
-                                     dialogs.ExpectMessage(kCloseQuestion, MessageIcon::Question,
+                                     dialogs.ExpectMessage(kSaveQuestion, MessageIcon::Question,
                                                            MessageButtons::YesNoCancel, MessageAnswer::Yes);
                                  }},
                     FullDiskCase{"ExitPromptSave", [](Parts parts) { parts.window.mnuExit()->trigger(); },
                                  [](ScriptedDialogs& dialogs, const QString&) {
-                                     dialogs.ExpectMessage(kExitQuestion, MessageIcon::Question,
+                                     dialogs.ExpectMessage(kSaveQuestion, MessageIcon::Question,
                                                            MessageButtons::YesNoCancel, MessageAnswer::Yes);
                                  }}),
     test::CaseName());

@@ -86,30 +86,33 @@ GridTable Schedule() {
     table.SetRows(2);
     table.SetFixedCols(0);
     table.SetFixedRows(2);
-    table.SetCols(6);
+    table.SetCols(7);
     table.SetMergeCells(MergeSetting::Free);
-    for (int c = 0; c < 6; ++c) {
+    for (int c = 0; c < 7; ++c) {
         table.SetTextMatrix(0, c, " Payment Schedule for : Family Budget");
     }
     table.SetMergeRow(0, true);
     table.SetRowHeight(0, 640);
-    table.SetFontSize(0, 0, 0, 5, 12);
-    table.SetBold(0, 0, 0, 5, true);
-    const char* headers[] = {"Payment #",    "Creditor ",         " Beginning Balance ",
-                             "   Interest ", "  Payment Amount ", "  Ending Balance"};
-    const int widths[] = {1800, 3600, 2400, 2400, 2400, 2400};
-    for (int c = 0; c < 6; ++c) {
+    table.SetFontSize(0, 0, 0, 6, 12);
+    table.SetBold(0, 0, 0, 6, true);
+    const char* headers[] = {"Payment #",           "Month",        "Creditor ",
+                             " Beginning Balance ", "   Interest ", "  Payment Amount ",
+                             "  Ending Balance"};
+    const int widths[] = {1800, 1400, 3600, 2400, 2400, 2400, 2400};
+    for (int c = 0; c < 7; ++c) {
         table.SetTextMatrix(1, c, headers[c]);
         table.SetColWidth(c, widths[c]);
     }
     for (int p = 1; p <= 3; ++p) {
-        table.AddItem(std::to_string(p) + "\tVisa Card\t$100.00\t$1.00\t$50.00\t$51.00");
-        table.AddItem(std::to_string(p) + "\tCar Loan\t$200.00\t$2.00\t$60.00\t$142.00");
+        const std::string month = "\tJan 202" + std::to_string(6 + p);
+        table.AddItem(std::to_string(p) + month + "\tVisa Card\t$100.00\t$1.00\t$50.00\t$51.00");
+        table.AddItem(std::to_string(p) + month + "\tCar Loan\t$200.00\t$2.00\t$60.00\t$142.00");
     }
-    table.SetMergeCol(0, true);
-    table.SetMergeCol(1, true);
+    for (int c = 0; c < 3; ++c) {
+        table.SetMergeCol(c, true);
+    }
     GridTable::SubtotalRequest total;
-    total.totalCol = 4;
+    total.totalCol = 5;
     total.backColour = kYellow;
     table.Subtotal(total);
     return table;
@@ -238,38 +241,37 @@ PrintCase DebtListCase(std::string name, std::function<GridTable()> makeTable, Q
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, PrintCommandTest,
-    testing::Values(DebtListCase("DebtList", DebtList,
-                                 {QStringLiteral("Visa Card"), QStringLiteral("$1,000.00"),
-                                  QStringLiteral("14.1000"), QStringLiteral("Car Loan"),
-                                  QStringLiteral("$8,500.00"), QStringLiteral("$210.00")},
-                                 true),
-                    DebtListCase("LongDebtList", LongDebtList,
-                                 {QStringLiteral("Visa Card"), QStringLiteral("Creditor 60")}, false),
-                    PrintCase{"Results",
-                              Results,
-                              [](PrintCommand& command, GridTable& grid) {
-                                  return command.PrintResults(
-                                      grid, QStringLiteral("Debt Reduction Results for Family Budget"),
-                                      kListName, kAdvice);
-                              },
-                              QStringLiteral("Debt Payoff Schedule"),
-                              QStringLiteral("Debt Reduction Results for Family Budget"),
-                              QStringLiteral("Savings"),
-                              {QStringLiteral("Visa Card"), QStringLiteral("Car Loan"),
-                               QStringLiteral("$123.45"), QStringLiteral("( 1 year 1 month)"),
-                               QStringLiteral("Totals for Option 1"), QStringLiteral("Reduced Payoff")},
-                              true},
-                    PrintCase{"Schedule",
-                              Schedule,
-                              [](PrintCommand& command, GridTable& grid) {
-                                  return command.PrintSchedule(grid, kListName);
-                              },
-                              QStringLiteral("Payment Schedule"),
-                              QStringLiteral("Payment Schedule for : Family Budget"),
-                              QStringLiteral("Beginning Balance"),
-                              {QStringLiteral("Visa Card"), QStringLiteral("Car Loan"),
-                               QStringLiteral("$142.00"), QStringLiteral("$51.00")},
-                              true}),
+    testing::Values(
+        DebtListCase("DebtList", DebtList,
+                     {QStringLiteral("Visa Card"), QStringLiteral("$1,000.00"), QStringLiteral("14.1000"),
+                      QStringLiteral("Car Loan"), QStringLiteral("$8,500.00"), QStringLiteral("$210.00")},
+                     true),
+        DebtListCase("LongDebtList", LongDebtList,
+                     {QStringLiteral("Visa Card"), QStringLiteral("Creditor 60")}, false),
+        PrintCase{"Results",
+                  Results,
+                  [](PrintCommand& command, GridTable& grid) {
+                      return command.PrintResults(grid,
+                                                  QStringLiteral("Debt Reduction Results for Family Budget"),
+                                                  kListName, kAdvice);
+                  },
+                  QStringLiteral("Debt Payoff Schedule"),
+                  QStringLiteral("Debt Reduction Results for Family Budget"),
+                  QStringLiteral("Savings"),
+                  {QStringLiteral("Visa Card"), QStringLiteral("Car Loan"), QStringLiteral("$123.45"),
+                   QStringLiteral("( 1 year 1 month)"), QStringLiteral("Totals for Option 1"),
+                   QStringLiteral("Reduced Payoff")},
+                  true},
+        PrintCase{
+            "Schedule",
+            Schedule,
+            [](PrintCommand& command, GridTable& grid) { return command.PrintSchedule(grid, kListName); },
+            QStringLiteral("Payment Schedule"),
+            QStringLiteral("Payment Schedule for : Family Budget"),
+            QStringLiteral("Beginning Balance"),
+            {QStringLiteral("Visa Card"), QStringLiteral("Car Loan"), QStringLiteral("$142.00"),
+             QStringLiteral("$51.00"), QStringLiteral("Jan 2027")},
+            true}),
     test::CaseName());
 
 TEST_P(PrintCommandTest, EveryPageIsHeadedByTheListNameAndTheDate) {
@@ -326,7 +328,7 @@ GridTable WideDebtList() {
 
 GridTable WideSchedule() {
     GridTable table = Schedule();
-    for (int c = 2; c < 6; ++c) {
+    for (int c = 3; c < 7; ++c) {
         table.SetColWidth(c, 7200);
     }
     return table;
@@ -368,27 +370,26 @@ TEST_P(PrintCommandKeyColumnsTest, TooWideTableRepeatsItsFirstColumnsOnEveryPage
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, PrintCommandKeyColumnsTest,
-    testing::Values(KeyColumnsCase{"DebtList",
-                                   WideDebtList,
-                                   kPrintDebtList,
-                                   {QStringLiteral("#"), QStringLiteral("Creditor"),
-                                    QStringLiteral("Visa Card"), QStringLiteral("Car Loan")}},
-                    KeyColumnsCase{
-                        "Results",
-                        Results,
-                        [](PrintCommand& command, GridTable& grid) {
-                            return command.PrintResults(grid, QStringLiteral("Debt Reduction Results:"),
-                                                        kListName, kAdvice);
-                        },
-                        {QStringLiteral("#"), QStringLiteral("Creditor"), QStringLiteral("Option 1"),
-                         QStringLiteral("Visa Card"), QStringLiteral("Car Loan")}},
-                    KeyColumnsCase{"Schedule",
-                                   WideSchedule,
-                                   [](PrintCommand& command, GridTable& grid) {
-                                       return command.PrintSchedule(grid, kListName);
-                                   },
-                                   {QStringLiteral("Payment #"), QStringLiteral("Creditor"),
-                                    QStringLiteral("Visa Card"), QStringLiteral("Car Loan")}}),
+    testing::Values(
+        KeyColumnsCase{"DebtList",
+                       WideDebtList,
+                       kPrintDebtList,
+                       {QStringLiteral("#"), QStringLiteral("Creditor"), QStringLiteral("Visa Card"),
+                        QStringLiteral("Car Loan")}},
+        KeyColumnsCase{"Results",
+                       Results,
+                       [](PrintCommand& command, GridTable& grid) {
+                           return command.PrintResults(grid, QStringLiteral("Debt Reduction Results:"),
+                                                       kListName, kAdvice);
+                       },
+                       {QStringLiteral("#"), QStringLiteral("Creditor"), QStringLiteral("Option 1"),
+                        QStringLiteral("Visa Card"), QStringLiteral("Car Loan")}},
+        KeyColumnsCase{
+            "Schedule",
+            WideSchedule,
+            [](PrintCommand& command, GridTable& grid) { return command.PrintSchedule(grid, kListName); },
+            {QStringLiteral("Payment #"), QStringLiteral("Month"), QStringLiteral("Creditor"),
+             QStringLiteral("Visa Card"), QStringLiteral("Car Loan")}}),
     test::CaseName());
 
 TEST(PrintCommandBandRowTest, MergedBandRowStaysMergedBelowTheTitleLine) {

@@ -50,8 +50,8 @@ TEST_P(SavePromptTest, AnswersAsTheUserMeans) {
     Add({"Third", "300", "30", "3"});
     const std::string savedBefore = ReadText(path.toStdString());
 
-    dialogs.ExpectMessage(c.command == Command::Exit ? kExitQuestion : kCloseQuestion, MessageIcon::Question,
-                          MessageButtons::YesNoCancel, c.answer);
+    // Every way out asks in the same words: Exit once read "Do you want save your changes?".
+    dialogs.ExpectMessage(kSaveQuestion, MessageIcon::Question, MessageButtons::YesNoCancel, c.answer);
     if (c.answer == MessageAnswer::Yes) {
         ExpectSaved(path);
     }
@@ -126,7 +126,7 @@ TEST_F(ListFileCommandsTest, ClosingAfterEditingOnlyTheNameAsks) {
     window.Text5()->setFocus();
     QTest::keyClicks(window.Text5(), QStringLiteral(" 2024"));
 
-    dialogs.ExpectMessage(kCloseQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
+    dialogs.ExpectMessage(kSaveQuestion, MessageIcon::Question, MessageButtons::YesNoCancel,
                           MessageAnswer::Cancel);
     EXPECT_FALSE(window.close());
     EXPECT_EQ(window.Text5()->text(), QStringLiteral("Household 2024"));

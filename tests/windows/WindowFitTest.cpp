@@ -184,7 +184,7 @@ TEST_F(WindowFitTest, ResultsSummaryShowsEveryColumnOnALargeScreen) {
 TEST_F(WindowFitTest, ScheduleHelpPlanAndAboutFitALaptopScreen) {
     std::unique_ptr<frmDebtCalc> results = OpenResults();
     frmPmtSched schedule(window.Services().engine, PayoffOrder::HighInterestFirst, window.Text5()->text(),
-                         window.DebtCount(), dialogs, results.get());
+                         window.DebtCount(), YearMonth{2027, 1}, dialogs, results.get());
     schedule.show();
     ScreenFit::FitTo(&schedule, kLaptop);
     ExpectInside(schedule, kLaptop);
@@ -218,7 +218,7 @@ TEST_F(WindowFitTest, TablesAndTheHelpTextTakeTheRoomAWindowGains) {
                              *results->findChild<QWidget*>(QStringLiteral("cmdCalc")));
 
     frmPmtSched schedule(window.Services().engine, PayoffOrder::HighInterestFirst, window.Text5()->text(),
-                         window.DebtCount(), dialogs, results.get());
+                         window.DebtCount(), YearMonth{2027, 1}, dialogs, results.get());
     schedule.show();
     ExpectResizable(schedule);
     ExpectGrowsWithTheWindow(schedule, *schedule.findChild<QWidget*>(QStringLiteral("vsPmtSched")),

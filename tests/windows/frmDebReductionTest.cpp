@@ -26,12 +26,14 @@ const QString kUpdated = QStringLiteral("Display Update successful! - Click Save
 class MainWindowTest : public MainWindowFixture {
 protected:
     bool DebtCommandsEnabled() const {
-        return window.cmdView()->isEnabled() && window.cmdDelete()->isEnabled() &&
-               window.sysmenu()->isEnabled() && window.mnuEditDel()->isEnabled();
+        return window.cmdView()->isEnabled() && window.cmdPlan()->isEnabled() &&
+               window.cmdDelete()->isEnabled() && window.sysmenu()->isEnabled() &&
+               window.mnuEditDel()->isEnabled() && window.mnuPlan()->isEnabled();
     }
     bool DebtCommandsDisabled() const {
-        return !window.cmdView()->isEnabled() && !window.cmdDelete()->isEnabled() &&
-               !window.sysmenu()->isEnabled() && !window.mnuEditDel()->isEnabled();
+        return !window.cmdView()->isEnabled() && !window.cmdPlan()->isEnabled() &&
+               !window.cmdDelete()->isEnabled() && !window.sysmenu()->isEnabled() &&
+               !window.mnuEditDel()->isEnabled() && !window.mnuPlan()->isEnabled();
     }
     QPoint RowCentre(int row) const {
         GridView* view = window.vsDebtListView();
@@ -74,11 +76,13 @@ TEST_F(MainWindowTest, MenusHoldEveryEntryInOrder) {
         return texts;
     };
     const QList<QAction*> bar = window.menuBar()->actions();
-    ASSERT_EQ(bar.size(), 3);
+    ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(entries(bar[0]->menu()), (QStringList{"New", "Open", "-", "Save", "Save As", "-", "Export", "-",
                                                     "Print", "Print Preview", "-", "Exit"}));
     EXPECT_EQ(entries(bar[1]->menu()), (QStringList{"Copy", "-", "Cut", "-", "Delete", "-", "Paste"}));
-    EXPECT_EQ(entries(bar[2]->menu()), (QStringList{"About", "-", "Contents"}));
+    // The two answers to a list: the results and the debt-free plan.
+    EXPECT_EQ(entries(bar[2]->menu()), (QStringList{"Results", "Debt-Free Plan"}));
+    EXPECT_EQ(entries(bar[3]->menu()), (QStringList{"About", "-", "Contents"}));
     EXPECT_EQ(entries(window.sysmenu()), (QStringList{"", "Delete Row", ""}));
     EXPECT_EQ(window.mnuNew()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(window.mnuExit()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -18,12 +18,14 @@
 #include <optional>
 #include <sstream>
 
+#include "PlanWindowProbe.h"
 #include "ResultsWindowTestSupport.h"
 #include "engine/PayoffEngine.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/GridView.h"
 #include "support/CaseName.h"
 #include "support/ScriptedDialogs.h"
+#include "windows/CurrentMonth.h"
 
 namespace paylode {
 namespace {
@@ -55,7 +57,10 @@ protected:
         DebtCalcSetup setup{debtList, engine, dialogs, listName, income, mainPercentIndex};
         setup.listFileCurrent = listFileCurrent;
         setup.readSavedOptions = [this] { return savedOptions; };
-        setup.saveOptions = [this](const SavedOptions& options) { optionsSaved.push_back(options); };
+        setup.saveOptions = [this](const SavedOptions& options) -> std::optional<QString> {
+            optionsSaved.push_back(options);
+            return QStringLiteral("smith.pyl");
+        };
         window = std::make_unique<frmDebtCalc>(std::move(setup));
         window->show();
     }
@@ -655,6 +660,109 @@ TEST_F(frmDebtCalcTest, FindBestChosenWithoutCalculatingListsTheLastComparisonsB
     EXPECT_EQ(rowsShown, 2);
     EXPECT_EQ(Results().TextMatrix(2, 0), "Option 1");
 }
+
+// Choose 5 % of the income (the amount becomes 210), type "$150", Save Options: what is saved is
+// what is shown, the typed amount, and a reopened window shows it and calculates with it.
+TEST_F(frmDebtCalcTest, ATypedAmountClearsThePercentageSoTheOptionsComeBackAsShown) {
+    Open(QStringLiteral("Home"), QStringLiteral("4200"));
+    ChoosePercent(5);
+    ASSERT_EQ(Amount(), QStringLiteral("210"));
+    auto* amount = Child<QLineEdit>("txtAddPmt2");
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("$150"));
+    EXPECT_EQ(Child<QComboBox>("comboPctPmt2")->currentIndex(), -1);
+
+    Click("cmdSaveOpt");
+
+    ASSERT_EQ(optionsSaved.size(), 1u);
+    EXPECT_EQ(optionsSaved[0], (SavedOptions{"", "0", "", "$150"}));
+    EXPECT_TRUE(Child<QLabel>("lblSaved")->isVisible());
+    EXPECT_EQ(Child<QLabel>("lblSaved")->text(), QStringLiteral("Options saved with smith.pyl"));
+
+    listFileCurrent = true;
+    savedOptions = optionsSaved[0];
+    Open(QStringLiteral("Home"), QStringLiteral("4200"));
+    EXPECT_EQ(Amount(), QStringLiteral("150"));
+    EXPECT_EQ(Results().TextMatrix(2, 10), "$150.00");
+}
+
+TEST_F(frmDebtCalcTest, TheSavedNoteGoesAtTheNextChange) {
+    Open();
+    Click("cmdSaveOpt");
+    ASSERT_TRUE(Child<QLabel>("lblSaved")->isVisible());
+    Click("optaccel(1)");
+    EXPECT_FALSE(Child<QLabel>("lblSaved")->isVisible());
+}
+
+// The line above the table says what the figures assume, as calculated (not as since changed).
+TEST_F(frmDebtCalcTest, AssumptionLineHeadsTheTableWithTheCalculatedChoices) {
+    Open();
+    QLabel* line = Child<QLabel>("lblAssume");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_LT(line->geometry().bottom(), Child<GridView>("vsRecalcDebt")->geometry().top());
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("Each debt after the first gets the last payments")))
+        << line->text().toStdString();
+
+    Click("optaccel(1)");
+    Child<QLineEdit>("txtAddPmt2")->setText(QStringLiteral("150"));
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("Each debt after the first")));
+    Click("cmdCalc");
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral(
+        "Each debt gets $150.00 more a payment once it starts: $450.00 a month on top of the minimums")))
+        << line->text().toStdString();
+    EXPECT_TRUE(line->text().contains(QStringLiteral("<a href=")));
+}
+
+// The link opens the plan with the money a month the figures put on top of the minimums: each of
+// the three debts' 150 without the rollover, the one 150 with it.
+TEST_F(frmDebtCalcTest, AssumptionLinkOpensThePlanWithTheSameExtra) {
+    Open();
+    Click("optaccel(1)");
+    Child<QLineEdit>("txtAddPmt2")->setText(QStringLiteral("150"));
+    Click("cmdCalc");
+    QLabel* line = Child<QLabel>("lblAssume");
+    EXPECT_EQ(test::PlanExtraOpenedBy([line] { emit line->linkActivated(QStringLiteral("plan")); }),
+              QStringLiteral("450"));
+
+    Click("optaccel(0)");
+    Click("cmdCalc");
+    EXPECT_EQ(test::PlanExtraOpenedBy([line] { emit line->linkActivated(QStringLiteral("plan")); }),
+              QStringLiteral("150"));
+}
+
+struct FirstMonthCase {
+    friend void PrintTo(const FirstMonthCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    std::optional<YearMonth> planMonth;  // the open plan's first-payment month; nothing: no plan
+    std::string firstMonth;
+};
+
+class ScheduleMonths : public frmDebtCalcTest, public ::testing::WithParamInterface<FirstMonthCase> {};
+
+// Payment 1 is paid the month after the current one, or in the open plan's first month.
+TEST_P(ScheduleMonths, StartTheMonthAfterThisOrAtThePlansFirstMonth) {
+    const FirstMonthCase& c = GetParam();
+    SetCurrentMonth(YearMonth{2026, 12});
+    DebtCalcSetup setup{debtList, engine, dialogs, QStringLiteral("Home"), QString(), -1};
+    setup.planFirstMonth = [&c] { return c.planMonth; };
+    window = std::make_unique<frmDebtCalc>(std::move(setup));
+    window->show();
+    std::string shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* schedule = QApplication::activeModalWidget();
+        ASSERT_NE(schedule, nullptr);
+        shown = schedule->findChild<GridView*>(QStringLiteral("vsPmtSched"))->Table()->TextMatrix(2, 1);
+        schedule->close();
+    });
+    Click("Command1");
+    SetCurrentMonth(std::nullopt);
+    EXPECT_EQ(shown, c.firstMonth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, ScheduleMonths,
+                         ::testing::Values(FirstMonthCase{"NextMonth", std::nullopt, "Jan 2027"},
+                                           FirstMonthCase{"PlansFirstMonth", YearMonth{2027, 5}, "May 2027"}),
+                         test::CaseName());
 
 }  // namespace
 }  // namespace paylode

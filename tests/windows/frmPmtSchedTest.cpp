@@ -50,7 +50,8 @@ protected:
 
     // The window as "View Payment Schedule" opens it with `selected` chosen in the results window.
     const GridTable& Open(PayoffChoice selected, const QString& listName = QStringLiteral("Home")) {
-        window = std::make_unique<frmPmtSched>(engine, selected, listName, debtList.Rows() - 1, dialogs);
+        window = std::make_unique<frmPmtSched>(engine, selected, listName, debtList.Rows() - 1,
+                                               YearMonth{2026, 11}, dialogs);
         window->show();
         auto* view = window->findChild<GridView*>(QStringLiteral("vsPmtSched"));
         EXPECT_NE(view, nullptr);
@@ -70,8 +71,11 @@ TEST_F(frmPmtSchedTest, ListsTheCalculatedOptionUnderTheListsName) {
     const GridTable& table = Open(PayoffOrder::EntryOrder);
 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Payment Schedule"));
-    EXPECT_EQ(RowTexts(table, 0), Texts(6, " Payment Schedule for : Home"));
-    EXPECT_EQ(ColumnTexts(table, 1, 2), (Texts{"A", "B", "A", "B", "A", "B", "B", "B", ""}));
+    EXPECT_EQ(RowTexts(table, 0), Texts(7, " Payment Schedule for : Home"));
+    EXPECT_EQ(ColumnTexts(table, 2, 2), (Texts{"A", "B", "A", "B", "A", "B", "B", "B", ""}));
+    // Each payment's calendar month, the first the month given, on into the next year.
+    EXPECT_EQ(ColumnTexts(table, 1, 2), (Texts{"Nov 2026", "Nov 2026", "Dec 2026", "Dec 2026", "Jan 2027",
+                                               "Jan 2027", "Feb 2027", "Mar 2027", ""}));
     EXPECT_TRUE(table.IsTotalRow(table.Rows() - 1));
     dialogs.VerifyAllShown();
 }
@@ -90,7 +94,7 @@ TEST_P(StoppedSchedule, SaysThatTheCalculationStoppedAndWhy) {
 
     ASSERT_EQ(table.Rows(), 3);
     EXPECT_EQ(RowTexts(table, 2),
-              Texts(6,
+              Texts(7,
                     " The calculation stopped, so there is no payment schedule. Number of payments exceeds "
                     "1000 (83 years). Increase the monthly payment to at least $10.01 or lower the rate "
                     "for Never"));
@@ -128,8 +132,10 @@ TEST_F(frmPmtSchedTest, ExportStartsWithTheTitleInEveryColumn) {
         first.chop(1);
     }
     const QByteArray title = " Payment Schedule for : Home";
-    EXPECT_EQ(first, title + '\t' + title + '\t' + title + '\t' + title + '\t' + title + '\t' + title);
-    EXPECT_EQ(lines[10].split('\t').value(4).trimmed(), QByteArray("$800.00"));
+    EXPECT_EQ(first, title + '\t' + title + '\t' + title + '\t' + title + '\t' + title + '\t' + title + '\t' +
+                         title);
+    EXPECT_EQ(lines[2].split('\t').value(1), QByteArray("Nov 2026"));
+    EXPECT_EQ(lines[10].split('\t').value(5).trimmed(), QByteArray("$800.00"));
 }
 
 struct BestCase {
@@ -155,7 +161,7 @@ TEST_P(BestOptionSchedule, ListsTheRunOfTheBestOptionAfterSayingWhichItIs) {
     dialogs.VerifyAllShown();
     Texts firstPayment;
     for (int row = 2; row < table.Rows() && table.TextMatrix(row, 0) == "1"; ++row) {
-        firstPayment.push_back(table.TextMatrix(row, 1));
+        firstPayment.push_back(table.TextMatrix(row, 2));
     }
     EXPECT_EQ(firstPayment, c.firstPayment);
 }
@@ -188,8 +194,8 @@ TEST_F(frmPmtSchedTest, ASingleOptionListsItsOwnRunWithoutMessage) {
     const GridTable& table = Open(PayoffOrder::LowestBalanceFirst);
 
     dialogs.VerifyAllShown();
-    EXPECT_EQ(table.TextMatrix(2, 1), "Gas");
-    EXPECT_EQ(table.TextMatrix(3, 1), "Back\\slash");
+    EXPECT_EQ(table.TextMatrix(2, 2), "Gas");
+    EXPECT_EQ(table.TextMatrix(3, 2), "Back\\slash");
 }
 
 }  // namespace

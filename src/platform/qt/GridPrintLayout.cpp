@@ -211,6 +211,13 @@ void GridPrintLayout::MakePages(const GridTable& table, double down) {
             height += rowHeight[static_cast<std::size_t>(next)];
             page.lastRow = next++;
         }
+        // A total row never starts a page away from the rows it adds up, and a heading never ends
+        // one away from the rows under it: the last rows go over with them, while the page keeps
+        // one row at least.
+        while (next < rows && page.lastRow > page.firstRow &&
+               (table.IsTotalRow(next) || page.lastRow < fixedRows)) {
+            next = page.lastRow--;
+        }
         pages.push_back(page);
     }
     if (noteHeight <= 0) {
@@ -221,8 +228,13 @@ void GridPrintLayout::MakePages(const GridTable& table, double down) {
     const RowPage last = pages.back();
     if (RowsHeight(last) + noteHeight > down) {
         if (last.lastRow > last.firstRow) {
-            pages.back().lastRow = last.lastRow - 1;
-            pages.push_back({last.lastRow, last.lastRow});
+            // A total row goes with the row above it.
+            int first = last.lastRow;
+            while (first - 1 > last.firstRow && table.IsTotalRow(first)) {
+                --first;
+            }
+            pages.back().lastRow = first - 1;
+            pages.push_back({first, last.lastRow});
         } else {
             pages.push_back({rows, rows - 1});
         }

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QToolTip>
 #include <algorithm>
 #include <map>
 
@@ -29,6 +32,30 @@ void SetUpHeaders(QTableView& view) {
     view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view.setWordWrap(true);
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+// Shows the whole text of the cell under the pointer when its cell shows only part of it; false
+// when it shows all of it.
+bool ShowWholeText(QTableView& view, QHelpEvent* event) {
+    const QModelIndex index = view.indexAt(event->pos());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!index.isValid() || text.isEmpty()) {
+        QToolTip::hideText();
+        return false;
+    }
+    const QVariant cellFont = index.data(Qt::FontRole);
+    const QFontMetrics metrics(cellFont.isValid() ? cellFont.value<QFont>() : view.font());
+    const QRect cell = view.visualRect(index);
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const QRect room = cell.adjusted(margin, 0, -margin, 0);
+    const int flags = view.wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, text);
+    if (needed.width() <= room.width() && needed.height() <= room.height()) {
+        QToolTip::hideText();
+        return false;
+    }
+    QToolTip::showText(event->globalPos(), text, view.viewport(), cell);
+    return true;
 }
 
 }  // namespace
@@ -101,7 +128,6 @@ void GridView::ApplyLayout() {
         return;
     }
     const int rows = table->Rows();
-    const int cols = table->Cols();
     const int fixedRows = std::min(table->FixedRows(), rows);
 
     // The commonest data row height becomes the default, so that a long table sets few rows by hand.
@@ -118,15 +144,12 @@ void GridView::ApplyLayout() {
         }
     }
 
-    // A column is never narrower than its widest text: money or a heading is never cut.
-    const std::vector<int> needed = WidestTextWidths(*table, *this);
+    // A column is never narrower than its widest text, up to a third of the view: money or a
+    // heading is never cut, and one long name does not push every other column out of view.
+    needed_ = WidestTextWidths(*table, *this);
     for (QTableView* view : {static_cast<QTableView*>(this), topView_, leftView_, cornerView_}) {
         view->horizontalHeader()->setDefaultSectionSize(TwipsToPixelsX(kDefaultColWidth));
         view->verticalHeader()->setDefaultSectionSize(TwipsToPixelsY(defaultHeight));
-        for (int c = 0; c < cols; ++c) {
-            view->setColumnWidth(c, std::max(TwipsToPixelsX(table->ColWidth(c)), needed[c]));
-            view->setColumnHidden(c, table->ColHidden(c));
-        }
         // The fixed-rows views never show the data rows.
         const bool allRows = view == this || view == leftView_;
         const int lastRow = allRows ? rows : fixedRows;
@@ -137,14 +160,58 @@ void GridView::ApplyLayout() {
             }
         }
     }
+    // After the default sizes, which reset the sections.
+    ApplyWidths();
 }
 
 int GridView::ShownColumnsWidth() const {
     int width = 0;
     for (int col = 0; col < model()->columnCount(); ++col) {
-        width += isColumnHidden(col) ? 0 : columnWidth(col);
+        width += isColumnHidden(col) ? 0 : WidthOfColumn(col);
     }
     return width;
+}
+
+void GridView::SetFrozenCols(int cols) {
+    frozenCols_ = std::max(cols, 0);
+    PlaceOverlays();
+}
+
+int GridView::FrozenCols() const {
+    const GridTable* table = Table();
+    return table == nullptr ? 0 : std::min(std::max(frozenCols_, table->FixedCols()), table->Cols());
+}
+
+int GridView::WidthOfColumn(int col) const {
+    const GridTable* table = Table();
+    if (table == nullptr || col < 0 || col >= table->Cols()) {
+        return 0;
+    }
+    const int own = TwipsToPixelsX(table->ColWidth(col));
+    const int needed = col < static_cast<int>(needed_.size()) ? needed_[static_cast<std::size_t>(col)] : 0;
+    // The width is known at once, also before the view shows and hears of its size.
+    return std::max(own, std::min(needed, width() / 3));
+}
+
+void GridView::ApplyWidths() {
+    const GridTable* table = Table();
+    if (table == nullptr) {
+        return;
+    }
+    appliedWidth_ = width();
+    const int cols = table->Cols();
+    for (QTableView* view : {static_cast<QTableView*>(this), topView_, leftView_, cornerView_}) {
+        if (view == nullptr) {
+            continue;
+        }
+        for (int c = 0; c < cols; ++c) {
+            const int columnWidth = WidthOfColumn(c);
+            if (view->columnWidth(c) != columnWidth) {
+                view->setColumnWidth(c, columnWidth);
+            }
+            view->setColumnHidden(c, table->ColHidden(c));
+        }
+    }
 }
 
 // Changed cells may need more room than their columns have; a column never narrows for them, so
@@ -155,11 +222,14 @@ void GridView::WidenForRows(int firstRow, int lastRow) {
         return;
     }
     const std::vector<int> needed = WidestTextWidths(*table, *this, firstRow, lastRow);
+    needed_.resize(std::max(needed_.size(), needed.size()), 0);
     bool widened = false;
     for (int c = 0; c < static_cast<int>(needed.size()); ++c) {
-        if (needed[c] > columnWidth(c)) {
+        needed_[static_cast<std::size_t>(c)] = std::max(needed_[static_cast<std::size_t>(c)], needed[c]);
+        const int columnWidth = WidthOfColumn(c);
+        if (columnWidth > this->columnWidth(c)) {
             for (QTableView* view : {static_cast<QTableView*>(this), topView_, leftView_, cornerView_}) {
-                view->setColumnWidth(c, needed[c]);
+                view->setColumnWidth(c, columnWidth);
             }
             widened = true;
         }
@@ -224,9 +294,8 @@ int GridView::FixedHeight() const {
 }
 
 int GridView::FixedWidth() const {
-    const GridTable* table = Table();
     int width = 0;
-    for (int c = 0; table != nullptr && c < std::min(table->FixedCols(), table->Cols()); ++c) {
+    for (int c = 0; c < FrozenCols(); ++c) {
         if (!isColumnHidden(c)) {
             width += columnWidth(c);
         }
@@ -261,6 +330,9 @@ void GridView::updateGeometries() {
 
 void GridView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
+    if (width() != appliedWidth_) {
+        ApplyWidths();
+    }
     PlaceOverlays();
     ApplySpans();
 }
@@ -278,7 +350,7 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
         verticalScrollBar()->setValue(verticalScrollBar()->value() - (height - cell.top()));
     }
     const int width = FixedWidth();
-    if (index.column() >= table->FixedCols() && cell.left() < width) {
+    if (index.column() >= FrozenCols() && cell.left() < width) {
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (width - cell.left()));
     }
 }
@@ -337,6 +409,13 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
     emit gridDoubleClicked();
 }
 
+bool GridView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && ShowWholeText(*this, static_cast<QHelpEvent*>(event))) {
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
     QWidget* overlayViewport = nullptr;
     for (QTableView* overlay : {topView_, leftView_, cornerView_}) {
@@ -373,6 +452,13 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
             }
             return true;
         case QEvent::MouseMove:
+            return true;
+        case QEvent::ToolTip:
+            for (QTableView* overlay : {topView_, leftView_, cornerView_}) {
+                if (watched == overlay->viewport()) {
+                    ShowWholeText(*overlay, static_cast<QHelpEvent*>(event));
+                }
+            }
             return true;
         case QEvent::Wheel:
             QCoreApplication::sendEvent(viewport(), event);

@@ -13,9 +13,11 @@ class GridModel;
 // The view of a grid table used by every table of the program. Fixed rows and columns stay in
 // place while the rest scrolls: small overlay views that share the model cover the top rows, the
 // left columns and their corner. Widths and heights are the table's twips at the screen's logical
-// resolution, a column widened where a text needs more; merged cells are spans, worked out for the rows on
-// screen only, so that a table of 100,000 rows scrolls smoothly. The view reaches its table only through its
-// model, which lets go of a table that is destroyed first.
+// resolution, a column widened where a text needs more, but for a text no wider than a third of
+// the view: a longer one is cut short in its cell, and pointing at the cell shows it whole. Merged
+// cells are spans, worked out for the rows on screen only, so that a table of 100,000 rows scrolls
+// smoothly. The view reaches its table only through its model, which lets go of a table that is
+// destroyed first.
 class GridView : public QTableView {
     Q_OBJECT
 public:
@@ -29,8 +31,14 @@ public:
     int TwipsToPixelsX(int twips) const;
     int TwipsToPixelsY(int twips) const;
 
-    // The width of the shown columns together, in pixels.
+    // The width of the shown columns together, in pixels, at the view's present width.
     int ShownColumnsWidth() const;
+
+    // Keeps columns 0 to `cols` - 1 in view while the table scrolls sideways, as the table's fixed
+    // columns are (which always are).
+    void SetFrozenCols(int cols);
+    // The columns kept in view: the frozen ones or the table's fixed ones, whichever are more.
+    int FrozenCols() const;
 
     // Shows the table's current row as the selection, after code set it without a click.
     void SyncCurrentRow();
@@ -53,6 +61,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void updateGeometries() override;
@@ -61,6 +70,11 @@ protected:
 private:
     QTableView* MakeOverlay();
     void ApplyLayout();
+    // Sets every view's column widths from the widths the texts need, within this view's width.
+    void ApplyWidths();
+    // The width column `col` takes: its own, or what its widest text needs up to a third of the
+    // view.
+    int WidthOfColumn(int col) const;
     void ApplySpans();
     void WidenForRows(int firstRow, int lastRow);
     void PlaceOverlays();
@@ -73,6 +87,11 @@ private:
     QTableView* leftView_ = nullptr;
     QTableView* cornerView_ = nullptr;
     bool syncing_ = false;
+    int frozenCols_ = 0;
+    // The width each column's widest text needs, in pixels; the view's width when they were
+    // applied.
+    std::vector<int> needed_;
+    int appliedWidth_ = -1;
     // Row, column, row span, column span of each merged cell now shown.
     std::vector<std::array<int, 4>> spans_;
 };

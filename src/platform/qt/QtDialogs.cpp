@@ -1,8 +1,10 @@
 #include "QtDialogs.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <utility>
 
 namespace paylode {
 
@@ -46,6 +48,14 @@ MessageAnswer QtDialogs::Message(QWidget* parent, const QString& text, MessageIc
         shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     QMessageBox box(ToQt(icon), QStringLiteral("Paylode"), text, shown, parent);
+    // Each answer has its letter for Alt, whatever the platform's own captions are.
+    for (const auto& [button, caption] : {std::pair{QMessageBox::Yes, QStringLiteral("&Yes")},
+                                          std::pair{QMessageBox::No, QStringLiteral("&No")},
+                                          std::pair{QMessageBox::Cancel, QStringLiteral("&Cancel")}}) {
+        if (QAbstractButton* shownButton = box.button(button)) {
+            shownButton->setText(caption);
+        }
+    }
     if (buttons != MessageButtons::Ok) {
         box.setDefaultButton(QMessageBox::Yes);
         // Escape and the close box answer the button that changes nothing.

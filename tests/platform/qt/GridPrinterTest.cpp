@@ -309,6 +309,41 @@ TEST_F(GridPrinterTest, NoteWithoutRoomUnderAFullPageTakesTheLastRowAlong) {
     EXPECT_TRUE(second.contains(QStringLiteral("Advice Zulu")));
 }
 
+// The most debt rows of DebtListLike that fill one page.
+int RowsFillingOnePage() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(LetterPortrait());
+    int rows = 1;
+    while (GridPrinter(DebtListLike(rows + 1), Named(QStringLiteral("Test Table"))).PageCount(printer) == 1) {
+        ++rows;
+    }
+    return rows;
+}
+
+// Where the last debt rows end at the foot of a page, the total under them goes over with the
+// last of them, under the heading again: never a lone "Total" on a page of its own.
+TEST_F(GridPrinterTest, TotalRowTakesTheLastRowsAlongToTheNextPageUnderTheHeading) {
+    const int rows = RowsFillingOnePage();
+    GridTable table = DebtListLike(rows);
+    GridTable::SubtotalRequest total;
+    total.totalCol = 2;
+    total.format = "$##,###,##0.00";
+    total.caption = "Total Zulu";
+    table.Subtotal(total);
+    int pageCount = 0;
+    const QString pdf = PrintToPdf(table, &pageCount);
+    ASSERT_EQ(pageCount, 2);
+    ASSERT_EQ(PdfText::PageCount(pdf), 2);
+    const QString first = PdfText::Text(pdf, 1);
+    const QString second = PdfText::Text(pdf, 2);
+    EXPECT_FALSE(first.contains(QRegularExpression(QStringLiteral("Creditor %1\\b").arg(rows))));
+    EXPECT_TRUE(second.contains(QRegularExpression(QStringLiteral("Creditor %1\\b").arg(rows))))
+        << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("Total Zulu")));
+    EXPECT_TRUE(second.contains(QStringLiteral("Principal"))) << "the heading repeats on the page";
+}
+
 struct OrientationCase {
     friend void PrintTo(const OrientationCase& c, std::ostream* os) { *os << c.name; }
     std::string name;

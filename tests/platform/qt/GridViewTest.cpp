@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 #include <string>
 
@@ -75,6 +78,52 @@ TEST_F(GridViewTest, FixedRowsAndColumnStayInPlaceWhileTheRestScrolls) {
     // The fixed column follows the rows down and does not move sideways.
     EXPECT_EQ(left->verticalScrollBar()->value(), view.verticalScrollBar()->value());
     EXPECT_EQ(left->columnAt(0), 0);
+}
+
+// The results keep "#" and "Creditor" beside the option's label in view, so that a figure far to
+// the right can still be matched to its creditor.
+TEST_F(GridViewTest, FrozenColumnsStayInViewWhileTheRestScrollsSideways) {
+    for (int c = 3; c < 6; ++c) {
+        table.SetColWidth(c, 4000);
+    }
+    view.SetFrozenCols(3);
+    QCoreApplication::processEvents();  // the scroll bars follow the new widths
+    EXPECT_EQ(view.FrozenCols(), 3);
+    QTableView* left = view.FixedColsView();
+    ASSERT_TRUE(left->isVisible());
+    EXPECT_EQ(left->width(), view.columnWidth(0) + view.columnWidth(1) + view.columnWidth(2));
+
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    ASSERT_GT(view.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(left->columnAt(0), 0);
+    EXPECT_EQ(left->columnAt(left->width() - 2), 2);
+    EXPECT_EQ(left->horizontalScrollBar()->value(), 0);
+    // A cell of a later column scrolled to comes out from under the frozen ones.
+    view.scrollTo(view.model()->index(10, 3));
+    EXPECT_GE(view.visualRect(view.model()->index(10, 3)).left(), left->width());
+}
+
+// One long name widens its column to a third of the view at most; the cell shows it cut short,
+// and pointing at it shows it whole.
+TEST_F(GridViewTest, ALongTextWidensItsColumnToAThirdOfTheViewAndShowsWholeWhenPointedAt) {
+    const std::string name(300, 'N');
+    table.SetTextMatrix(7, 2, name);
+    EXPECT_LE(view.columnWidth(2), view.width() / 3);
+    EXPECT_GT(view.columnWidth(2), view.width() / 4);
+    EXPECT_LE(view.ShownColumnsWidth(), view.width());
+
+    // Wider, the view gives the column its third again.
+    view.resize(900, 400);
+    EXPECT_LE(view.columnWidth(2), 300);
+    EXPECT_GT(view.columnWidth(2), 900 / 4);
+
+    view.scrollTo(view.model()->index(7, 2));
+    const QRect cell = view.visualRect(view.model()->index(7, 2));
+    QHelpEvent pointed(QEvent::ToolTip, cell.center(), view.viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(view.viewport(), &pointed);
+    EXPECT_EQ(QToolTip::text(), QString::fromStdString(name));
+
+    QToolTip::hideText();
 }
 
 TEST_F(GridViewTest, ScrollingToARowKeepsItOutFromUnderTheHeaders) {

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -54,6 +55,17 @@ std::function<void(QMessageBox&)> Press(QMessageBox::StandardButton button) {
     return [button](QMessageBox& box) { box.button(button)->click(); };
 }
 
+// The answer has its letter for Alt, underlined on its button; then the button is pressed.
+std::function<void(QMessageBox&)> AltKey(QMessageBox::StandardButton button, const QString& caption,
+                                         Qt::Key key) {
+    return [button, caption, key](QMessageBox& box) {
+        QAbstractButton* pressed = box.button(button);
+        EXPECT_EQ(pressed->text(), caption);
+        EXPECT_EQ(QKeySequence::mnemonic(pressed->text()), QKeySequence(Qt::ALT | key));
+        pressed->click();
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, QtDialogsTest,
     testing::Values(DismissCase{"EscapeAtYesNoCancelIsCancel", MessageButtons::YesNoCancel, Escape,
@@ -66,6 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 MessageAnswer::No},
                     DismissCase{"CancelAtYesNoCancel", MessageButtons::YesNoCancel,
                                 Press(QMessageBox::Cancel), MessageAnswer::Cancel},
+                    DismissCase{"AltYIsYes", MessageButtons::YesNoCancel,
+                                AltKey(QMessageBox::Yes, QStringLiteral("&Yes"), Qt::Key_Y),
+                                MessageAnswer::Yes},
+                    DismissCase{"AltNIsNo", MessageButtons::YesNoCancel,
+                                AltKey(QMessageBox::No, QStringLiteral("&No"), Qt::Key_N), MessageAnswer::No},
+                    DismissCase{"AltCIsCancel", MessageButtons::YesNoCancel,
+                                AltKey(QMessageBox::Cancel, QStringLiteral("&Cancel"), Qt::Key_C),
+                                MessageAnswer::Cancel},
+                    DismissCase{"AltNAtYesNoIsNo", MessageButtons::YesNo,
+                                AltKey(QMessageBox::No, QStringLiteral("&No"), Qt::Key_N), MessageAnswer::No},
                     DismissCase{"EscapeAtYesNoIsNo", MessageButtons::YesNo, Escape, MessageAnswer::No},
                     DismissCase{"EscapeAtOkIsOk", MessageButtons::Ok, Escape, MessageAnswer::Ok}),
     test::CaseName());
