@@ -112,7 +112,7 @@ void WritePlan(std::ostream& out, const PlanComparison& comparison, const PlanOu
 
 }  // namespace
 
-void WritePlanText(std::ostream& out, const PlanReport& report, std::optional<PlanOrder> only) {
+void WritePlanText(std::ostream& out, const PlanReport& report, std::optional<PayoffOrder> only) {
     const PlanComparison& comparison = report.comparison;
     const PlanOutcome& plan = ShownPlan(comparison);
     out << PlanSentence(comparison, plan) << "\n\n";
