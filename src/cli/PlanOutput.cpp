@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/PlanComparison.h"
-#include "engine/PlanTables.h"
-#include "engine/PlanTexts.h"
 #include "platform/GridTable.h"
+#include "presenters/PlanTables.h"
+#include "presenters/PlanTexts.h"
 
 namespace paylode {
 

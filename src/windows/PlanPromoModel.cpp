@@ -3,9 +3,9 @@
 #include <QDate>
 #include <array>
 
-#include "engine/PlanTables.h"
 #include "engine/WhatIfFields.h"
 #include "platform/NumberFormat.h"
+#include "presenters/PlanTables.h"
 
 namespace paylode {
 

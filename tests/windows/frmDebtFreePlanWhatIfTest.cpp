@@ -17,7 +17,7 @@
 #include "DebtFreePlanFixture.h"
 #include "ResultsWindowTestSupport.h"
 #include "engine/PlanTarget.h"
-#include "engine/PlanTexts.h"
+#include "presenters/PlanTexts.h"
 #include "support/CaseName.h"
 #include "support/PdfText.h"
 #include "windows/PlanPromoModel.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AnnualRate.h"
+#include "engine/AnnualRate.h"
 
 namespace paylode {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PlanOrder.h"
+#include "engine/PlanOrder.h"
 
 namespace paylode {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "PlanComparison.h"
-#include "PlanTarget.h"
+#include "engine/PlanComparison.h"
+#include "engine/PlanTarget.h"
 #include "platform/NumberFormat.h"
 
 namespace paylode {

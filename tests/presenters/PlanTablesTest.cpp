@@ -1,15 +1,15 @@
-#include "engine/PlanTables.h"
+#include "presenters/PlanTables.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "PlanTestSupport.h"
+#include "engine/PlanTestSupport.h"
 
-#include "EngineTestSupport.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/PlanComparison.h"
-#include "engine/PlanScheduleRows.h"
 #include "platform/GridTable.h"
+#include "presenters/PlanScheduleRows.h"
 
 namespace paylode {
 namespace {

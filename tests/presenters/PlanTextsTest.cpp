@@ -1,8 +1,8 @@
-#include "engine/PlanTexts.h"
+#include "presenters/PlanTexts.h"
 
 #include <gtest/gtest.h>
 
-#include "PlanTestSupport.h"
+#include "engine/PlanTestSupport.h"
 
 #include "engine/PlanComparison.h"
 #include "engine/PlanTarget.h"

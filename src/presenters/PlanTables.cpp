@@ -5,9 +5,9 @@
 #include <iterator>
 #include <string>
 
-#include "PlanComparison.h"
 #include "PlanScheduleRows.h"
 #include "PlanTexts.h"
+#include "engine/PlanComparison.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
 
