@@ -59,16 +59,20 @@ PlanInputs CompareInputs(int debtCount) {
 }
 
 // The three orders and the minimums baseline of one list, compared again and again as a live
-// update compares them, each comparison written over the last. The faults are counted per
-// comparison: memory handed back to the system and faulted in again shows as faults above 0.
+// update compares them, each comparison written over the last. The faults of the first comparison
+// are counted apart; after it, memory handed back to the system and faulted in again would show as
+// faults per comparison above 0.
 void ComparePlansRepeatedly(benchmark::State& state, bool keepSchedules) {
     const PlanInputs inputs = CompareInputs(static_cast<int>(state.range(0)));
     PlanComparison comparison;
+    const long faultsBeforeFirst = MinorFaults();
+    ComparePlans(inputs, kPayoffOrders, keepSchedules, comparison);
     const long faultsBefore = MinorFaults();
     for (auto _ : state) {
         ComparePlans(inputs, kPayoffOrders, keepSchedules, comparison);
         benchmark::DoNotOptimize(comparison.best);
     }
+    state.counters["first_comparison_faults"] = static_cast<double>(faultsBefore - faultsBeforeFirst);
     state.counters["faults_per_comparison"] = benchmark::Counter(
         static_cast<double>(MinorFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
 }

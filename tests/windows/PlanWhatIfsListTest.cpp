@@ -115,7 +115,7 @@ TEST_F(PlanWhatIfsInTheList, PlanWindowChangesThemForTheList) {
     EXPECT_EQ(promoOfTheSecond, SomeWhatIfs().promos[0].period);
     ASSERT_EQ(window.WhatIfs().promos.size(), 2u);
     EXPECT_EQ(window.WhatIfs().promos[0].entryNumber, "1");
-    EXPECT_EQ(window.WhatIfs().promos[0].period.rate, 3.5);
+    EXPECT_EQ(window.WhatIfs().promos[0].period.rate, AnnualRate(3.5));
     EXPECT_EQ(window.WhatIfs().oneOffs, SomeWhatIfs().oneOffs);
     EXPECT_TRUE(window.DataChanged());
 

@@ -338,7 +338,7 @@ TEST(DebtFreePlanOpen, TakesAndGivesTheWhatIfsByEntryNumber) {
     EXPECT_EQ(opened[1].promo, (PromoPeriod{AnnualRate(0), YearMonth{2027, 1}}));
     ASSERT_EQ(back.promos.size(), 1u);
     EXPECT_EQ(back.promos[0].entryNumber, "1");
-    EXPECT_EQ(back.promos[0].period.rate, 2.9);
+    EXPECT_EQ(back.promos[0].period.rate, AnnualRate(2.9));
     EXPECT_EQ(back.target, given.target);
     EXPECT_TRUE(back.oneOffs.empty());
 }
