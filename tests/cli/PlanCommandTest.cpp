@@ -307,6 +307,9 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"AllOrders", {"--plan", "--order", "all", "list.tsv"}, "", kAll},
         ArgumentsCase{"ExtraAsMoney", {"--plan", "--extra", "$1,250.50", "list.tsv"}, "", kAll, 1250.5},
         ArgumentsCase{"ExtraWithSeparator", {"--plan", "--extra", "1,250", "list.tsv"}, "", kAll, 1250},
+        // Read as the plan window reads its box: blank is no extra amount.
+        ArgumentsCase{"ExtraBlankIsNone", {"--plan", "--extra", "", "list.tsv"}, "", kAll, 0},
+        ArgumentsCase{"ExtraWithSpaces", {"--plan", "--extra", " 75 ", "list.tsv"}, "", kAll, 75},
         ArgumentsCase{"Start", {"list.tsv", "--start", "2030-11", "--plan"}, "", kAll, 0, {2030, 11}},
         ArgumentsCase{"MinimumsIsNoOrder",
                       {"--plan", "--order", "minimums", "list.tsv"},
