@@ -136,7 +136,7 @@ void ExpectSamePlan(const PlanOutcome& reused, const PlanOutcome& fresh) {
 TEST(PlanComparison, AComparisonWrittenOverTheLastIsTheSameAsAFreshOne) {
     std::vector<PlanDebt> many;
     for (int i = 0; i < 20; ++i) {
-        many.push_back(PlanDebt{"Debt " + std::to_string(i), 2000.0 + 37 * i, 25, AnnualRate(18 + i % 7),
+        many.push_back(PlanDebt{"Debt " + std::to_string(i), 2000.0 + 37 * i, 70, AnnualRate(18 + i % 7),
                                 i % 2 == 0 ? Compounding::Daily : Compounding::Monthly});
     }
     // The minimums of the last debt never pay it: the baseline stops with its figures cleared.
