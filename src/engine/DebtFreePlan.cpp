@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <utility>
 
 #include "WholeNumberSearch.h"
@@ -254,11 +253,10 @@ double PlanRun::Owed() const {
 void PlanRun::ClosePaidDebts() {
     outcome_.remaining.push_back(Owed());
     if (request_.keepSchedule) {
-        const std::span<PlanPayment> line = outcome_.schedule.AddMonth(open_.size());
-        for (std::size_t k = 0; k < open_.size(); ++k) {
-            const int debt = open_[k];
+        outcome_.schedule.BeginMonth(open_.size());
+        for (const int debt : open_) {
             const auto i = static_cast<std::size_t>(debt);
-            line[k] = PlanPayment{debt, monthPayment_[i], monthInterest_[i], balance_[i]};
+            outcome_.schedule.AddPayment(PlanPayment{debt, monthPayment_[i], monthInterest_[i], balance_[i]});
         }
     }
     const auto paidOff = [this](int debt) { return !(balance_[static_cast<std::size_t>(debt)] > 0); };

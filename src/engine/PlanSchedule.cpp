@@ -19,29 +19,28 @@ std::span<const PlanPayment> PlanSchedule::Month(int month) const {
 }
 
 void PlanSchedule::AddMonth(std::span<const PlanPayment> payments) {
-    const std::span<PlanPayment> room = AddMonth(payments.size());
-    std::copy(payments.begin(), payments.end(), room.begin());
+    BeginMonth(payments.size());
+    for (const PlanPayment& payment : payments) {
+        AddPayment(payment);
+    }
 }
 
-std::span<PlanPayment> PlanSchedule::AddMonth(std::size_t count) {
+void PlanSchedule::BeginMonth(std::size_t count) {
     const auto fits = [count](const std::vector<PlanPayment>& block) {
         return block.capacity() - block.size() >= count;
     };
     if (blocks_.empty()) {
         blocks_.emplace_back().reserve(std::max(kBlockPayments, count));
     }
-    // A kept block too small for this month stays empty; a month never spans two blocks.
+    // A kept block too small for this month stays empty; a month never spans two blocks, and a block
+    // never grows past its capacity, so the payments already written never move.
     while (!fits(blocks_[filling_])) {
         if (++filling_ == blocks_.size()) {
             blocks_.emplace_back().reserve(std::max(kBlockPayments, count));
         }
     }
-    std::vector<PlanPayment>& block = blocks_[filling_];
-    const std::size_t begin = block.size();
-    months_.push_back(MonthPlace{filling_, begin, count});
-    block.resize(begin + count);
+    months_.push_back(MonthPlace{filling_, blocks_[filling_].size(), count});
     paymentCount_ += count;
-    return std::span<PlanPayment>(block).subspan(begin, count);
 }
 
 void PlanSchedule::Clear() {

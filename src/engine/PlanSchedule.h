@@ -28,8 +28,10 @@ public:
     std::size_t PaymentCount() const { return paymentCount_; }
 
     void AddMonth(std::span<const PlanPayment> payments);
-    // Room for the next month's `count` payments, to be written in place.
-    std::span<PlanPayment> AddMonth(std::size_t count);
+    // Starts the next month with its `count` payments, each added by AddPayment: they are written
+    // once, where they stay.
+    void BeginMonth(std::size_t count);
+    void AddPayment(const PlanPayment& payment) { blocks_[filling_].push_back(payment); }
     // Empties the schedule and keeps its memory.
     void Clear();
 
