@@ -88,7 +88,7 @@ void BM_BareCompounding(benchmark::State& state) {
 BENCHMARK(BM_BareCompounding)->Unit(benchmark::kMillisecond);
 
 void BM_SingleOptionWorstCase(benchmark::State& state) {
-    RunOption(state, WorstCaseList(), PayoffOrder::HighInterestFirst, false, 0);
+    RunOption(state, WorstCaseList(), PayoffOrder::HighestRate, false, 0);
 }
 BENCHMARK(BM_SingleOptionWorstCase)->Unit(benchmark::kMillisecond);
 

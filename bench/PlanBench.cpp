@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 
 #include "BenchLists.h"
@@ -44,6 +46,56 @@ void BM_PlanWorstCase(benchmark::State& state) {
     state.counters["bare_debt_months"] = 2 * static_cast<double>(shown.Minimums().schedule.PaymentCount());
 }
 BENCHMARK(BM_PlanWorstCase)->Unit(benchmark::kMillisecond);
+
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+PlanInputs CompareInputs(int debtCount) {
+    const GridTable list = debtCount == 10 ? bench::TypicalTenDebtList() : bench::WorstCaseDebtList();
+    return PlanInputs{ReadPlanDebts(list).Value().debts, 100, YearMonth{2026, 1}};
+}
+
+// The three orders and the minimums baseline of one list, compared again and again as a live
+// update compares them, each comparison written over the last. The faults of the first comparison
+// are counted apart; after it, memory handed back to the system and faulted in again would show as
+// faults per comparison above 0.
+void ComparePlansRepeatedly(benchmark::State& state, bool keepSchedules) {
+    const PlanInputs inputs = CompareInputs(static_cast<int>(state.range(0)));
+    PlanComparison comparison;
+    const long faultsBeforeFirst = MinorFaults();
+    ComparePlans(inputs, kPayoffOrders, keepSchedules, comparison);
+    const long faultsBefore = MinorFaults();
+    for (auto _ : state) {
+        ComparePlans(inputs, kPayoffOrders, keepSchedules, comparison);
+        benchmark::DoNotOptimize(comparison.best);
+    }
+    state.counters["first_comparison_faults"] = static_cast<double>(faultsBefore - faultsBeforeFirst);
+    state.counters["faults_per_comparison"] = benchmark::Counter(
+        static_cast<double>(MinorFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
+}
+
+void BM_ComparePlansWithSchedules(benchmark::State& state) {
+    ComparePlansRepeatedly(state, true);
+}
+BENCHMARK(BM_ComparePlansWithSchedules)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_ComparePlansWithoutSchedules(benchmark::State& state) {
+    ComparePlansRepeatedly(state, false);
+}
+BENCHMARK(BM_ComparePlansWithoutSchedules)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace paylode

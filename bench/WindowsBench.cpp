@@ -85,7 +85,7 @@ BENCHMARK(BM_OpenResultsFindBestNoAcceleration)->Unit(benchmark::kMillisecond);
 // then a single option filled the working schedule, 96,000 payments each.
 PayoffEngine& LargestScheduleEngine(GridTable& debtList) {
     static PayoffEngine engine;
-    for (PayoffChoice option : {kFindBestOption, PayoffChoice(PayoffOrder::HighInterestFirst)}) {
+    for (PayoffChoice option : {kFindBestOption, PayoffChoice(PayoffOrder::HighestRate)}) {
         PayoffChoices choices;
         choices.SelectedOption = option;
         choices.RolloverChosen = false;
@@ -103,7 +103,7 @@ void BM_OpenLargestSchedule(benchmark::State& state) {
     NoDialogs dialogs;
     int rows = 0;
     for (auto _ : state) {
-        frmPmtSched window(engine, PayoffOrder::HighInterestFirst, QStringLiteral("Largest"), MaxDebts,
+        frmPmtSched window(engine, PayoffOrder::HighestRate, QStringLiteral("Largest"), MaxDebts,
                            YearMonth{2027, 1}, dialogs);
         ShowAndPaint(window);
         state.PauseTiming();
@@ -123,7 +123,7 @@ void BM_BuildLargestScheduleTable(benchmark::State& state) {
     PayoffEngine& engine = LargestScheduleEngine(debtList);
     NoDialogs dialogs;
     for (auto _ : state) {
-        frmPmtSched window(engine, PayoffOrder::HighInterestFirst, QStringLiteral("Largest"), MaxDebts,
+        frmPmtSched window(engine, PayoffOrder::HighestRate, QStringLiteral("Largest"), MaxDebts,
                            YearMonth{2027, 1}, dialogs);
         benchmark::DoNotOptimize(window.findChild<GridView*>()->Table()->Rows());
     }
@@ -135,7 +135,7 @@ void BM_ScrollLargestSchedule(benchmark::State& state) {
     GridTable debtList = LargestScheduleList();
     PayoffEngine& engine = LargestScheduleEngine(debtList);
     NoDialogs dialogs;
-    frmPmtSched window(engine, PayoffOrder::HighInterestFirst, QStringLiteral("Largest"), MaxDebts,
+    frmPmtSched window(engine, PayoffOrder::HighestRate, QStringLiteral("Largest"), MaxDebts,
                        YearMonth{2027, 1}, dialogs);
     ShowAndPaint(window);
     auto* view = window.findChild<GridView*>();

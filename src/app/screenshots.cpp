@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
     paylode::frmDebtCalc results(std::move(setup), &main);
     ok = Save(results, folder, QStringLiteral("frmDebtCalc")) && ok;
     {
-        paylode::frmPmtSched schedule(*engine, paylode::PayoffOrder::HighInterestFirst, main.Text5()->text(),
+        paylode::frmPmtSched schedule(*engine, paylode::PayoffOrder::HighestRate, main.Text5()->text(),
                                       main.DebtCount(), paylode::CurrentMonth().Plus(1), dialogs, &results);
         ok = Save(schedule, folder, QStringLiteral("frmPmtSched")) && ok;
         dialogs.SetPath(folder.filePath(QStringLiteral("printed-schedule.pdf")));
@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
     {
         std::vector<paylode::PlanDebt> debts = paylode::ReadPlanDebts(main.vsDebtList()).Value().debts;
         const paylode::YearMonth start{2027, 1};
-        debts[0].promo = paylode::PromoPeriod{0, start.Plus(5)};
+        debts[0].promo = paylode::PromoPeriod{paylode::AnnualRate(0), start.Plus(5)};
         paylode::frmDebtFreePlan plan(
             paylode::DebtFreePlanSetup{debts,
                                        dialogs,

@@ -12,7 +12,7 @@ namespace paylode {
 
 // What the calculator was asked to do.
 struct CalcArguments {
-    PayoffChoice option = PayoffOrder::HighInterestFirst;
+    PayoffChoice option = PayoffOrder::HighestRate;
     bool rollover = true;
     std::string additional = "0";
     // Which of the three were given: a list file's saved options stand in for the others.

@@ -62,7 +62,7 @@ void WriteDebt(std::ostream& out, const DebtEntry& debt) {
     number("Principal", debt.Principal);
     number("Rate", debt.Rate);
     out << ",\"Compounding\":";
-    WriteJsonString(out, debt.Compounding);
+    WriteJsonString(out, debt.Compounding ? CompoundingText(*debt.Compounding) : "");
     number("MinPayment", debt.MinPayment);
     number("OldTotalPaid", debt.OldTotalPaid);
     number("OldInterest", debt.OldInterest);
@@ -94,7 +94,7 @@ void WritePayment(std::ostream& out, const ScheduleEntry& entry) {
 }
 
 void WriteRun(std::ostream& out, const PayoffRun& run, int count) {
-    out << "{\"option\":" << Describe(run.order).labelNumber << ",\"debts\":[";
+    out << "{\"option\":" << OrderInfo(run.order).labelNumber << ",\"debts\":[";
     for (int i = 1; i <= count; ++i) {
         out << (i > 1 ? ",\n" : "\n");
         WriteDebt(out, run.Debts[i]);
@@ -286,13 +286,13 @@ void WriteResultsJson(std::ostream& out, const GridTable& results, const PayoffO
     const std::optional<PayoffOrder> order = outcome.SelectedOption.Order();
     out << "{\"option\":";
     if (order) {
-        out << Describe(*order).labelNumber;
+        out << OrderInfo(*order).labelNumber;
     } else {
         out << "\"best\"";
     }
     out << ",\n\"bestOption\":";
     if (outcome.BestOption) {
-        out << Describe(*outcome.BestOption).labelNumber;
+        out << OrderInfo(*outcome.BestOption).labelNumber;
     } else {
         out << "null";
     }

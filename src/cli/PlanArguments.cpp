@@ -50,7 +50,7 @@ Result TakePromo(const std::string& value, PlanArguments& plan) {
                     [debt](const DebtPromoArgument& promo) { return promo.debt == debt; })) {
         return Result::Failure("--promo is given twice for debt " + parts[0]);
     }
-    plan.promos.push_back(DebtPromoArgument{debt, PromoPeriod{rate.Value().value, *until}});
+    plan.promos.push_back(DebtPromoArgument{debt, PromoPeriod{AnnualRate(rate.Value().value), *until}});
     return Result::Ok();
 }
 
@@ -73,18 +73,18 @@ Result TakeOneOff(const std::string& value, PlanArguments& plan) {
 // Takes the value of an option that has one into `plan`; says what is wrong with it otherwise.
 Result TakeValue(const std::string& option, const std::string& value, PlanArguments& plan) {
     if (option == "--order") {
-        const std::optional<PlanOrder> order = PlanOrderFromKey(value);
+        const std::optional<PayoffOrder> order = PlanOrderFromKey(value);
         if (value == "all") {
             plan.orders.assign(kPayoffOrders.begin(), kPayoffOrders.end());
-        } else if (order && *order != PlanOrder::Minimums) {
+        } else if (order && *order != PayoffOrder::Minimums) {
             plan.orders = {*order};
         } else {
             return Result::Failure("--order takes highest-rate, lowest-balance, entry or all, not '" + value +
                                    "'");
         }
     } else if (option == "--extra") {
-        const std::optional<double> extra = NumericValue(value);
-        if (!extra || !(*extra >= 0) || !std::isfinite(*extra)) {
+        const std::optional<double> extra = ReadPlanExtra(value);
+        if (!extra) {
             return Result::Failure("--extra takes an amount of 0 or more, such as 100 or $1,250.50, not '" +
                                    value + "'");
         }

@@ -25,7 +25,7 @@ struct DebtPromoArgument {
 
 // What `paylode-calc --plan` was asked for. The what-ifs come on top of those of a list file.
 struct PlanArguments {
-    std::vector<PlanOrder> orders{kPayoffOrders.begin(), kPayoffOrders.end()};
+    std::vector<PayoffOrder> orders{kPayoffOrders.begin(), kPayoffOrders.end()};
     double extra = 0;
     YearMonth start;
     bool json = false;

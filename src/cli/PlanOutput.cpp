@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/PlanComparison.h"
-#include "engine/PlanTables.h"
-#include "engine/PlanTexts.h"
 #include "platform/GridTable.h"
+#include "presenters/PlanTables.h"
+#include "presenters/PlanTexts.h"
 
 namespace paylode {
 
@@ -112,7 +112,7 @@ void WritePlan(std::ostream& out, const PlanComparison& comparison, const PlanOu
 
 }  // namespace
 
-void WritePlanText(std::ostream& out, const PlanReport& report, std::optional<PlanOrder> only) {
+void WritePlanText(std::ostream& out, const PlanReport& report, std::optional<PayoffOrder> only) {
     const PlanComparison& comparison = report.comparison;
     const PlanOutcome& plan = ShownPlan(comparison);
     out << PlanSentence(comparison, plan) << "\n\n";

@@ -18,7 +18,8 @@ struct PlanReport {
 // The sentence on the best plan (or the one order asked for, `only`), the comparison, what it takes
 // to be debt-free by the month asked for, the promotional rates and one-off payments used, and the
 // plan's debts in the order they are paid off, as aligned columns.
-void WritePlanText(std::ostream& out, const PlanReport& report, std::optional<PlanOrder> only = std::nullopt);
+void WritePlanText(std::ostream& out, const PlanReport& report,
+                   std::optional<PayoffOrder> only = std::nullopt);
 
 // One JSON object: the budget, the extra amount, the start month, the best plan's order, with a
 // month to be debt-free by that month and the extra each order needs ("targetExtra", null where no

@@ -46,7 +46,7 @@ Comparison CompareOptions(std::span<const PayoffRun> runs, int debtCount) {
         newPayoff = std::max(newPayoff, static_cast<int>(best->Debts[i].NewPayments));
     }
     const long long months = WholeNumber(oldPayoff - newPayoff);
-    const PayoffOrderInfo& info = Describe(best->order);
+    const PayoffOrderInfo& info = OrderInfo(best->order);
     comparison.advice = std::string(info.adviceLead) + std::string(info.adviceSave) +
                         FormatNumber(static_cast<double>(bestSavings) / 100, kAdviceMoneyFormat) +
                         " and reduce payoff period by " + PayoffPeriodText(months);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "Compounding.h"
 
 namespace paylode {
 
@@ -11,9 +14,10 @@ struct DebtEntry {
     std::int16_t EntryNo = 0;
     std::string Creditor = " ";
     double Principal = 0;
-    // As entered; the simulation reads a value above 1 as a percentage, 1 or less as a fraction.
+    // As entered; the simulation reads it as an AnnualRate.
     double Rate = 0;
-    std::string Compounding;  // "Daily" or "Monthly"
+    // Nothing until the debt's turn has read it.
+    std::optional<paylode::Compounding> Compounding;
     double MinPayment = 0;
 
     // Base pass: the minimum payment alone.

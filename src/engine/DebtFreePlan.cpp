@@ -10,20 +10,6 @@ namespace paylode {
 
 namespace {
 
-// The program's rate rule: a rate above 1 is a percentage, 1 or less a fraction.
-double AnnualRate(double rate) {
-    return rate > 1 ? rate / 100 : rate;
-}
-
-// A month of interest is 30 daily steps at r / 365, or one monthly step at r / 12.
-int CompoundingSteps(Compounding compounding) {
-    return compounding == Compounding::Daily ? 30 : 1;
-}
-
-double PeriodicRate(double rate, Compounding compounding) {
-    return AnnualRate(rate) / (compounding == Compounding::Daily ? 365 : 12);
-}
-
 // The one-off payments of a plan by plan month (from 1), each month once and in order, the
 // amounts of a month added up in the order given. Months before the start and after `lastMonth`
 // are left out.
@@ -51,12 +37,14 @@ std::vector<std::pair<int, double>> OneOffsByMonth(const PlanRequest& request, i
 // The month-by-month state of one plan, simulated for at most `lastMonth` months.
 class PlanRun {
 public:
-    PlanRun(const PlanRequest& request, int lastMonth);
+    // Writes into `outcome`, emptied first; its memory is kept for the new plan.
+    PlanRun(const PlanRequest& request, int lastMonth, PlanOutcome& outcome);
 
     // Simulates the months; afterwards the plan is finished or has reached its last month.
     void Simulate();
     bool Finished() const { return open_.empty(); }
-    PlanOutcome Outcome();
+    // Completes the outcome once the months are simulated.
+    void Finish();
 
 private:
     void ChargeInterest();
@@ -88,18 +76,18 @@ private:
     std::vector<int> open_;  // entry order
     std::vector<int> openDaily_;
     std::vector<int> openMonthly_;
-    PlanOutcome outcome_;
+    PlanOutcome& outcome_;
 
     // The compounding works on packed copies of a group's values.
     std::vector<double> packedBalance_, packedRate_, packedMonth_, packedTotal_;
-    std::vector<PlanPayment> monthLine_;
 };
 
-PlanRun::PlanRun(const PlanRequest& request, int lastMonth)
+PlanRun::PlanRun(const PlanRequest& request, int lastMonth, PlanOutcome& outcome)
     : request_(request),
       lastMonth_(lastMonth),
       budget_(PlanBudget(request.debts, request.extra)),
-      sequence_(RankDebts(request.debts, request.order)) {
+      sequence_(RankDebts(request.debts, request.order)),
+      outcome_(outcome) {
     const std::size_t count = request.debts.size();
     balance_.resize(count);
     periodicRate_.resize(count);
@@ -109,13 +97,20 @@ PlanRun::PlanRun(const PlanRequest& request, int lastMonth)
     monthInterest_.resize(count);
     outcome_.order = request.order;
     outcome_.start = request.start;
-    outcome_.debts.resize(count);
+    outcome_.months = 0;
+    outcome_.totalInterest = 0;
+    outcome_.totalPaid = 0;
+    outcome_.debts.assign(count, PlanDebtOutcome{});
+    outcome_.payoffSequence.clear();
+    outcome_.remaining.clear();
+    outcome_.schedule.Clear();
+    outcome_.stop.reset();
     for (std::size_t i = 0; i < count; ++i) {
         const PlanDebt& debt = request.debts[i];
         balance_[i] = debt.principal;
-        periodicRate_[i] = PeriodicRate(debt.rate, debt.compounding);
+        periodicRate_[i] = debt.rate.PerStep(debt.compounding);
         if (debt.promo) {
-            promoRate_[i] = PeriodicRate(debt.promo->rate, debt.compounding);
+            promoRate_[i] = debt.promo->rate.PerStep(debt.compounding);
             promoMonths_[i] = std::max(0, request.start.MonthsUntil(debt.promo->until) + 1);
         }
         // A debt that owes nothing is never open.
@@ -133,7 +128,7 @@ PlanRun::PlanRun(const PlanRequest& request, int lastMonth)
     for (std::size_t k = 0; k < sequence_.size(); ++k) {
         placeInSequence_[static_cast<std::size_t>(sequence_[k])] = k;
     }
-    if (request.order != PlanOrder::Minimums) {
+    if (request.order != PayoffOrder::Minimums) {
         oneOffs_ = OneOffsByMonth(request, lastMonth);
     }
 }
@@ -143,14 +138,14 @@ void PlanRun::Simulate() {
         ++month_;
         ChargeInterest();
         const double available = PayMinimums(budget_);
-        if (request_.order != PlanOrder::Minimums) {
+        if (request_.order != PayoffOrder::Minimums) {
             PayInOrder(available + OneOffsThisMonth());
         }
         ClosePaidDebts();
     }
 }
 
-PlanOutcome PlanRun::Outcome() {
+void PlanRun::Finish() {
     if (open_.empty()) {
         outcome_.months = month_;
     } else {
@@ -159,21 +154,20 @@ PlanOutcome PlanRun::Outcome() {
             outcome_.debts[static_cast<std::size_t>(debt)] = PlanDebtOutcome{};
         }
         outcome_.remaining.clear();
-        outcome_.schedule = PlanSchedule{};
+        outcome_.schedule.Clear();
         outcome_.stop = PlanStop{open_, std::nullopt, {}};
     }
     for (const PlanDebtOutcome& debt : outcome_.debts) {
         outcome_.totalInterest += debt.interest;
         outcome_.totalPaid += debt.paid;
     }
-    return std::move(outcome_);
 }
 
 // Step 1. The debts do not depend on each other here, so a group's compounding steps run side by
 // side; each debt still sees exactly its own sequence of steps.
 void PlanRun::ChargeInterest() {
-    ChargeInterest(openDaily_, CompoundingSteps(Compounding::Daily));
-    ChargeInterest(openMonthly_, CompoundingSteps(Compounding::Monthly));
+    ChargeInterest(openDaily_, StepsPerPayment(Compounding::Daily));
+    ChargeInterest(openMonthly_, StepsPerPayment(Compounding::Monthly));
 }
 
 void PlanRun::ChargeInterest(const std::vector<int>& group, int steps) {
@@ -259,12 +253,11 @@ double PlanRun::Owed() const {
 void PlanRun::ClosePaidDebts() {
     outcome_.remaining.push_back(Owed());
     if (request_.keepSchedule) {
-        monthLine_.clear();
+        outcome_.schedule.BeginMonth(open_.size());
         for (const int debt : open_) {
             const auto i = static_cast<std::size_t>(debt);
-            monthLine_.push_back(PlanPayment{debt, monthPayment_[i], monthInterest_[i], balance_[i]});
+            outcome_.schedule.AddPayment(PlanPayment{debt, monthPayment_[i], monthInterest_[i], balance_[i]});
         }
-        outcome_.schedule.AddMonth(monthLine_);
     }
     const auto paidOff = [this](int debt) { return !(balance_[static_cast<std::size_t>(debt)] > 0); };
     if (std::none_of(open_.begin(), open_.end(), paidOff)) {
@@ -293,10 +286,10 @@ void PlanRun::ClosePaidDebts() {
     }
 }
 
-PlanOutcome RunPlan(const PlanRequest& request) {
-    PlanRun run(request, kMaxPlanMonths);
+void RunPlan(const PlanRequest& request, PlanOutcome& outcome) {
+    PlanRun run(request, kMaxPlanMonths, outcome);
     run.Simulate();
-    return run.Outcome();
+    run.Finish();
 }
 
 // Whether one debt alone, paying `payment` a month, is paid off within 1000 months.
@@ -304,7 +297,7 @@ bool PaysOffAlone(const PlanDebt& debt, double payment) {
     PlanRequest request;
     request.debts = {debt};
     request.debts.front().minPayment = payment;
-    request.order = PlanOrder::Minimums;
+    request.order = PayoffOrder::Minimums;
     request.keepSchedule = false;
     return DebtFreeBy(request, kMaxPlanMonths);
 }
@@ -317,7 +310,7 @@ bool FinishesWithExtra(const PlanRequest& plan, double extra) {
 }
 
 void ExplainStop(const PlanRequest& request, PlanStop& stop) {
-    if (request.order == PlanOrder::Minimums) {
+    if (request.order == PayoffOrder::Minimums) {
         for (const int debt : stop.openDebts) {
             const PlanDebt& owing = request.debts[static_cast<std::size_t>(debt)];
             // The payment itself fails, and so does every whole number of cents below it.
@@ -343,15 +336,21 @@ double PlanBudget(const std::vector<PlanDebt>& debts, double extra) {
 }
 
 PlanOutcome SimulatePlan(const PlanRequest& request) {
-    PlanOutcome outcome = RunPlan(request);
-    if (outcome.stop) {
-        ExplainStop(request, *outcome.stop);
-    }
+    PlanOutcome outcome;
+    SimulatePlan(request, outcome);
     return outcome;
 }
 
+void SimulatePlan(const PlanRequest& request, PlanOutcome& into) {
+    RunPlan(request, into);
+    if (into.stop) {
+        ExplainStop(request, *into.stop);
+    }
+}
+
 bool DebtFreeBy(const PlanRequest& request, int month) {
-    PlanRun run(request, std::min(month, kMaxPlanMonths));
+    PlanOutcome outcome;
+    PlanRun run(request, std::min(month, kMaxPlanMonths), outcome);
     run.Simulate();
     return run.Finished();
 }

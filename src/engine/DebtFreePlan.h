@@ -15,7 +15,7 @@ struct PlanRequest {
     std::vector<PlanDebt> debts;  // entry order
     double extra = 0;             // per month for the whole list, 0 or more
     YearMonth start;              // the month of the first payment
-    PlanOrder order = PlanOrder::HighestRate;
+    PayoffOrder order = PayoffOrder::HighestRate;
     bool keepSchedule = true;
     // Paid on top of the budget in their months; the minimums baseline takes none.
     std::vector<OneOffPayment> oneOffs = {};
@@ -35,6 +35,9 @@ double PlanBudget(const std::vector<PlanDebt>& debts, double extra);
 // 4. a debt whose balance is 0 is paid off in this month.
 // A plan that is not finished after 1000 months reports what would finish it instead of a date.
 [[nodiscard]] PlanOutcome SimulatePlan(const PlanRequest& request);
+// The same plan written into `into`, which keeps its memory (the schedule's blocks, the months'
+// totals) for it: a caller that plans again and again hands back its last plan.
+void SimulatePlan(const PlanRequest& request, PlanOutcome& into);
 
 // Whether the plan is debt-free in month `month` or earlier; it is not simulated any further.
 [[nodiscard]] bool DebtFreeBy(const PlanRequest& request, int month);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Compounding.h"
 #include "DebtListLayout.h"
 #include "PayoffLimits.h"
 #include "platform/GridTable.h"
@@ -72,7 +73,7 @@ ResultOf<DebtRowTexts, DebtFieldError> MakeDebtRowTexts(const DebtFields& fields
                        "APR must be entered as a decimal number greater than 1, or 0 (for example, 14.1)");
     }
     // The form offers only these two; a list file or a text list may hold anything.
-    if (fields.compounding != "Daily" && fields.compounding != "Monthly") {
+    if (!CompoundingFromText(fields.compounding)) {
         return Refused(DebtField::Compounding, "Compound Period must be Daily or Monthly");
     }
     if (!fields.additional.empty()) {

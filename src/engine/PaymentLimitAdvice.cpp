@@ -10,15 +10,6 @@ namespace paylode {
 
 namespace {
 
-// How a compounding period charges interest on one payment period.
-struct Compounding {
-    std::string_view name;
-    double periodsPerYear;
-    int steps;
-};
-constexpr Compounding kDaily{"Daily", 365, 30};
-constexpr Compounding kMonthly{"Monthly", 12, 1};
-
 bool PaysOffWithin(double principal, double payment, double periodicRate, int steps, int maxPayments) {
     const BasePass pass = RunBasePass(principal, payment, periodicRate, steps);
     return !pass.limitReached && pass.count <= maxPayments;
@@ -45,20 +36,20 @@ double SmallestWorkingPayment(double principal, double periodicRate, int steps, 
     return static_cast<double>(working) / 100;
 }
 
-std::string PaymentLimitMessage(std::string_view lead, const DebtEntry& debt, double rate, int maxPayments) {
-    const bool daily = debt.Compounding == kDaily.name;
-    const Compounding& own = daily ? kDaily : kMonthly;
-    const Compounding& other = daily ? kMonthly : kDaily;
+std::string PaymentLimitMessage(std::string_view lead, const DebtEntry& debt, AnnualRate rate,
+                                int maxPayments) {
+    const Compounding own = debt.Compounding.value_or(Compounding::Monthly);
+    const Compounding other = OtherCompounding(own);
     const double needed =
-        SmallestWorkingPayment(debt.Principal, rate / own.periodsPerYear, own.steps, maxPayments);
+        SmallestWorkingPayment(debt.Principal, rate.PerStep(own), StepsPerPayment(own), maxPayments);
     std::string message(lead);
     if (!(needed > debt.MinPayment)) {
         // The minimum payment would do: a negative additional amount holds the balance up.
         return message + " Lower the rate or increase monthly payment amount for " + debt.Creditor;
     }
-    if (PaysOffWithin(debt.Principal, debt.MinPayment, rate / other.periodsPerYear, other.steps,
+    if (PaysOffWithin(debt.Principal, debt.MinPayment, rate.PerStep(other), StepsPerPayment(other),
                       maxPayments)) {
-        message += " Change the 'Compound Period' to " + std::string(other.name) + ", increase";
+        message += " Change the 'Compound Period' to " + std::string(CompoundingText(other)) + ", increase";
     } else {
         message += " Increase";
     }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "AnnualRate.h"
+
 namespace paylode {
 
 struct DebtEntry;
@@ -13,8 +15,8 @@ double SmallestWorkingPayment(double principal, double periodicRate, int steps, 
 
 // The stop message for a debt whose payments run past `maxPayments`: `lead` says which limit,
 // then the smallest minimum payment that would do under the debt's own compounding, and the other
-// compounding period only when it would pay the debt off with the payment as it is. `rate` is the
-// yearly rate as a fraction.
-std::string PaymentLimitMessage(std::string_view lead, const DebtEntry& debt, double rate, int maxPayments);
+// compounding period only when it would pay the debt off with the payment as it is.
+std::string PaymentLimitMessage(std::string_view lead, const DebtEntry& debt, AnnualRate rate,
+                                int maxPayments);
 
 }  // namespace paylode

@@ -1,51 +1,46 @@
 #include "PayoffOrder.h"
 
 #include <algorithm>
-#include <array>
 
 #include "DebtListLayout.h"
+#include "platform/GridTable.h"
 
 namespace paylode {
 
 namespace {
 
-constexpr std::array<PayoffOrderInfo, 3> kOrders = {{
-    {PayoffOrder::HighInterestFirst, 1, "Pay High Interest Loans First", DebtListColumns::Rate,
-     SortSetting::NumericDescending,
-     "* Based on your input, the best option is : Option 1 - Pay off balances with highest interest rate "
-     "first.",
-     "  You will save "},
-    {PayoffOrder::LowestBalanceFirst, 2, "Pay Lowest Balances First", DebtListColumns::Principal,
-     SortSetting::NumericAscending,
-     "* Based on your input, the best option is : Option 2 - Pay off lowest balances first.",
-     "  You will save "},
-    {PayoffOrder::EntryOrder, 3, "Calculate in order that I enter ", DebtListColumns::Number,
-     SortSetting::NumericAscending,
-     "* Based on your input, the best option is : Option 3 - Pay off balances in order that you "
-     "entered.",
-     " You will save "},
-}};
+int KeyColumn(OrderKey key) {
+    switch (key) {
+        case OrderKey::Rate:
+            return DebtListColumns::Rate;
+        case OrderKey::Principal:
+            return DebtListColumns::Principal;
+        default:
+            return DebtListColumns::Number;
+    }
+}
 
 }  // namespace
 
 std::span<const PayoffOrderInfo> PayoffOrders() {
-    return kOrders;
+    return std::span<const PayoffOrderInfo>(kOrders).first(kPayoffOrders.size());
 }
 
-const PayoffOrderInfo& Describe(PayoffOrder order) {
+const PayoffOrderInfo& OrderInfo(PayoffOrder order) {
     return *std::find_if(kOrders.begin(), kOrders.end(),
                          [order](const PayoffOrderInfo& info) { return info.order == order; });
 }
 
 std::string OptionLabel(PayoffOrder order) {
-    return "Option " + std::to_string(Describe(order).labelNumber);
+    return "Option " + std::to_string(OrderInfo(order).labelNumber);
 }
 
 void SortDebtList(GridTable& debtList, PayoffOrder order) {
-    const PayoffOrderInfo& info = Describe(order);
+    const PayoffOrderInfo& info = OrderInfo(order);
+    const int keyCol = KeyColumn(info.rankBy);
     // One selected cell in the first data row: the sort covers every data row.
-    debtList.Select(1, info.keyCol, 1, info.keyCol);
-    debtList.Sort(info.sort);
+    debtList.Select(1, keyCol, 1, keyCol);
+    debtList.Sort(info.descending ? SortSetting::NumericDescending : SortSetting::NumericAscending);
 }
 
 }  // namespace paylode

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,24 +9,59 @@
 
 namespace paylode {
 
-// An order in which the debts are paid off.
-enum class PayoffOrder { HighInterestFirst, LowestBalanceFirst, EntryOrder };
+// An order in which the debts are paid off, and the debt-free plan's baseline, which moves no money
+// between debts and pays the minimums alone.
+enum class PayoffOrder { HighestRate, LowestBalance, Entry, Minimums };
 
-// Everything the program says and does about one payoff order.
+// What an order ranks the debts by; equal keys keep the order of entry.
+enum class OrderKey { Rate, Principal, Entry, None };
+
+// Everything the program says and does about one order.
 struct PayoffOrderInfo {
     PayoffOrder order;
+    OrderKey rankBy;
+    bool descending;
+    // The debt-free plan's names.
+    std::string_view key;     // the calculator's name: "highest-rate"
+    std::string_view label;   // a table row or a choice: "Highest rate first"
+    std::string_view phrase;  // inside a sentence: "highest rate first"
+    // The results window's option; 0 and empty texts for the baseline, which is none of them.
     int labelNumber;                 // the results name it "Option " and this number
-    std::string_view choiceCaption;  // its option button in the results window
-    int keyCol;                      // the debt list column the debts are sorted on
-    SortSetting sort;
-    std::string_view adviceLead;  // the advice when it is the best option
-    std::string_view adviceSave;  // what follows the lead, before the amount saved
+    std::string_view choiceCaption;  // its option button
+    std::string_view adviceLead;     // the advice when it is the best option
+    std::string_view adviceSave;     // what follows the lead, before the amount saved
 };
 
-// Every payoff order, in the order "Find The Best Option" runs and shows them. This table is the
-// one place that knows them: a new order is a new row.
+// Every order, in the order "Find The Best Option" runs and shows them and a tie for the best plan
+// is settled, the baseline last. This table is the one place that knows them: a new order is a new
+// row.
+inline constexpr std::array<PayoffOrderInfo, 4> kOrders = {{
+    {PayoffOrder::HighestRate, OrderKey::Rate, true, "highest-rate", "Highest rate first",
+     "highest rate first", 1, "Pay High Interest Loans First",
+     "* Based on your input, the best option is : Option 1 - Pay off balances with highest interest rate "
+     "first.",
+     "  You will save "},
+    {PayoffOrder::LowestBalance, OrderKey::Principal, false, "lowest-balance", "Lowest balance first",
+     "lowest balance first", 2, "Pay Lowest Balances First",
+     "* Based on your input, the best option is : Option 2 - Pay off lowest balances first.",
+     "  You will save "},
+    {PayoffOrder::Entry, OrderKey::Entry, false, "entry", "Order of entry", "the order of entry", 3,
+     "Calculate in order that I enter ",
+     "* Based on your input, the best option is : Option 3 - Pay off balances in order that you "
+     "entered.",
+     " You will save "},
+    {PayoffOrder::Minimums, OrderKey::None, false, "minimums", "Minimum payments only",
+     "minimum payments alone", 0, "", "", ""},
+}};
+
+// The three orders that move money between debts: the results window's options and the plans
+// compared with the baseline.
+inline constexpr std::array<PayoffOrder, 3> kPayoffOrders = {PayoffOrder::HighestRate,
+                                                             PayoffOrder::LowestBalance, PayoffOrder::Entry};
+
+// The rows of kPayoffOrders.
 std::span<const PayoffOrderInfo> PayoffOrders();
-const PayoffOrderInfo& Describe(PayoffOrder order);
+const PayoffOrderInfo& OrderInfo(PayoffOrder order);
 
 // "Option 1", "Option 2", ...
 std::string OptionLabel(PayoffOrder order);

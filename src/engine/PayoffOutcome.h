@@ -12,7 +12,7 @@ namespace paylode {
 // What one calculation found: the runs of the chosen option and, after "Find The Best Option",
 // the best order and the advice.
 struct PayoffOutcome {
-    PayoffChoice SelectedOption = PayoffOrder::HighInterestFirst;
+    PayoffChoice SelectedOption = PayoffOrder::HighestRate;
     // The debt list's rows less its header row.
     int DebtCount = 0;
     // Why the list was refused before any run (more debts than a calculation takes).

@@ -15,7 +15,7 @@ using DebtSet = std::array<DebtEntry, MaxDebts + 1>;  // entry 0 is never filled
 
 // One run of the simulation over the debt list sorted for one payoff order.
 struct PayoffRun {
-    PayoffOrder order = PayoffOrder::HighInterestFirst;
+    PayoffOrder order = PayoffOrder::HighestRate;
     // Entries 1 to the number of debts, in the order of the run. After a stop: the debts done in
     // full, the stopping debt's inputs, the later debts cleared.
     DebtSet Debts;

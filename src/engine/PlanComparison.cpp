@@ -10,20 +10,20 @@ namespace paylode {
 
 namespace {
 
-std::size_t TieRank(PlanOrder order) {
-    return static_cast<std::size_t>(&OrderInfo(order) - kPlanOrders.data());
+std::size_t TieRank(PayoffOrder order) {
+    return static_cast<std::size_t>(&OrderInfo(order) - kOrders.data());
 }
 
 }  // namespace
 
-const PlanOutcome* PlanComparison::Find(PlanOrder order) const {
+const PlanOutcome* PlanComparison::Find(PayoffOrder order) const {
     const auto found = std::find_if(plans.begin(), plans.end(),
                                     [order](const PlanOutcome& plan) { return plan.order == order; });
     return found == plans.end() ? nullptr : &*found;
 }
 
 const PlanOutcome& PlanComparison::Minimums() const {
-    return *Find(PlanOrder::Minimums);
+    return *Find(PayoffOrder::Minimums);
 }
 
 std::optional<double> PlanComparison::InterestSaved(const PlanOutcome& plan) const {
@@ -42,41 +42,51 @@ std::optional<int> PlanComparison::MonthsSaved(const PlanOutcome& plan) const {
     return baseline.months - plan.months;
 }
 
-std::optional<PlanOrder> BestPlan(std::span<const PlanOutcome> plans) {
+std::optional<PayoffOrder> BestPlan(std::span<const PlanOutcome> plans) {
     const auto rank = [](const PlanOutcome& plan) {
         return std::make_tuple(std::llround(plan.totalInterest * 100), plan.months, TieRank(plan.order));
     };
     const PlanOutcome* best = nullptr;
     for (const PlanOutcome& plan : plans) {
-        if (plan.Stopped() || plan.order == PlanOrder::Minimums) {
+        if (plan.Stopped() || plan.order == PayoffOrder::Minimums) {
             continue;
         }
         if (best == nullptr || rank(plan) < rank(*best)) {
             best = &plan;
         }
     }
-    return best == nullptr ? std::nullopt : std::optional<PlanOrder>(best->order);
+    return best == nullptr ? std::nullopt : std::optional<PayoffOrder>(best->order);
 }
 
-PlanComparison ComparePlans(const PlanInputs& inputs, std::span<const PlanOrder> orders, bool keepSchedules) {
+PlanComparison ComparePlans(const PlanInputs& inputs, std::span<const PayoffOrder> orders,
+                            bool keepSchedules) {
     PlanComparison comparison;
-    comparison.debts = inputs.debts;
-    comparison.budget = PlanBudget(inputs.debts, inputs.extra);
-    comparison.extra = inputs.extra;
-    comparison.start = inputs.start;
-    comparison.oneOffs = inputs.oneOffs;
-    PlanRequest request{inputs.debts,        inputs.extra,  inputs.start,
-                        PlanOrder::Minimums, keepSchedules, inputs.oneOffs};
-    for (const PlanOrder order : orders) {
-        if (order != PlanOrder::Minimums) {
+    ComparePlans(inputs, orders, keepSchedules, comparison);
+    return comparison;
+}
+
+void ComparePlans(const PlanInputs& inputs, std::span<const PayoffOrder> orders, bool keepSchedules,
+                  PlanComparison& into) {
+    into.debts = inputs.debts;
+    into.budget = PlanBudget(inputs.debts, inputs.extra);
+    into.extra = inputs.extra;
+    into.start = inputs.start;
+    into.oneOffs = inputs.oneOffs;
+    PlanRequest request{inputs.debts,          inputs.extra,  inputs.start,
+                        PayoffOrder::Minimums, keepSchedules, inputs.oneOffs};
+    const auto moving = [](PayoffOrder order) { return order != PayoffOrder::Minimums; };
+    // The plans of the last comparison are written over in place, the baseline last.
+    into.plans.resize(static_cast<std::size_t>(std::count_if(orders.begin(), orders.end(), moving)) + 1);
+    std::size_t slot = 0;
+    for (const PayoffOrder order : orders) {
+        if (moving(order)) {
             request.order = order;
-            comparison.plans.push_back(SimulatePlan(request));
+            SimulatePlan(request, into.plans[slot++]);
         }
     }
-    request.order = PlanOrder::Minimums;
-    comparison.plans.push_back(SimulatePlan(request));
-    comparison.best = BestPlan(comparison.plans);
-    return comparison;
+    request.order = PayoffOrder::Minimums;
+    SimulatePlan(request, into.plans[slot]);
+    into.best = BestPlan(into.plans);
 }
 
 }  // namespace paylode

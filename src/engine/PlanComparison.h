@@ -29,10 +29,10 @@ struct PlanComparison {
     std::vector<OneOffPayment> oneOffs;
     std::vector<PlanOutcome> plans;  // the orders asked for, then the minimums baseline
     // The least total interest to the cent; a tie goes to the earlier debt-free month, then to the
-    // first order in kPlanOrders. Nothing when every order stopped.
-    std::optional<PlanOrder> best;
+    // first order in kOrders. Nothing when every order stopped.
+    std::optional<PayoffOrder> best;
 
-    const PlanOutcome* Find(PlanOrder order) const;
+    const PlanOutcome* Find(PayoffOrder order) const;
     const PlanOutcome& Minimums() const;
     // Against the baseline; nothing when either plan stopped.
     std::optional<double> InterestSaved(const PlanOutcome& plan) const;
@@ -41,10 +41,15 @@ struct PlanComparison {
 
 // Runs the orders asked for (kPayoffOrders for all three) and the minimums baseline, each with its
 // month-by-month schedule when `keepSchedules`.
-[[nodiscard]] PlanComparison ComparePlans(const PlanInputs& inputs, std::span<const PlanOrder> orders,
+[[nodiscard]] PlanComparison ComparePlans(const PlanInputs& inputs, std::span<const PayoffOrder> orders,
                                           bool keepSchedules);
+// The same comparison written into `into`, whose plans keep their memory for the new ones: a caller
+// that compares again and again (a live update) hands back its last comparison and faults in no
+// new pages.
+void ComparePlans(const PlanInputs& inputs, std::span<const PayoffOrder> orders, bool keepSchedules,
+                  PlanComparison& into);
 
 // The best of the plans that finished, by the rule above.
-std::optional<PlanOrder> BestPlan(std::span<const PlanOutcome> plans);
+std::optional<PayoffOrder> BestPlan(std::span<const PlanOutcome> plans);
 
 }  // namespace paylode

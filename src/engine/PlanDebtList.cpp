@@ -28,15 +28,15 @@ ResultOf<PlanDebts> ReadPlanDebts(const GridTable& debtList, const std::vector<D
         PlanDebt debt;
         debt.creditor = debtList.TextMatrix(row, DebtListColumns::Creditor);
         debt.principal = CellAmount(debtList.TextMatrix(row, DebtListColumns::Principal));
-        debt.rate = CellAmount(debtList.TextMatrix(row, DebtListColumns::Rate));
+        debt.rate = AnnualRate(CellAmount(debtList.TextMatrix(row, DebtListColumns::Rate)));
         debt.minPayment = CellAmount(debtList.TextMatrix(row, DebtListColumns::Payment));
         const std::string& compounding = debtList.TextMatrix(row, DebtListColumns::Compounding);
-        if (compounding == "Daily") {
-            debt.compounding = Compounding::Daily;
-        } else if (compounding != "Monthly") {
+        const std::optional<Compounding> read = CompoundingFromText(compounding);
+        if (!read) {
             return Refused("The 'Compound Period' must be Daily or Monthly; it is '" + compounding +
                            "' for " + debt.creditor + ".");
         }
+        debt.compounding = *read;
         // Nothing else keeps a debt from being paid: a payment of 0 or less never pays anything.
         if (!(debt.minPayment > 0)) {
             return Refused("The minimum payment of " + debt.creditor + " must be an amount greater than 0.");

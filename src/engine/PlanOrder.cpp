@@ -5,13 +5,8 @@
 
 namespace paylode {
 
-const PlanOrderInfo& OrderInfo(PlanOrder order) {
-    return *std::find_if(kPlanOrders.begin(), kPlanOrders.end(),
-                         [order](const PlanOrderInfo& info) { return info.order == order; });
-}
-
-std::optional<PlanOrder> PlanOrderFromKey(std::string_view key) {
-    for (const PlanOrderInfo& info : kPlanOrders) {
+std::optional<PayoffOrder> PlanOrderFromKey(std::string_view key) {
+    for (const PayoffOrderInfo& info : kOrders) {
         if (info.key == key) {
             return info.order;
         }
@@ -19,18 +14,19 @@ std::optional<PlanOrder> PlanOrderFromKey(std::string_view key) {
     return std::nullopt;
 }
 
-std::vector<int> RankDebts(const std::vector<PlanDebt>& debts, PlanOrder order) {
-    const PlanOrderInfo& info = OrderInfo(order);
-    if (info.rankBy == PlanKey::None) {
+std::vector<int> RankDebts(const std::vector<PlanDebt>& debts, PayoffOrder order) {
+    const PayoffOrderInfo& info = OrderInfo(order);
+    if (info.rankBy == OrderKey::None) {
         return {};
     }
     std::vector<int> ranked(debts.size());
     std::iota(ranked.begin(), ranked.end(), 0);
+    // The rate as entered, as the results window sorts the debt list's column.
     const auto key = [&](int debt) {
         switch (info.rankBy) {
-            case PlanKey::Rate:
-                return debts[static_cast<std::size_t>(debt)].rate;
-            case PlanKey::Principal:
+            case OrderKey::Rate:
+                return debts[static_cast<std::size_t>(debt)].rate.Entered();
+            case OrderKey::Principal:
                 return debts[static_cast<std::size_t>(debt)].principal;
             default:
                 return static_cast<double>(debt);

@@ -31,7 +31,7 @@ struct PlanStop {
 
 // What one plan gives.
 struct PlanOutcome {
-    PlanOrder order = PlanOrder::HighestRate;
+    PayoffOrder order = PayoffOrder::HighestRate;
     YearMonth start;           // the calendar month of month 1
     int months = 0;            // the debt-free month; 0 when stopped or when nothing was owed
     double totalInterest = 0;  // over every debt; of the debts paid off when stopped

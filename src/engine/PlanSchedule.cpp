@@ -19,13 +19,37 @@ std::span<const PlanPayment> PlanSchedule::Month(int month) const {
 }
 
 void PlanSchedule::AddMonth(std::span<const PlanPayment> payments) {
-    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < payments.size()) {
-        blocks_.emplace_back().reserve(std::max(kBlockPayments, payments.size()));
+    BeginMonth(payments.size());
+    for (const PlanPayment& payment : payments) {
+        AddPayment(payment);
     }
-    std::vector<PlanPayment>& block = blocks_.back();
-    months_.push_back(MonthPlace{blocks_.size() - 1, block.size(), payments.size()});
-    block.insert(block.end(), payments.begin(), payments.end());
-    paymentCount_ += payments.size();
+}
+
+void PlanSchedule::BeginMonth(std::size_t count) {
+    const auto fits = [count](const std::vector<PlanPayment>& block) {
+        return block.capacity() - block.size() >= count;
+    };
+    if (blocks_.empty()) {
+        blocks_.emplace_back().reserve(std::max(kBlockPayments, count));
+    }
+    // A kept block too small for this month stays empty; a month never spans two blocks, and a block
+    // never grows past its capacity, so the payments already written never move.
+    while (!fits(blocks_[filling_])) {
+        if (++filling_ == blocks_.size()) {
+            blocks_.emplace_back().reserve(std::max(kBlockPayments, count));
+        }
+    }
+    months_.push_back(MonthPlace{filling_, blocks_[filling_].size(), count});
+    paymentCount_ += count;
+}
+
+void PlanSchedule::Clear() {
+    for (std::vector<PlanPayment>& block : blocks_) {
+        block.clear();
+    }
+    filling_ = 0;
+    months_.clear();
+    paymentCount_ = 0;
 }
 
 }  // namespace paylode

@@ -18,8 +18,8 @@ struct PlanPayment {
 
 // A plan month by month: in each month one payment for every debt that was open when the month
 // began, in entry order. The payments fill blocks one after the other, so a plan of 100 debts over
-// 1000 months grows without copying. A block (64 KB) stays below the size the allocator maps from the
-// system afresh each time, so the next plan reuses the memory of the last one.
+// 1000 months grows without copying. Cleared, it keeps its blocks, so the next plan written into it
+// reuses their memory instead of faulting in pages the allocator had handed back to the system.
 class PlanSchedule {
 public:
     int Months() const { return static_cast<int>(months_.size()); }
@@ -28,6 +28,12 @@ public:
     std::size_t PaymentCount() const { return paymentCount_; }
 
     void AddMonth(std::span<const PlanPayment> payments);
+    // Starts the next month with its `count` payments, each added by AddPayment: they are written
+    // once, where they stay.
+    void BeginMonth(std::size_t count);
+    void AddPayment(const PlanPayment& payment) { blocks_[filling_].push_back(payment); }
+    // Empties the schedule and keeps its memory.
+    void Clear();
 
 private:
     struct MonthPlace {
@@ -37,6 +43,7 @@ private:
     };
 
     std::vector<std::vector<PlanPayment>> blocks_;  // none grows past the capacity it was given
+    std::size_t filling_ = 0;                       // the block being filled; those after it are empty
     std::vector<MonthPlace> months_;
     std::size_t paymentCount_ = 0;
 };

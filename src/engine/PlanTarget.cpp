@@ -7,9 +7,9 @@
 
 namespace paylode {
 
-std::optional<double> TargetExtra(const PlanInputs& inputs, PlanOrder order, YearMonth target) {
+std::optional<double> TargetExtra(const PlanInputs& inputs, PayoffOrder order, YearMonth target) {
     const int months = inputs.start.MonthsUntil(target) + 1;
-    if (months < 1 || order == PlanOrder::Minimums) {
+    if (months < 1 || order == PayoffOrder::Minimums) {
         return std::nullopt;
     }
     PlanRequest request{inputs.debts, 0, inputs.start, order, false, inputs.oneOffs};
@@ -35,7 +35,7 @@ std::optional<double> TargetExtra(const PlanInputs& inputs, PlanOrder order, Yea
     return *cents / 100;
 }
 
-std::optional<double> TargetExtras::For(PlanOrder order) const {
+std::optional<double> TargetExtras::For(PayoffOrder order) const {
     for (const auto& [planned, extra] : byOrder) {
         if (planned == order) {
             return extra;
@@ -44,9 +44,10 @@ std::optional<double> TargetExtras::For(PlanOrder order) const {
     return std::nullopt;
 }
 
-TargetExtras FindTargetExtras(const PlanInputs& inputs, std::span<const PlanOrder> orders, YearMonth target) {
+TargetExtras FindTargetExtras(const PlanInputs& inputs, std::span<const PayoffOrder> orders,
+                              YearMonth target) {
     TargetExtras extras{target, inputs.start, {}};
-    for (const PlanOrder order : orders) {
+    for (const PayoffOrder order : orders) {
         extras.byOrder.emplace_back(order, TargetExtra(inputs, order, target));
     }
     return extras;

@@ -15,19 +15,20 @@ namespace paylode {
 // calendar month `target` or earlier, with the promotional rates and one-off payments of `inputs`
 // (whose own extra amount plays no part). 0 when the minimums alone are debt-free in time; nothing
 // when `target` lies before the start month, for the minimums baseline, or when no amount would do.
-[[nodiscard]] std::optional<double> TargetExtra(const PlanInputs& inputs, PlanOrder order, YearMonth target);
+[[nodiscard]] std::optional<double> TargetExtra(const PlanInputs& inputs, PayoffOrder order,
+                                                YearMonth target);
 
 // The extra amounts of several orders for one month to be debt-free by.
 struct TargetExtras {
     YearMonth target;
     YearMonth start;  // of the plans they are for
-    std::vector<std::pair<PlanOrder, std::optional<double>>> byOrder;
+    std::vector<std::pair<PayoffOrder, std::optional<double>>> byOrder;
 
     // Nothing when the order was not asked for, or has no amount.
-    std::optional<double> For(PlanOrder order) const;
+    std::optional<double> For(PayoffOrder order) const;
 };
 
-[[nodiscard]] TargetExtras FindTargetExtras(const PlanInputs& inputs, std::span<const PlanOrder> orders,
+[[nodiscard]] TargetExtras FindTargetExtras(const PlanInputs& inputs, std::span<const PayoffOrder> orders,
                                             YearMonth target);
 
 }  // namespace paylode

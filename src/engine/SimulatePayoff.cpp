@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
+#include "AnnualRate.h"
 #include "BasePassCache.h"
 #include "DebtListLayout.h"
 #include "PaymentLimitAdvice.h"
@@ -27,14 +31,22 @@ std::int16_t EntryNumber(std::string_view cell) {
     return static_cast<std::int16_t>(value);
 }
 
-// The debt's inputs, copied from its row at the start of its turn.
-void ReadInputs(const GridTable& debtList, int row, DebtEntry& debt) {
+// The debt's inputs, copied from its row at the start of its turn; the stop message when its
+// compounding is neither "Daily" nor "Monthly".
+std::optional<std::string> ReadInputs(const GridTable& debtList, int row, DebtEntry& debt) {
     debt.EntryNo = EntryNumber(debtList.TextMatrix(row, DebtListColumns::Number));
     debt.Creditor = debtList.TextMatrix(row, DebtListColumns::Creditor);
     debt.Principal = CellAmount(debtList.TextMatrix(row, DebtListColumns::Principal));
     debt.Rate = CellAmount(debtList.TextMatrix(row, DebtListColumns::Rate));
     debt.MinPayment = CellAmount(debtList.TextMatrix(row, DebtListColumns::Payment));
-    debt.Compounding = debtList.TextMatrix(row, DebtListColumns::Compounding);
+    const std::string& compounding = debtList.TextMatrix(row, DebtListColumns::Compounding);
+    const std::optional<Compounding> read = CompoundingFromText(compounding);
+    if (!read) {
+        return " The 'Compound Period' must be Daily or Monthly; it is '" + compounding + "' for " +
+               debt.Creditor;
+    }
+    debt.Compounding = *read;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -59,28 +71,13 @@ PayoffRun SimulatePayoff(const GridTable& debtList, PayoffOrder order, const Pay
     int priorPayoffTime = 0;
     for (int i = 1; i <= debtCount; ++i) {
         DebtEntry& debt = run.Debts[i];
-        ReadInputs(debtList, i, debt);
-
-        // A rate above 1 is a percentage; 1 or less is already a fraction (1 is 100 % a year).
-        double rate = debt.Rate;
-        if (rate > 1) {
-            rate = rate / 100;
-        }
-        int steps = 0;
-        double periodsPerYear = 0;
-        if (debt.Compounding == "Daily") {
-            // A payment period is a month of 30 days, compounded day by day.
-            steps = 30;
-            periodsPerYear = 365;
-        } else if (debt.Compounding == "Monthly") {
-            steps = 1;
-            periodsPerYear = 12;
-        } else {
-            run.stopMessage = " The 'Compound Period' must be Daily or Monthly; it is '" + debt.Compounding +
-                              "' for " + debt.Creditor;
+        if (std::optional<std::string> refused = ReadInputs(debtList, i, debt)) {
+            run.stopMessage = std::move(refused);
             return run;
         }
-        const double p = rate / periodsPerYear;
+        const AnnualRate rate(debt.Rate);
+        const int steps = StepsPerPayment(*debt.Compounding);
+        const double p = rate.PerStep(*debt.Compounding);
 
         if (rollover && i > 1 && run.Debts[i - 1].OldPayments > priorPayoffTime) {
             priorPayoffTime = static_cast<int>(run.Debts[i - 1].OldPayments);

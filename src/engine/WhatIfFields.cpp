@@ -49,6 +49,20 @@ ResultOf<WhatIfField> CheckOneOffAmount(std::string_view text) {
     return WhatIfField{amount, kept};
 }
 
+std::optional<double> ReadPlanExtra(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\n\r\f\v";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) {
+        return 0.0;
+    }
+    const std::string_view amount = text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+    const std::optional<double> extra = FiniteNumber(amount);
+    if (!extra || !(*extra >= 0)) {
+        return std::nullopt;
+    }
+    return extra;
+}
+
 bool IsWhatIfMonth(YearMonth month) {
     return month >= kFirstWhatIfMonth && month <= kLastWhatIfMonth;
 }

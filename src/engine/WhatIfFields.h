@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,11 @@ ResultOf<WhatIfField> CheckPromoRate(std::string_view text);
 
 // A one-off payment: an amount of money above 0 and not above the form's largest, kept to the cent.
 ResultOf<WhatIfField> CheckOneOffAmount(std::string_view text);
+
+// The extra amount a month on top of the minimums, as the plan window's box and the calculator's
+// --extra give it: an amount of 0 or more ("100", "$1,250.50"), blank for none; nothing when the text
+// is no such amount.
+std::optional<double> ReadPlanExtra(std::string_view text);
 
 // The months a what-if may name: those the month pickers show.
 inline constexpr YearMonth kFirstWhatIfMonth{1900, 1};

@@ -22,9 +22,9 @@ struct SavedPayoff {
     int number;
     PayoffChoice choice;
 };
-constexpr SavedPayoff kSavedPayoffs[] = {{0, PayoffOrder::HighInterestFirst},
-                                         {1, PayoffOrder::LowestBalanceFirst},
-                                         {2, PayoffOrder::EntryOrder},
+constexpr SavedPayoff kSavedPayoffs[] = {{0, PayoffOrder::HighestRate},
+                                         {1, PayoffOrder::LowestBalance},
+                                         {2, PayoffOrder::Entry},
                                          {3, kFindBestOption}};
 
 // A leading number that names a button or a list item: a whole number in a sane range.

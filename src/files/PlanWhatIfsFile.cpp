@@ -71,7 +71,7 @@ Result ReadRow(const GridTable& table, int row, const GridTable& debtList, PlanW
         if (rate.Failed()) {
             return Result::Failure(rate.Error());
         }
-        whatIfs.promos.push_back(DebtPromo{entryNumber, PromoPeriod{rate.Value().value, *month}});
+        whatIfs.promos.push_back(DebtPromo{entryNumber, PromoPeriod{AnnualRate(rate.Value().value), *month}});
     } else if (kind == kOneOffKind) {
         const ResultOf<WhatIfField> amount = CheckOneOffAmount(Cell(table, row, WhatIfColumn::Amount));
         if (amount.Failed()) {
@@ -104,7 +104,7 @@ std::string PlanWhatIfsFile::Member(const PlanWhatIfs& whatIfs, const GridTable&
         std::string creditor;
         CountDebtsNumbered(debtList, promo.entryNumber, creditor);
         AddRow(table, kPromoKind, promo.entryNumber, promo.period.until,
-               FormatNumber(promo.period.rate, kRateFormat), creditor);
+               FormatNumber(promo.period.rate.Entered(), kRateFormat), creditor);
     }
     for (const OneOffPayment& payment : whatIfs.oneOffs) {
         AddRow(table, kOneOffKind, {}, payment.month, FormatNumber(payment.amount, kListMoneyFormat),

@@ -9,11 +9,11 @@
 #include <algorithm>
 
 #include "MonthPicker.h"
-#include "engine/PlanTables.h"
 #include "engine/WhatIfFields.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/GridView.h"
+#include "presenters/PlanTables.h"
 #include "windows/WindowLayout.h"
 
 namespace paylode {

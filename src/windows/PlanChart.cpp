@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/PlanTexts.h"
+#include "presenters/PlanTexts.h"
 
 namespace paylode {
 

@@ -3,9 +3,9 @@
 #include <QDate>
 #include <array>
 
-#include "engine/PlanTables.h"
 #include "engine/WhatIfFields.h"
 #include "platform/NumberFormat.h"
+#include "presenters/PlanTables.h"
 
 namespace paylode {
 
@@ -44,7 +44,7 @@ QVariant PlanPromoModel::data(const QModelIndex& index, int role) const {
         return static_cast<int>(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
     if (role == Qt::EditRole && col == PromoRate) {
-        return debt.promo ? Text(PlainNumberText(debt.promo->rate)) : QString();
+        return debt.promo ? Text(PlainNumberText(debt.promo->rate.Entered())) : QString();
     }
     if (role == Qt::EditRole && col == Until) {
         const YearMonth until = debt.promo ? debt.promo->until : defaultUntil_;
@@ -59,8 +59,7 @@ QVariant PlanPromoModel::data(const QModelIndex& index, int role) const {
         case Rate:
             return Text(PercentText(debt.rate));
         case Compounded:
-            return debt.compounding == Compounding::Daily ? QStringLiteral("Daily")
-                                                          : QStringLiteral("Monthly");
+            return Text(std::string(CompoundingText(debt.compounding)));
         case PromoRate:
             return debt.promo ? Text(PercentText(debt.promo->rate)) : QString();
         case Until:
@@ -111,7 +110,7 @@ bool PlanPromoModel::SetPromoRate(int row, const QString& text) {
             emit Refused(Text(rate.Error()));
             return false;
         }
-        promo = PromoPeriod{rate.Value().value, debt.promo ? debt.promo->until : defaultUntil_};
+        promo = PromoPeriod{AnnualRate(rate.Value().value), debt.promo ? debt.promo->until : defaultUntil_};
     }
     if (promo == debt.promo) {
         return true;

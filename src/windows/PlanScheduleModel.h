@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "DisplayedPlan.h"
-#include "engine/PlanScheduleRows.h"
+#include "presenters/PlanScheduleRows.h"
 
 namespace paylode {
 

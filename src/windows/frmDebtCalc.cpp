@@ -56,12 +56,14 @@ const QString kLineBreaks = QStringLiteral("\r\n\r\n");
 // The letter that chooses a payoff order with Alt, distinct from the window's other mnemonics.
 QChar MnemonicOf(PayoffOrder order) {
     switch (order) {
-        case PayoffOrder::HighInterestFirst:
+        case PayoffOrder::HighestRate:
             return u'I';
-        case PayoffOrder::LowestBalanceFirst:
+        case PayoffOrder::LowestBalance:
             return u'w';
-        case PayoffOrder::EntryOrder:
+        case PayoffOrder::Entry:
             return u'r';
+        case PayoffOrder::Minimums:  // no option of this window
+            break;
     }
     return QChar();
 }
@@ -183,7 +185,7 @@ void frmDebtCalc::BuildControls() {
     }
     MakeOption(Frame3_, optDebt_, "optDebt", PayoffButtonId(kFindBestOption),
                QStringLiteral("&Find The Best Option"), y + kFindBestGap);
-    optDebt_->button(PayoffButtonId(PayoffOrder::HighInterestFirst))->setChecked(true);
+    optDebt_->button(PayoffButtonId(PayoffOrder::HighestRate))->setChecked(true);
 
     Frame4_ =
         MakeFrame(Frame2_, "Frame4", QStringLiteral("Accelerated Payoff Options:"), 3480, 600, 5415, 1215);

@@ -28,12 +28,13 @@
 #include "PromotionalRatesPage.h"
 #include "engine/DebtFreePlan.h"
 #include "engine/PlanDebtList.h"
-#include "engine/PlanTables.h"
-#include "engine/PlanTexts.h"
+#include "engine/WhatIfFields.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/GridView.h"
+#include "presenters/PlanTables.h"
+#include "presenters/PlanTexts.h"
 #include "windows/ScreenFit.h"
 #include "windows/WindowLayout.h"
 
@@ -293,15 +294,7 @@ QLayout* frmDebtFreePlan::BuildTargetRow() {
 }
 
 std::optional<double> frmDebtFreePlan::TypedExtra() const {
-    const std::string text = txtExtra_->text().trimmed().toStdString();
-    if (text.empty()) {
-        return 0.0;
-    }
-    const std::optional<double> amount = NumericValue(text);
-    if (!amount || !(*amount >= 0) || !std::isfinite(*amount)) {
-        return std::nullopt;
-    }
-    return amount;
+    return ReadPlanExtra(txtExtra_->text().trimmed().toStdString());
 }
 
 void frmDebtFreePlan::ShowExtraProblem(bool shown) {

@@ -94,7 +94,7 @@ const PaymentSchedule* frmPmtSched::PickSchedule(const PayoffEngine& engine, Pay
     if (selected.FindsBest()) {
         QString text = QStringLiteral(" Payment schedule will be shown for the best option,  option # ");
         if (const std::optional<PayoffOrder> best = engine.BestOption()) {
-            text += QString::number(Describe(*best).labelNumber);
+            text += QString::number(OrderInfo(*best).labelNumber);
         }
         dialogs_.Message(parentWidget(), text, MessageIcon::None, MessageButtons::Ok);
     }

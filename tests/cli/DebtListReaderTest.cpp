@@ -91,7 +91,7 @@ struct ArgumentsCase {
     std::string name;
     std::vector<std::string> args;
     bool accepted;
-    PayoffChoice option = PayoffOrder::HighInterestFirst;
+    PayoffChoice option = PayoffOrder::HighestRate;
     bool rollover = true;
     std::string additional = "0";
     bool json = false;
@@ -128,12 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     false,
                                     "25.5 words",
                                     true},
-                      ArgumentsCase{
-                          "OptionThree", {"list.tsv", "--option", "3"}, true, PayoffOrder::EntryOrder},
+                      ArgumentsCase{"OptionThree", {"list.tsv", "--option", "3"}, true, PayoffOrder::Entry},
                       ArgumentsCase{"Schedule",
                                     {"--schedule", "--option", "2", "list.tsv"},
                                     true,
-                                    PayoffOrder::LowestBalanceFirst,
+                                    PayoffOrder::LowestBalance,
                                     true,
                                     "0",
                                     false,

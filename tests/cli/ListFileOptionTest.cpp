@@ -85,7 +85,7 @@ protected:
     // The MasterCard (#2) at 0 % until October 2026, 2,000 paid in August 2026, debt-free by 2028.
     static PlanWhatIfs WhatIfs() {
         PlanWhatIfs whatIfs;
-        whatIfs.promos = {DebtPromo{"2", PromoPeriod{0, YearMonth{2026, 10}}}};
+        whatIfs.promos = {DebtPromo{"2", PromoPeriod{AnnualRate(0), YearMonth{2026, 10}}}};
         whatIfs.oneOffs = {OneOffPayment{YearMonth{2026, 8}, 2000, "tax refund"}};
         whatIfs.target = YearMonth{2028, 12};
         return whatIfs;

@@ -191,11 +191,11 @@ TEST(PlanCommand, WhatIfsReachThePlansAndTheExtraForTheMonth) {
     EXPECT_NEAR(march, 150 + 100, 1e-9);
 
     std::vector<PlanDebt> debts = {test::Monthly("A", 300, 100, 12), test::Monthly("B", 400, 50, 12)};
-    debts[1].promo = PromoPeriod{0, YearMonth{2026, 3}};
+    debts[1].promo = PromoPeriod{AnnualRate(0), YearMonth{2026, 3}};
     const PlanInputs inputs{debts, 0, YearMonth{2026, 2}, {OneOffPayment{YearMonth{2026, 3}, 100, ""}}};
     EXPECT_EQ(json["target"], "2026-04");
     ASSERT_EQ(json["targetExtra"].size(), 3u);
-    for (const PlanOrder order : kPayoffOrders) {
+    for (const PayoffOrder order : kPayoffOrders) {
         const std::optional<double> extra = TargetExtra(inputs, order, YearMonth{2026, 4});
         ASSERT_TRUE(extra.has_value());
         EXPECT_EQ(json["targetExtra"][std::string(OrderInfo(order).key)], *extra) << OrderInfo(order).key;
@@ -235,8 +235,8 @@ TEST(PlanCommand, TextNamesTheWhatIfsUsed) {
 // The list file's what-ifs, by entry number, with those of the command line on top.
 TEST(PlanCommand, ListWhatIfsComeFirstAndOptionsOnTop) {
     PlanWhatIfs list;
-    list.promos = {DebtPromo{"1", PromoPeriod{0, YearMonth{2026, 12}}},
-                   DebtPromo{"2", PromoPeriod{0, YearMonth{2026, 12}}}};
+    list.promos = {DebtPromo{"1", PromoPeriod{AnnualRate(0), YearMonth{2026, 12}}},
+                   DebtPromo{"2", PromoPeriod{AnnualRate(0), YearMonth{2026, 12}}}};
     list.oneOffs = {OneOffPayment{YearMonth{2026, 3}, 50, "refund"}};
     list.target = YearMonth{2026, 6};
     const PlanRun run =
@@ -268,7 +268,7 @@ struct ArgumentsCase {
     std::string name;
     std::vector<std::string> args;
     std::string error;  // empty: accepted
-    std::vector<PlanOrder> orders = {};
+    std::vector<PayoffOrder> orders = {};
     double extra = 0;
     YearMonth start = {2026, 2};
     std::vector<DebtPromoArgument> promos = {};
@@ -296,8 +296,8 @@ TEST_P(PlanArgumentsParse, TakesTheOptionsOrSaysWhatIsWrong) {
     EXPECT_EQ(plan.target, GetParam().target);
 }
 
-using enum PlanOrder;
-const std::vector<PlanOrder> kAll = {HighestRate, LowestBalance, Entry};
+using enum PayoffOrder;
+const std::vector<PayoffOrder> kAll = {HighestRate, LowestBalance, Entry};
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, PlanArgumentsParse,
@@ -307,6 +307,9 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"AllOrders", {"--plan", "--order", "all", "list.tsv"}, "", kAll},
         ArgumentsCase{"ExtraAsMoney", {"--plan", "--extra", "$1,250.50", "list.tsv"}, "", kAll, 1250.5},
         ArgumentsCase{"ExtraWithSeparator", {"--plan", "--extra", "1,250", "list.tsv"}, "", kAll, 1250},
+        // Read as the plan window reads its box: blank is no extra amount.
+        ArgumentsCase{"ExtraBlankIsNone", {"--plan", "--extra", "", "list.tsv"}, "", kAll, 0},
+        ArgumentsCase{"ExtraWithSpaces", {"--plan", "--extra", " 75 ", "list.tsv"}, "", kAll, 75},
         ArgumentsCase{"Start", {"list.tsv", "--start", "2030-11", "--plan"}, "", kAll, 0, {2030, 11}},
         ArgumentsCase{"MinimumsIsNoOrder",
                       {"--plan", "--order", "minimums", "list.tsv"},
@@ -332,8 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
                       kAll,
                       0,
                       {2026, 2},
-                      {DebtPromoArgument{2, PromoPeriod{0, {2026, 12}}},
-                       DebtPromoArgument{1, PromoPeriod{2.9, {2027, 1}}}},
+                      {DebtPromoArgument{2, PromoPeriod{AnnualRate(0), {2026, 12}}},
+                       DebtPromoArgument{1, PromoPeriod{AnnualRate(2.9), {2027, 1}}}},
                       {OneOffPayment{{2026, 4}, 1500, ""}, OneOffPayment{{2026, 4}, 25.5, ""}},
                       YearMonth{2028, 12}},
         ArgumentsCase{

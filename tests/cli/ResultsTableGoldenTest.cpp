@@ -102,9 +102,9 @@ std::vector<TableCase> Cases() {
         {"worked_example", "samples/worked-example.tsv"},
         {"random_02", "tests/cli/golden/lists/random-02.tsv"},
         {"random_11", "tests/cli/golden/lists/random-11.tsv"}};
-    const std::pair<const char*, PayoffChoice> options[] = {{"1", PayoffOrder::HighInterestFirst},
-                                                            {"2", PayoffOrder::LowestBalanceFirst},
-                                                            {"3", PayoffOrder::EntryOrder},
+    const std::pair<const char*, PayoffChoice> options[] = {{"1", PayoffOrder::HighestRate},
+                                                            {"2", PayoffOrder::LowestBalance},
+                                                            {"3", PayoffOrder::Entry},
                                                             {"best", kFindBestOption}};
     for (const auto& [listName, list] : lists) {
         for (const auto& [optionName, option] : options) {

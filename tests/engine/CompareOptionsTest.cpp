@@ -57,28 +57,28 @@ INSTANTIATE_TEST_SUITE_P(
             "TieGoesToTheLowerNumber",
             {150, 150, 100},
             {12, 3, 3},
-            PayoffOrder::HighInterestFirst,
+            PayoffOrder::HighestRate,
             "* Based on your input, the best option is : Option 1 - Pay off balances with highest interest "
             "rate first.  You will save $150.00 and reduce payoff period by 12 payments \n( 1 year)"},
         AdviceCase{
             "OptionTwoWithTwoYearsTwoMonths",
             {10, 1234567.891, 50},
             {0, 26, 0},
-            PayoffOrder::LowestBalanceFirst,
+            PayoffOrder::LowestBalance,
             "* Based on your input, the best option is : Option 2 - Pay off lowest balances first.  You "
             "will save $1,234,567.89 and reduce payoff period by 26 payments \n( 2 years 2 months)"},
         AdviceCase{
             "OptionThreeHasOneBlankBeforeItsSaveText",
             {0, 80, 120},
             {0, 4, 5},
-            PayoffOrder::EntryOrder,
+            PayoffOrder::Entry,
             "* Based on your input, the best option is : Option 3 - Pay off balances in order that you "
             "entered. You will save $120.00 and reduce payoff period by 5 payments \n( 5 months)"},
         AdviceCase{
             "HalfADollar",
             {0.5, 0, 0},
             {1, 0, 0},
-            PayoffOrder::HighInterestFirst,
+            PayoffOrder::HighestRate,
             "* Based on your input, the best option is : Option 1 - Pay off balances with highest interest "
             "rate first.  You will save $.50 and reduce payoff period by 1 payments \n( 1 months)"}),
     test::CaseName());
@@ -128,7 +128,7 @@ TEST(CompareOptions, OnlyTheDebtsOfTheListCount) {
     std::vector<PayoffRun> runs = RunsOfEveryOrder();
     runs[1].Debts[1].SavedTotal = 5;
     runs[2].Debts[2].SavedTotal = 50;  // beyond the one debt of the list
-    EXPECT_EQ(CompareOptions(runs, 1).BestOption, PayoffOrder::LowestBalanceFirst);
+    EXPECT_EQ(CompareOptions(runs, 1).BestOption, PayoffOrder::LowestBalance);
 }
 
 }  // namespace

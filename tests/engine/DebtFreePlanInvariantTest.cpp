@@ -76,7 +76,7 @@ protected:
 
 TEST_P(PlanInvariants, EveryMonthButTheLastPaysTheWholeBudget) {
     for (const PlanOutcome& plan : comparison.plans) {
-        if (plan.order == PlanOrder::Minimums) {
+        if (plan.order == PayoffOrder::Minimums) {
             continue;
         }
         ASSERT_FALSE(plan.Stopped());
@@ -182,8 +182,8 @@ protected:
         for (PlanDebt& debt : promoted) {
             if (whole(0, 1) == 0) {
                 // Half of them at 0 %, the others at a rate between 1 % and the debt's own.
-                const double rate = whole(0, 1) == 0 ? 0 : uniform(1.0001, debt.rate);
-                debt.promo = PromoPeriod{rate, kStart.Plus(whole(-3, 60))};
+                const double rate = whole(0, 1) == 0 ? 0 : uniform(1.0001, debt.rate.Entered());
+                debt.promo = PromoPeriod{AnnualRate(rate), kStart.Plus(whole(-3, 60))};
             }
         }
         for (int i = whole(1, 4); i > 0; --i) {
@@ -192,7 +192,7 @@ protected:
         }
     }
 
-    PlanOutcome Plan(const std::vector<PlanDebt>& planned, PlanOrder order, double extra,
+    PlanOutcome Plan(const std::vector<PlanDebt>& planned, PayoffOrder order, double extra,
                      const std::vector<OneOffPayment>& paidOnce = {}) const {
         return SimulatePlan(PlanRequest{planned, extra, kStart, order, true, paidOnce});
     }
@@ -203,7 +203,7 @@ protected:
 };
 
 TEST_P(WhatIfInvariants, PromotionalRatesBelowTheDebtsOwnNeverMakeAPlanLaterOrDearer) {
-    for (const PlanOrder order : kPlanOrders | std::views::transform(&PlanOrderInfo::order)) {
+    for (const PayoffOrder order : kOrders | std::views::transform(&PayoffOrderInfo::order)) {
         const PlanOutcome own = Plan(debts, order, comparison.extra);
         const PlanOutcome withPromos = Plan(promoted, order, comparison.extra);
         ASSERT_FALSE(withPromos.Stopped()) << OrderInfo(order).key;
@@ -214,7 +214,7 @@ TEST_P(WhatIfInvariants, PromotionalRatesBelowTheDebtsOwnNeverMakeAPlanLaterOrDe
 }
 
 TEST_P(WhatIfInvariants, OneOffPaymentsNeverMakeAPlanLaterAndAreAllPaidOnTopOfTheBudget) {
-    for (const PlanOrder order : kPayoffOrders) {
+    for (const PayoffOrder order : kPayoffOrders) {
         const PlanOutcome plain = Plan(promoted, order, comparison.extra);
         const PlanOutcome plan = Plan(promoted, order, comparison.extra, oneOffs);
         ASSERT_FALSE(plan.Stopped());
@@ -232,11 +232,11 @@ TEST_P(WhatIfInvariants, OneOffPaymentsNeverMakeAPlanLaterAndAreAllPaidOnTopOfTh
 
 TEST_P(WhatIfInvariants, TargetExtraIsDebtFreeInTimeAndOneCentLessIsNot) {
     const PlanInputs inputs{promoted, 0, kStart, oneOffs};
-    const int minimumsMonths = Plan(promoted, PlanOrder::Minimums, 0).months;
+    const int minimumsMonths = Plan(promoted, PayoffOrder::Minimums, 0).months;
     std::mt19937 random(GetParam());
     const int months = std::uniform_int_distribution<>(1, minimumsMonths)(random);
     const YearMonth target = kStart.Plus(months - 1);
-    for (const PlanOrder order : kPayoffOrders) {
+    for (const PayoffOrder order : kPayoffOrders) {
         const std::optional<double> extra = TargetExtra(inputs, order, target);
         ASSERT_TRUE(extra.has_value()) << OrderInfo(order).key;
         const PlanOutcome plan = Plan(promoted, order, *extra, oneOffs);

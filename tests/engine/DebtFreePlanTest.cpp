@@ -18,7 +18,7 @@ constexpr double kCent = 1e-9;  // hand figures are exact to far below a cent
 using test::Monthly;
 using test::MonthTotal;
 
-PlanOutcome Plan(std::vector<PlanDebt> debts, double extra, PlanOrder order) {
+PlanOutcome Plan(std::vector<PlanDebt> debts, double extra, PayoffOrder order) {
     return SimulatePlan(PlanRequest{std::move(debts), extra, YearMonth{2026, 1}, order, true});
 }
 
@@ -26,7 +26,7 @@ PlanOutcome Plan(std::vector<PlanDebt> debts, double extra, PlanOrder order) {
 // Month 3: A's minimum pays its last 4.5753 and the whole rest of the budget goes to B.
 TEST(DebtFreePlan, FreedMinimumFlowsToTheNextDebtInTheMonthItIsFreed) {
     const PlanOutcome plan =
-        Plan({Monthly("A", 300, 100, 12), Monthly("B", 400, 50, 12)}, 50, PlanOrder::Entry);
+        Plan({Monthly("A", 300, 100, 12), Monthly("B", 400, 50, 12)}, 50, PayoffOrder::Entry);
 
     ASSERT_FALSE(plan.Stopped());
     ASSERT_EQ(plan.schedule.Months(), 4);
@@ -66,7 +66,7 @@ TEST(DebtFreePlan, FreedMinimumFlowsToTheNextDebtInTheMonthItIsFreed) {
 TEST(DebtFreePlan, ExtraPaysOffTheFirstTargetAndTheRestCascadesInTheSameMonth) {
     const PlanOutcome plan =
         Plan({Monthly("D1", 100, 10, 12), Monthly("D2", 1000, 20, 12), Monthly("D3", 50, 10, 24)}, 100,
-             PlanOrder::HighestRate);
+             PayoffOrder::HighestRate);
 
     const auto month = [&](int n) { return plan.schedule.Month(n); };
     // Month 1: D3 owes 51 and takes 10 + 41 of the 100 left; the other 59 go on to D1.
@@ -97,7 +97,7 @@ TEST(DebtFreePlan, ExtraPaysOffTheFirstTargetAndTheRestCascadesInTheSameMonth) {
 // charges nothing, and once it is paid its minimum moves to the card.
 TEST(DebtFreePlan, ZeroRateDebtChargesNoInterest) {
     const PlanOutcome plan =
-        Plan({Monthly("Family", 250, 100, 0), Monthly("Card", 1000, 50, 12)}, 0, PlanOrder::HighestRate);
+        Plan({Monthly("Family", 250, 100, 0), Monthly("Card", 1000, 50, 12)}, 0, PayoffOrder::HighestRate);
 
     EXPECT_EQ(plan.debts[0].interest, 0);
     EXPECT_EQ(plan.debts[0].paid, 250);
@@ -115,7 +115,7 @@ TEST(DebtFreePlan, ZeroRateDebtChargesNoInterest) {
 // balance, so the month's interest is 1000 x ((1 + 0.18/365)^30 - 1).
 TEST(DebtFreePlan, DailyDebtCompoundsThirtyDaysAMonth) {
     const PlanOutcome plan =
-        Plan({PlanDebt{"Visa", 1000, 100, 18, Compounding::Daily}}, 0, PlanOrder::HighestRate);
+        Plan({PlanDebt{"Visa", 1000, 100, AnnualRate(18), Compounding::Daily}}, 0, PayoffOrder::HighestRate);
 
     const double firstMonth = 1000 * (std::pow(1 + 0.18 / 365, 30) - 1);
     EXPECT_NEAR(plan.schedule.Month(1)[0].interest, firstMonth, 1e-9);
@@ -134,7 +134,7 @@ struct RateCase {
 class PlanRateRule : public ::testing::TestWithParam<RateCase> {};
 
 TEST_P(PlanRateRule, ReadsTheRateAsTheProgramDoes) {
-    const PlanOutcome plan = Plan({Monthly("Loan", 1200, 600, GetParam().rate)}, 0, PlanOrder::Minimums);
+    const PlanOutcome plan = Plan({Monthly("Loan", 1200, 600, GetParam().rate)}, 0, PayoffOrder::Minimums);
     EXPECT_NEAR(plan.schedule.Month(1)[0].interest, GetParam().firstMonthInterest, 1e-9);
 }
 
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, PlanRateRule,
 // 6.141103 of interest and a last payment of 6.141103.
 TEST(DebtFreePlan, MinimumsMoveNothingBetweenDebts) {
     const PlanOutcome plan =
-        Plan({Monthly("Visa", 300, 100, 12), Monthly("Store Card", 400, 50, 12)}, 500, PlanOrder::Minimums);
+        Plan({Monthly("Visa", 300, 100, 12), Monthly("Store Card", 400, 50, 12)}, 500, PayoffOrder::Minimums);
 
     EXPECT_EQ(plan.debts[0].payoffMonth, 4);
     EXPECT_NEAR(plan.debts[0].interest, 6.141103, kCent);
@@ -163,16 +163,16 @@ TEST(DebtFreePlan, MinimumsMoveNothingBetweenDebts) {
 TEST(DebtFreePlan, OrdersRankTheDebtsAndKeepEntryOrderOnTies) {
     const std::vector<PlanDebt> debts = {Monthly("A", 500, 10, 9), Monthly("B", 200, 10, 19.5),
                                          Monthly("C", 500, 10, 19.5), Monthly("D", 100, 10, 3)};
-    EXPECT_EQ(RankDebts(debts, PlanOrder::HighestRate), (std::vector<int>{1, 2, 0, 3}));
-    EXPECT_EQ(RankDebts(debts, PlanOrder::LowestBalance), (std::vector<int>{3, 1, 0, 2}));
-    EXPECT_EQ(RankDebts(debts, PlanOrder::Entry), (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_TRUE(RankDebts(debts, PlanOrder::Minimums).empty());
+    EXPECT_EQ(RankDebts(debts, PayoffOrder::HighestRate), (std::vector<int>{1, 2, 0, 3}));
+    EXPECT_EQ(RankDebts(debts, PayoffOrder::LowestBalance), (std::vector<int>{3, 1, 0, 2}));
+    EXPECT_EQ(RankDebts(debts, PayoffOrder::Entry), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(RankDebts(debts, PayoffOrder::Minimums).empty());
 }
 
 // 10,000 at 24 % a month charges 200 a month: a budget of 150 + 50 extra never moves the balance;
 // with 51 extra (201 a month) it is paid in 268 months.
 TEST(DebtFreePlan, StoppedPlanNamesTheExtraThatFinishes) {
-    const PlanOutcome plan = Plan({Monthly("Big", 10000, 150, 24)}, 0, PlanOrder::HighestRate);
+    const PlanOutcome plan = Plan({Monthly("Big", 10000, 150, 24)}, 0, PayoffOrder::HighestRate);
 
     ASSERT_TRUE(plan.Stopped());
     EXPECT_EQ(plan.stop->openDebts, (std::vector<int>{0}));
@@ -180,15 +180,15 @@ TEST(DebtFreePlan, StoppedPlanNamesTheExtraThatFinishes) {
     EXPECT_EQ(plan.months, 0);
     EXPECT_EQ(plan.schedule.Months(), 0);
     EXPECT_TRUE(plan.remaining.empty());
-    EXPECT_TRUE(Plan({Monthly("Big", 10000, 150, 24)}, 50, PlanOrder::HighestRate).Stopped());
-    EXPECT_EQ(Plan({Monthly("Big", 10000, 150, 24)}, 51, PlanOrder::HighestRate).months, 268);
+    EXPECT_TRUE(Plan({Monthly("Big", 10000, 150, 24)}, 50, PayoffOrder::HighestRate).Stopped());
+    EXPECT_EQ(Plan({Monthly("Big", 10000, 150, 24)}, 51, PayoffOrder::HighestRate).months, 268);
 }
 
 // The small debt is paid off in month 3 while the big one grows: only the big one is open, and
 // only the small one has figures.
 TEST(DebtFreePlan, StoppedPlanKeepsTheFiguresOfThePaidDebts) {
     const PlanOutcome plan =
-        Plan({Monthly("Small", 100, 50, 12), Monthly("Big", 10000, 100, 24)}, 0, PlanOrder::HighestRate);
+        Plan({Monthly("Small", 100, 50, 12), Monthly("Big", 10000, 100, 24)}, 0, PayoffOrder::HighestRate);
 
     ASSERT_TRUE(plan.Stopped());
     EXPECT_EQ(plan.stop->openDebts, (std::vector<int>{1}));
@@ -204,7 +204,7 @@ TEST(DebtFreePlan, StoppedPlanKeepsTheFiguresOfThePaidDebts) {
 // months (200.01: 501 months); the small debt keeps its figures.
 TEST(DebtFreePlan, StoppedMinimumsNameTheMinimumThatPaysTheDebt) {
     const PlanOutcome plan =
-        Plan({Monthly("Small", 100, 50, 12), Monthly("Big", 10000, 150, 24)}, 0, PlanOrder::Minimums);
+        Plan({Monthly("Small", 100, 50, 12), Monthly("Big", 10000, 150, 24)}, 0, PayoffOrder::Minimums);
 
     ASSERT_TRUE(plan.Stopped());
     EXPECT_EQ(plan.stop->openDebts, (std::vector<int>{1}));
@@ -215,20 +215,20 @@ TEST(DebtFreePlan, StoppedMinimumsNameTheMinimumThatPaysTheDebt) {
     EXPECT_NEAR(plan.totalInterest, 1.5251, kCent);
 
     const PlanOutcome enough =
-        Plan({Monthly("Small", 100, 50, 12), Monthly("Big", 10000, 200.01, 24)}, 0, PlanOrder::Minimums);
+        Plan({Monthly("Small", 100, 50, 12), Monthly("Big", 10000, 200.01, 24)}, 0, PayoffOrder::Minimums);
     EXPECT_FALSE(enough.Stopped());
     EXPECT_EQ(enough.debts[1].payoffMonth, 501);
 }
 
 // A debt that takes exactly 1000 months is finished; one that takes 1001 is not.
 TEST(DebtFreePlan, ThousandMonthsIsTheLastMonthAPlanCanTake) {
-    EXPECT_EQ(Plan({Monthly("Slow", 1000, 1, 0)}, 0, PlanOrder::Entry).months, 1000);
-    EXPECT_TRUE(Plan({Monthly("Slower", 1001, 1, 0)}, 0, PlanOrder::Entry).Stopped());
+    EXPECT_EQ(Plan({Monthly("Slow", 1000, 1, 0)}, 0, PayoffOrder::Entry).months, 1000);
+    EXPECT_TRUE(Plan({Monthly("Slower", 1001, 1, 0)}, 0, PayoffOrder::Entry).Stopped());
 }
 
 TEST(DebtFreePlan, RemainingFollowsTheBalances) {
     const PlanOutcome plan =
-        Plan({Monthly("A", 300, 100, 12), Monthly("B", 400, 50, 12)}, 50, PlanOrder::Entry);
+        Plan({Monthly("A", 300, 100, 12), Monthly("B", 400, 50, 12)}, 50, PayoffOrder::Entry);
     ASSERT_EQ(plan.remaining.size(), 5u);
     EXPECT_EQ(plan.remaining[0], 700);
     EXPECT_NEAR(plan.remaining[1], 153 + 354, kCent);
@@ -237,12 +237,12 @@ TEST(DebtFreePlan, RemainingFollowsTheBalances) {
 
 TEST(DebtFreePlan, DebtsThatOweNothingAreNeverOpen) {
     const PlanOutcome plan =
-        Plan({Monthly("Paid", 0, 25, 12), Monthly("Card", 100, 50, 12)}, 0, PlanOrder::Entry);
+        Plan({Monthly("Paid", 0, 25, 12), Monthly("Card", 100, 50, 12)}, 0, PayoffOrder::Entry);
     EXPECT_EQ(plan.debts[0].payoffMonth, 0);
     EXPECT_EQ(plan.schedule.Month(1).size(), 1u);
     // Its minimum is still part of the budget and goes to the card.
     EXPECT_NEAR(plan.schedule.Month(1)[0].payment, 75, kCent);
-    EXPECT_TRUE(Plan({}, 0, PlanOrder::Entry).remaining == std::vector<double>{0});
+    EXPECT_TRUE(Plan({}, 0, PayoffOrder::Entry).remaining == std::vector<double>{0});
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ struct Calculation {
     }
 
     // Just the simulation, on the table in its current order.
-    PayoffRun Simulate() const { return SimulatePayoff(debtList, PayoffOrder::EntryOrder, choices); }
+    PayoffRun Simulate() const { return SimulatePayoff(debtList, PayoffOrder::Entry, choices); }
 };
 
 }  // namespace paylode::test

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Debts, SmallestPayment,
                                            WorkingCase{"ALargeDebt", 1e9, 0.05, false, 1000}),
                          test::CaseName());
 
-DebtEntry Debt(const char* creditor, double principal, double minPayment, const char* compounding) {
+DebtEntry Debt(const char* creditor, double principal, double minPayment, Compounding compounding) {
     DebtEntry debt;
     debt.Creditor = creditor;
     debt.Principal = principal;
@@ -66,16 +66,18 @@ const std::string kLead = " Number of payments exceeds 1000 (83 years).";
 // times on a day's share of the yearly rate, which comes to slightly less at such rates: Daily
 // helps a Monthly debt whose payment falls just short, but never the other way round.
 TEST(PaymentLimitMessage, AdvisesDailyCompoundingOnlyWhereItWouldPayTheDebtOff) {
-    EXPECT_EQ(PaymentLimitMessage(kLead, Debt("Never", 1000, 10, "Monthly"), 0.12, 1000),
-              kLead +
-                  " Change the 'Compound Period' to Daily, increase the monthly payment to at least "
-                  "$10.01 or lower the rate for Never");
-    EXPECT_EQ(PaymentLimitMessage(kLead, Debt("Card", 1000, 5, "Monthly"), 0.12, 1000),
+    EXPECT_EQ(
+        PaymentLimitMessage(kLead, Debt("Never", 1000, 10, Compounding::Monthly), AnnualRate(0.12), 1000),
+        kLead +
+            " Change the 'Compound Period' to Daily, increase the monthly payment to at least "
+            "$10.01 or lower the rate for Never");
+    EXPECT_EQ(PaymentLimitMessage(kLead, Debt("Card", 1000, 5, Compounding::Monthly), AnnualRate(0.12), 1000),
               kLead + " Increase the monthly payment to at least $10.01 or lower the rate for Card");
 }
 
 TEST(PaymentLimitMessage, NeverAdvisesMonthlyCompoundingWhereItChargesMore) {
-    const std::string message = PaymentLimitMessage(kLead, Debt("Store", 1000, 9.5, "Daily"), 0.12, 1000);
+    const std::string message =
+        PaymentLimitMessage(kLead, Debt("Store", 1000, 9.5, Compounding::Daily), AnnualRate(0.12), 1000);
     EXPECT_EQ(message.find("'Compound Period'"), std::string::npos) << message;
     const double named = SmallestWorkingPayment(1000, 0.12 / 365, 30, 1000);
     EXPECT_GT(named, 9.5);
@@ -85,7 +87,7 @@ TEST(PaymentLimitMessage, NeverAdvisesMonthlyCompoundingWhereItChargesMore) {
 
 TEST(PaymentLimitMessage, AMinimumPaymentThatWouldDoNamesNoPayment) {
     // Only a negative additional amount holds such a balance up.
-    EXPECT_EQ(PaymentLimitMessage(kLead, Debt("Stuck", 100, 10, "Monthly"), 0, 1000),
+    EXPECT_EQ(PaymentLimitMessage(kLead, Debt("Stuck", 100, 10, Compounding::Monthly), AnnualRate(0), 1000),
               kLead + " Lower the rate or increase monthly payment amount for Stuck");
 }
 

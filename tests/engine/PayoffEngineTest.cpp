@@ -61,19 +61,19 @@ TEST_P(ScheduleOfTheBestOption, IsTheBestRunsOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, ScheduleOfTheBestOption,
-    ::testing::Values(BestCase{"Option1", WorkedExampleRows(), true, 50, PayoffOrder::HighInterestFirst},
-                      BestCase{"Option2", BestIsOptionTwo(), true, 0, PayoffOrder::LowestBalanceFirst},
-                      BestCase{"Option3", BestIsOptionThree(), true, 0, PayoffOrder::EntryOrder},
+    ::testing::Values(BestCase{"Option1", WorkedExampleRows(), true, 50, PayoffOrder::HighestRate},
+                      BestCase{"Option2", BestIsOptionTwo(), true, 0, PayoffOrder::LowestBalance},
+                      BestCase{"Option3", BestIsOptionThree(), true, 0, PayoffOrder::Entry},
                       BestCase{"NoBestOption", WorkedExampleRows(), false, 0, std::nullopt}),
     test::CaseName());
 
 TEST(PayoffEngine, ASingleOptionListsTheScheduleOfItsOwnRun) {
     PayoffEngine engine;
     GridTable debtList = MakeDebtList(BestIsOptionTwo());
-    const PayoffOutcome& outcome = engine.Calculate(debtList, Choices(PayoffOrder::EntryOrder, true, 0));
-    ASSERT_NE(engine.ScheduleFor(PayoffOrder::HighInterestFirst), nullptr);
-    EXPECT_EQ(*engine.ScheduleFor(PayoffOrder::HighInterestFirst), outcome.runs.front().Schedule);
-    EXPECT_EQ(engine.ScheduleFor(PayoffOrder::HighInterestFirst)->At(1, 1).Creditor, "Big");
+    const PayoffOutcome& outcome = engine.Calculate(debtList, Choices(PayoffOrder::Entry, true, 0));
+    ASSERT_NE(engine.ScheduleFor(PayoffOrder::HighestRate), nullptr);
+    EXPECT_EQ(*engine.ScheduleFor(PayoffOrder::HighestRate), outcome.runs.front().Schedule);
+    EXPECT_EQ(engine.ScheduleFor(PayoffOrder::HighestRate)->At(1, 1).Creditor, "Big");
 }
 
 // Choosing "Find The Best Option" after a single option, without calculating again, names the
@@ -83,19 +83,19 @@ TEST(PayoffEngine, AfterASingleOptionTheLastComparisonStillNamesTheSchedule) {
     PayoffEngine engine;
     GridTable debtList = MakeDebtList(BestIsOptionTwo());
     const PaymentSchedule savedTwo = engine.Calculate(debtList, Choices(kFindBestOption, true, 0))
-                                         .RunOf(PayoffOrder::LowestBalanceFirst)
+                                         .RunOf(PayoffOrder::LowestBalance)
                                          ->Schedule;
     const PaymentSchedule single =
-        engine.Calculate(debtList, Choices(PayoffOrder::EntryOrder, false, 0)).runs.front().Schedule;
+        engine.Calculate(debtList, Choices(PayoffOrder::Entry, false, 0)).runs.front().Schedule;
 
-    EXPECT_EQ(engine.BestOption(), PayoffOrder::LowestBalanceFirst);
+    EXPECT_EQ(engine.BestOption(), PayoffOrder::LowestBalance);
     ASSERT_NE(engine.ScheduleFor(kFindBestOption), nullptr);
     EXPECT_EQ(*engine.ScheduleFor(kFindBestOption), savedTwo);
 
     GridTable workedExample = MakeDebtList(WorkedExampleRows());
     engine.Calculate(workedExample, Choices(kFindBestOption, true, 50));
-    ASSERT_EQ(engine.BestOption(), PayoffOrder::HighInterestFirst);
-    engine.Calculate(debtList, Choices(PayoffOrder::EntryOrder, false, 0));
+    ASSERT_EQ(engine.BestOption(), PayoffOrder::HighestRate);
+    engine.Calculate(debtList, Choices(PayoffOrder::Entry, false, 0));
     ASSERT_NE(engine.ScheduleFor(kFindBestOption), nullptr);
     EXPECT_EQ(*engine.ScheduleFor(kFindBestOption), single);
 }
@@ -104,19 +104,19 @@ TEST(PayoffEngine, OnlyACompletedComparisonChangesTheBestOption) {
     PayoffEngine engine;
     GridTable two = MakeDebtList(BestIsOptionTwo());
     engine.Calculate(two, Choices(kFindBestOption, true, 0));
-    ASSERT_EQ(engine.BestOption(), PayoffOrder::LowestBalanceFirst);
+    ASSERT_EQ(engine.BestOption(), PayoffOrder::LowestBalance);
 
     GridTable stopping = MakeDebtList({{"Never", "$1,000.00", "12.0000", "$10.00"}});
     EXPECT_TRUE(engine.Calculate(stopping, Choices(kFindBestOption, true, 0)).CalcStopped());
-    EXPECT_EQ(engine.BestOption(), PayoffOrder::LowestBalanceFirst);
+    EXPECT_EQ(engine.BestOption(), PayoffOrder::LowestBalance);
 
     std::vector<DebtRow> tooMany(MaxDebts + 1, DebtRow{"Card", "$100.00", "12.0000", "$50.00"});
     GridTable refused = MakeDebtList(tooMany);
     EXPECT_TRUE(engine.Calculate(refused, Choices(kFindBestOption, true, 0)).refusal.has_value());
-    EXPECT_EQ(engine.BestOption(), PayoffOrder::LowestBalanceFirst);
+    EXPECT_EQ(engine.BestOption(), PayoffOrder::LowestBalance);
 
-    engine.Calculate(two, Choices(PayoffOrder::HighInterestFirst, false, 0));
-    EXPECT_EQ(engine.BestOption(), PayoffOrder::LowestBalanceFirst);
+    engine.Calculate(two, Choices(PayoffOrder::HighestRate, false, 0));
+    EXPECT_EQ(engine.BestOption(), PayoffOrder::LowestBalance);
 
     engine.Calculate(two, Choices(kFindBestOption, false, 0));
     EXPECT_FALSE(engine.BestOption().has_value());
@@ -128,7 +128,7 @@ TEST(PayoffEngine, AStoppedCalculationHasNoScheduleButItsReason) {
     PayoffEngine engine;
     GridTable debtList = MakeDebtList(
         {{"Visa", "$300.00", "12.0000", "$100.00"}, {"Never", "$1,000.00", "12.0000", "$5.00", "Daily"}});
-    for (const PayoffChoice choice : {PayoffChoice(PayoffOrder::EntryOrder), kFindBestOption}) {
+    for (const PayoffChoice choice : {PayoffChoice(PayoffOrder::Entry), kFindBestOption}) {
         ASSERT_TRUE(engine.Calculate(debtList, Choices(choice, true, 0)).CalcStopped());
         EXPECT_EQ(engine.ScheduleFor(choice), nullptr);
         const std::optional<std::string> stop = engine.StopFor(choice);
@@ -138,9 +138,9 @@ TEST(PayoffEngine, AStoppedCalculationHasNoScheduleButItsReason) {
     }
 
     GridTable fine = MakeDebtList({{"Visa", "$300.00", "12.0000", "$100.00"}});
-    engine.Calculate(fine, Choices(PayoffOrder::EntryOrder, true, 0));
-    EXPECT_FALSE(engine.StopFor(PayoffOrder::EntryOrder).has_value());
-    EXPECT_NE(engine.ScheduleFor(PayoffOrder::EntryOrder), nullptr);
+    engine.Calculate(fine, Choices(PayoffOrder::Entry, true, 0));
+    EXPECT_FALSE(engine.StopFor(PayoffOrder::Entry).has_value());
+    EXPECT_NE(engine.ScheduleFor(PayoffOrder::Entry), nullptr);
     // The comparison that the schedule window would list for the best option is still the stopped one.
     EXPECT_TRUE(engine.StopFor(kFindBestOption).has_value());
 }
@@ -155,7 +155,7 @@ TEST(PayoffEngine, ACalculationAgainGivesTheFiguresOfAFreshOneAndNothingOlder) {
                                        {"Doctor", "$900.00", "0.0000", "$50.00"}});
     const std::vector<PayoffChoices> sequence = {
         Choices(kFindBestOption, true, 50), Choices(kFindBestOption, false, 10),
-        Choices(PayoffOrder::LowestBalanceFirst, true, 0), Choices(PayoffOrder::EntryOrder, true, 25),
+        Choices(PayoffOrder::LowestBalance, true, 0), Choices(PayoffOrder::Entry, true, 25),
         Choices(kFindBestOption, true, 50)};
     for (const PayoffChoices& choices : sequence) {
         GridTable fresh = debtList;

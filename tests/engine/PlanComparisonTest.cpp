@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+#include <string>
+
 namespace paylode {
 namespace {
 
-PlanOutcome Outcome(PlanOrder order, double interest, int months, bool stopped = false) {
+PlanOutcome Outcome(PayoffOrder order, double interest, int months, bool stopped = false) {
     PlanOutcome plan;
     plan.order = order;
     plan.totalInterest = interest;
@@ -20,7 +24,7 @@ struct BestCase {
     friend void PrintTo(const BestCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::vector<PlanOutcome> plans;
-    std::optional<PlanOrder> best;
+    std::optional<PayoffOrder> best;
 };
 
 class BestPlanRule : public ::testing::TestWithParam<BestCase> {};
@@ -29,7 +33,7 @@ TEST_P(BestPlanRule, LeastInterestThenEarliestThenTheOrdersOwnRank) {
     EXPECT_EQ(BestPlan(GetParam().plans), GetParam().best);
 }
 
-using enum PlanOrder;
+using enum PayoffOrder;
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, BestPlanRule,
@@ -56,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
             "AllStopped", {Outcome(HighestRate, 0, 0, true), Outcome(Minimums, 0, 0, true)}, std::nullopt}));
 
 TEST(PlanComparison, SavingsAreMeasuredAgainstTheMinimums) {
-    const std::vector<PlanDebt> debts = {{"A", 300, 100, 12, Compounding::Monthly},
-                                         {"B", 400, 50, 12, Compounding::Monthly}};
+    const std::vector<PlanDebt> debts = {{"A", 300, 100, AnnualRate(12), Compounding::Monthly},
+                                         {"B", 400, 50, AnnualRate(12), Compounding::Monthly}};
     const PlanComparison comparison =
         ComparePlans(PlanInputs{debts, 50, YearMonth{2026, 5}}, kPayoffOrders, false);
 
@@ -75,8 +79,8 @@ TEST(PlanComparison, SavingsAreMeasuredAgainstTheMinimums) {
 }
 
 TEST(PlanComparison, OneOrderRunsWithTheMinimums) {
-    const std::vector<PlanDebt> debts = {{"A", 300, 100, 12, Compounding::Monthly}};
-    const PlanOrder orders[] = {LowestBalance};
+    const std::vector<PlanDebt> debts = {{"A", 300, 100, AnnualRate(12), Compounding::Monthly}};
+    const PayoffOrder orders[] = {LowestBalance};
     const PlanComparison comparison = ComparePlans(PlanInputs{debts, 0, YearMonth{2026, 5}}, orders, true);
     ASSERT_EQ(comparison.plans.size(), 2u);
     EXPECT_EQ(comparison.plans[0].order, LowestBalance);
@@ -85,8 +89,8 @@ TEST(PlanComparison, OneOrderRunsWithTheMinimums) {
 }
 
 TEST(PlanComparison, NoSavingsAgainstAStoppedBaseline) {
-    const std::vector<PlanDebt> debts = {{"Small", 500, 100, 12, Compounding::Monthly},
-                                         {"Big", 10000, 150, 24, Compounding::Monthly}};
+    const std::vector<PlanDebt> debts = {{"Small", 500, 100, AnnualRate(12), Compounding::Monthly},
+                                         {"Big", 10000, 150, AnnualRate(24), Compounding::Monthly}};
     const PlanComparison comparison =
         ComparePlans(PlanInputs{debts, 0, YearMonth{2026, 5}}, kPayoffOrders, false);
     ASSERT_TRUE(comparison.Minimums().Stopped());
@@ -95,6 +99,72 @@ TEST(PlanComparison, NoSavingsAgainstAStoppedBaseline) {
     EXPECT_FALSE(comparison.InterestSaved(highest).has_value());
     EXPECT_FALSE(comparison.MonthsSaved(highest).has_value());
     EXPECT_EQ(comparison.best, HighestRate);
+}
+
+}  // namespace
+}  // namespace paylode
+
+namespace paylode {
+namespace {
+
+void ExpectSamePlan(const PlanOutcome& reused, const PlanOutcome& fresh) {
+    const std::string order(OrderInfo(fresh.order).key);
+    EXPECT_EQ(reused.order, fresh.order) << order;
+    EXPECT_EQ(reused.months, fresh.months) << order;
+    EXPECT_EQ(reused.totalInterest, fresh.totalInterest) << order;
+    EXPECT_EQ(reused.totalPaid, fresh.totalPaid) << order;
+    ASSERT_EQ(reused.debts.size(), fresh.debts.size()) << order;
+    for (std::size_t i = 0; i < fresh.debts.size(); ++i) {
+        EXPECT_EQ(reused.debts[i].payoffMonth, fresh.debts[i].payoffMonth) << order << " debt " << i;
+        EXPECT_EQ(reused.debts[i].interest, fresh.debts[i].interest) << order << " debt " << i;
+        EXPECT_EQ(reused.debts[i].paid, fresh.debts[i].paid) << order << " debt " << i;
+    }
+    EXPECT_EQ(reused.payoffSequence, fresh.payoffSequence) << order;
+    EXPECT_EQ(reused.remaining, fresh.remaining) << order;
+    EXPECT_EQ(reused.Stopped(), fresh.Stopped()) << order;
+    ASSERT_EQ(reused.schedule.Months(), fresh.schedule.Months()) << order;
+    EXPECT_EQ(reused.schedule.PaymentCount(), fresh.schedule.PaymentCount()) << order;
+    for (int month = 1; month <= fresh.schedule.Months(); ++month) {
+        const std::span<const PlanPayment> a = reused.schedule.Month(month);
+        const std::span<const PlanPayment> b = fresh.schedule.Month(month);
+        ASSERT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << order << " month " << month;
+    }
+}
+
+// A live update writes each comparison over the last one: nothing of a longer, larger or stopped
+// comparison may show through in the next.
+TEST(PlanComparison, AComparisonWrittenOverTheLastIsTheSameAsAFreshOne) {
+    std::vector<PlanDebt> many;
+    for (int i = 0; i < 20; ++i) {
+        many.push_back(PlanDebt{"Debt " + std::to_string(i), 2000.0 + 37 * i, 70, AnnualRate(18 + i % 7),
+                                i % 2 == 0 ? Compounding::Daily : Compounding::Monthly});
+    }
+    // The minimums of the last debt never pay it: the baseline stops with its figures cleared.
+    many.back().minPayment = 1;
+    const PlanInputs large{many, 40, YearMonth{2026, 1}, {OneOffPayment{YearMonth{2026, 5}, 900, "bonus"}}};
+    const PlanInputs small{{{"A", 300, 100, AnnualRate(12), Compounding::Monthly},
+                            {"B", 400, 50, AnnualRate(0.2), Compounding::Daily}},
+                           25,
+                           YearMonth{2027, 3}};
+    const std::vector<PayoffOrder> one = {PayoffOrder::LowestBalance};
+
+    struct Step {
+        const PlanInputs& inputs;
+        std::span<const PayoffOrder> orders;
+    };
+    PlanComparison reused;
+    for (const Step& step : {Step{large, kPayoffOrders}, Step{small, one}, Step{large, kPayoffOrders}}) {
+        ComparePlans(step.inputs, step.orders, true, reused);
+        const PlanComparison fresh = ComparePlans(step.inputs, step.orders, true);
+        EXPECT_EQ(reused.best, fresh.best);
+        EXPECT_EQ(reused.budget, fresh.budget);
+        EXPECT_EQ(reused.debts, fresh.debts);
+        ASSERT_EQ(reused.plans.size(), fresh.plans.size());
+        for (std::size_t i = 0; i < fresh.plans.size(); ++i) {
+            ExpectSamePlan(reused.plans[i], fresh.plans[i]);
+        }
+        EXPECT_EQ(reused.Minimums().Stopped(), &step.inputs == &large);
+    }
 }
 
 }  // namespace

@@ -13,15 +13,15 @@ TEST(PlanDebtList, ReadsTheRowsInTheOrderOfTheirNumbers) {
                                          {"Car Loan", "$8,000.00", "6.5000", "$210.00"},
                                          {"Store", "$300.00", "24.0000", "$25.00"}});
     // The results window leaves the list sorted by rate while it is open.
-    SortDebtList(list, PayoffOrder::HighInterestFirst);
+    SortDebtList(list, PayoffOrder::HighestRate);
     ASSERT_EQ(list.TextMatrix(1, 1), "Store");
 
     const ResultOf<PlanDebts> read = ReadPlanDebts(list);
     ASSERT_TRUE(read.IsOk()) << read.Description();
     const std::vector<PlanDebt>& debts = read.Value().debts;
     ASSERT_EQ(debts.size(), 3u);
-    EXPECT_EQ(debts[0], (PlanDebt{"Visa", 1250.5, 35, 19.99, Compounding::Daily}));
-    EXPECT_EQ(debts[1], (PlanDebt{"Car Loan", 8000, 210, 6.5, Compounding::Monthly}));
+    EXPECT_EQ(debts[0], (PlanDebt{"Visa", 1250.5, 35, AnnualRate(19.99), Compounding::Daily}));
+    EXPECT_EQ(debts[1], (PlanDebt{"Car Loan", 8000, 210, AnnualRate(6.5), Compounding::Monthly}));
     EXPECT_EQ(debts[2].creditor, "Store");
 }
 
@@ -44,8 +44,8 @@ TEST(PlanDebtList, PromotionalRatesGoByEntryNumber) {
     GridTable list = test::MakeDebtList({{"Visa", "$1,250.50", "19.9900", "$35.00", "Daily"},
                                          {"Car Loan", "$8,000.00", "6.5000", "$210.00"},
                                          {"Store", "$300.00", "24.0000", "$25.00"}});
-    SortDebtList(list, PayoffOrder::HighInterestFirst);
-    const PromoPeriod zero{0, YearMonth{2026, 12}};
+    SortDebtList(list, PayoffOrder::HighestRate);
+    const PromoPeriod zero{AnnualRate(0), YearMonth{2026, 12}};
 
     const ResultOf<PlanDebts> result = ReadPlanDebts(list, {DebtPromo{"2", zero}, DebtPromo{"9", zero}});
     ASSERT_TRUE(result.IsOk());
@@ -57,17 +57,17 @@ TEST(PlanDebtList, PromotionalRatesGoByEntryNumber) {
     EXPECT_FALSE(read.debts[2].promo.has_value());
     std::vector<PlanDebt> changed = read.debts;
     changed[1].promo.reset();
-    changed[2].promo = PromoPeriod{3.5, YearMonth{2027, 3}};
+    changed[2].promo = PromoPeriod{AnnualRate(3.5), YearMonth{2027, 3}};
     EXPECT_EQ(PromosByEntryNumber(changed, read.entryNumbers),
-              (std::vector<DebtPromo>{DebtPromo{"3", PromoPeriod{3.5, YearMonth{2027, 3}}}}));
+              (std::vector<DebtPromo>{DebtPromo{"3", PromoPeriod{AnnualRate(3.5), YearMonth{2027, 3}}}}));
 }
 
 TEST(PlanDebtList, DebtsSharingANumberShareOneRate) {
     const std::vector<PlanDebt> debts = {
-        PlanDebt{"A", 100, 10, 12, Compounding::Monthly, PromoPeriod{0, {2026, 1}}},
-        PlanDebt{"B", 100, 10, 12, Compounding::Monthly, PromoPeriod{5, {2027, 1}}}};
+        PlanDebt{"A", 100, 10, AnnualRate(12), Compounding::Monthly, PromoPeriod{AnnualRate(0), {2026, 1}}},
+        PlanDebt{"B", 100, 10, AnnualRate(12), Compounding::Monthly, PromoPeriod{AnnualRate(5), {2027, 1}}}};
     EXPECT_EQ(PromosByEntryNumber(debts, {"4", "4"}),
-              (std::vector<DebtPromo>{DebtPromo{"4", PromoPeriod{0, {2026, 1}}}}));
+              (std::vector<DebtPromo>{DebtPromo{"4", PromoPeriod{AnnualRate(0), {2026, 1}}}}));
 }
 
 TEST(PlanDebtList, ForgetsThePromotionalRatesOfDebtsNoLongerListed) {

@@ -17,7 +17,7 @@ constexpr YearMonth kStart{2026, 1};
 
 using test::Monthly;
 
-int DebtFreeMonth(const PlanInputs& inputs, PlanOrder order, double extra) {
+int DebtFreeMonth(const PlanInputs& inputs, PayoffOrder order, double extra) {
     const PlanOutcome plan =
         SimulatePlan(PlanRequest{inputs.debts, extra, inputs.start, order, false, inputs.oneOffs});
     return plan.Stopped() ? kMaxPlanMonths + 1 : plan.months;
@@ -37,16 +37,16 @@ class PlanTargetByHand : public ::testing::TestWithParam<TargetCase> {};
 // less is not.
 TEST_P(PlanTargetByHand, NeedsExactlyTheExtraWorkedOut) {
     const TargetCase& c = GetParam();
-    const std::optional<double> extra = TargetExtra(c.inputs, PlanOrder::HighestRate, c.target);
+    const std::optional<double> extra = TargetExtra(c.inputs, PayoffOrder::HighestRate, c.target);
     ASSERT_EQ(extra.has_value(), c.extra.has_value());
     if (!extra) {
         return;
     }
     EXPECT_DOUBLE_EQ(*extra, *c.extra);
     const int months = c.inputs.start.MonthsUntil(c.target) + 1;
-    EXPECT_LE(DebtFreeMonth(c.inputs, PlanOrder::HighestRate, *extra), months);
+    EXPECT_LE(DebtFreeMonth(c.inputs, PayoffOrder::HighestRate, *extra), months);
     if (*extra > 0) {
-        EXPECT_GT(DebtFreeMonth(c.inputs, PlanOrder::HighestRate, *extra - 0.01), months);
+        EXPECT_GT(DebtFreeMonth(c.inputs, PayoffOrder::HighestRate, *extra - 0.01), months);
     }
 }
 
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlanTarget, EachOrderGetsItsOwnExtraToTheCent) {
     const PlanInputs inputs{{Monthly("Car", 2000, 200, 0), Monthly("Store", 300, 30, 24)}, 0, kStart};
     const YearMonth may{2026, 5};
-    for (const PlanOrder order : kPayoffOrders) {
+    for (const PayoffOrder order : kPayoffOrders) {
         const std::optional<double> extra = TargetExtra(inputs, order, may);
         ASSERT_TRUE(extra.has_value()) << OrderInfo(order).key;
         EXPECT_EQ(std::round(*extra * 100) / 100, *extra) << "whole cents";
@@ -94,18 +94,19 @@ TEST(PlanTarget, EachOrderGetsItsOwnExtraToTheCent) {
         EXPECT_GT(DebtFreeMonth(inputs, order, *extra - 0.01), 5) << OrderInfo(order).key;
     }
     // Paying the 0 % car first leaves the 24 % card to grow: that order needs more.
-    EXPECT_GT(*TargetExtra(inputs, PlanOrder::Entry, may), *TargetExtra(inputs, PlanOrder::HighestRate, may));
+    EXPECT_GT(*TargetExtra(inputs, PayoffOrder::Entry, may),
+              *TargetExtra(inputs, PayoffOrder::HighestRate, may));
 }
 
 TEST(PlanTarget, TheMinimumsBaselineHasNone) {
     const PlanInputs inputs{{Monthly("Loan", 1000, 100, 0)}, 0, kStart};
-    EXPECT_FALSE(TargetExtra(inputs, PlanOrder::Minimums, YearMonth{2030, 1}).has_value());
+    EXPECT_FALSE(TargetExtra(inputs, PayoffOrder::Minimums, YearMonth{2030, 1}).has_value());
 }
 
 // A month further off than the plan can run is as good as the 1000th month.
 TEST(PlanTarget, MonthsBeyondTheLimitCountAsTheLimit) {
     const PlanInputs inputs{{Monthly("Slower", 1001, 1, 0)}, 0, kStart};
-    const std::optional<double> extra = TargetExtra(inputs, PlanOrder::Entry, kStart.Plus(5000));
+    const std::optional<double> extra = TargetExtra(inputs, PayoffOrder::Entry, kStart.Plus(5000));
     ASSERT_TRUE(extra.has_value());
     EXPECT_DOUBLE_EQ(*extra, 0.01);
 }

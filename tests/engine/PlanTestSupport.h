@@ -10,7 +10,7 @@ namespace paylode::test {
 
 // A debt compounded monthly, as a plan takes it.
 inline PlanDebt Monthly(std::string creditor, double principal, double minPayment, double rate) {
-    return PlanDebt{std::move(creditor), principal, minPayment, rate, Compounding::Monthly};
+    return PlanDebt{std::move(creditor), principal, minPayment, AnnualRate(rate), Compounding::Monthly};
 }
 
 // What a plan paid in all in one month, every debt together.

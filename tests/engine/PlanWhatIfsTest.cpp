@@ -19,11 +19,11 @@ using test::Monthly;
 using test::MonthTotal;
 
 PlanDebt WithPromo(PlanDebt debt, double rate, YearMonth until) {
-    debt.promo = PromoPeriod{rate, until};
+    debt.promo = PromoPeriod{AnnualRate(rate), until};
     return debt;
 }
 
-PlanOutcome Plan(std::vector<PlanDebt> debts, double extra, PlanOrder order,
+PlanOutcome Plan(std::vector<PlanDebt> debts, double extra, PayoffOrder order,
                  std::vector<OneOffPayment> oneOffs = {}) {
     return SimulatePlan(PlanRequest{std::move(debts), extra, kStart, order, true, std::move(oneOffs)});
 }
@@ -32,7 +32,7 @@ PlanOutcome Plan(std::vector<PlanDebt> debts, double extra, PlanOrder order,
 // February and March, 1 % of the balance from April on.
 TEST(PlanPromoRate, ZeroPercentCardChargesNothingUntilItsEndMonthInclusive) {
     const PlanOutcome plan =
-        Plan({WithPromo(Monthly("Card", 1200, 100, 12), 0, YearMonth{2026, 3})}, 0, PlanOrder::Minimums);
+        Plan({WithPromo(Monthly("Card", 1200, 100, 12), 0, YearMonth{2026, 3})}, 0, PayoffOrder::Minimums);
 
     const auto month = [&](int n) { return plan.schedule.Month(n).front(); };
     EXPECT_EQ(month(1), (PlanPayment{0, 100, 0, 1100}));
@@ -47,9 +47,9 @@ TEST(PlanPromoRate, ZeroPercentCardChargesNothingUntilItsEndMonthInclusive) {
 
 // The promotional rate keeps the debt's own compounding: 6 % daily is 30 days at 0.06 / 365.
 TEST(PlanPromoRate, PromotionalRateCompoundsAsTheDebtDoes) {
-    const PlanOutcome plan =
-        Plan({WithPromo(PlanDebt{"Visa", 1000, 100, 24, Compounding::Daily}, 6, YearMonth{2026, 1})}, 0,
-             PlanOrder::HighestRate);
+    const PlanOutcome plan = Plan(
+        {WithPromo(PlanDebt{"Visa", 1000, 100, AnnualRate(24), Compounding::Daily}, 6, YearMonth{2026, 1})},
+        0, PayoffOrder::HighestRate);
 
     const double january = 1000 * (std::pow(1 + 0.06 / 365, 30) - 1);
     EXPECT_NEAR(plan.schedule.Month(1)[0].interest, january, 1e-9);
@@ -60,7 +60,7 @@ TEST(PlanPromoRate, PromotionalRateCompoundsAsTheDebtDoes) {
 // The rate rule holds for the promotional rate too: above 1 a percentage, 1 or less a fraction.
 TEST(PlanPromoRate, PromotionalRateIsReadByTheRateRule) {
     const auto firstInterest = [](double promo) {
-        return Plan({WithPromo(Monthly("Loan", 1200, 600, 24), promo, kStart)}, 0, PlanOrder::Minimums)
+        return Plan({WithPromo(Monthly("Loan", 1200, 600, 24), promo, kStart)}, 0, PayoffOrder::Minimums)
             .schedule.Month(1)[0]
             .interest;
     };
@@ -74,8 +74,8 @@ TEST(PlanPromoRate, PeriodThatEndedBeforeTheStartChangesNothing) {
     std::vector<PlanDebt> ended = own;
     ended[1] = WithPromo(ended[1], 0, YearMonth{2025, 12});
 
-    const PlanOutcome plain = Plan(own, 25, PlanOrder::HighestRate);
-    const PlanOutcome withEnded = Plan(ended, 25, PlanOrder::HighestRate);
+    const PlanOutcome plain = Plan(own, 25, PayoffOrder::HighestRate);
+    const PlanOutcome withEnded = Plan(ended, 25, PayoffOrder::HighestRate);
     EXPECT_EQ(withEnded.months, plain.months);
     EXPECT_EQ(withEnded.totalInterest, plain.totalInterest);
     EXPECT_EQ(withEnded.remaining, plain.remaining);
@@ -89,7 +89,7 @@ TEST(PlanPromoRate, PeriodThatEndedBeforeTheStartChangesNothing) {
 //   March:    B owes 113.6957 after interest and pays it all: the last month.
 TEST(PlanOneOff, PaysOffTheTargetAndTheRestCascadesToTheNextDebtInTheSameMonth) {
     const PlanOutcome plan = Plan({Monthly("A", 300, 100, 12), Monthly("B", 400, 50, 12)}, 0,
-                                  PlanOrder::Entry, {OneOffPayment{YearMonth{2026, 2}, 300, "tax refund"}});
+                                  PayoffOrder::Entry, {OneOffPayment{YearMonth{2026, 2}, 300, "tax refund"}});
 
     ASSERT_FALSE(plan.Stopped());
     const auto month = [&](int n) { return plan.schedule.Month(n); };
@@ -110,9 +110,9 @@ TEST(PlanOneOff, PaysOffTheTargetAndTheRestCascadesToTheNextDebtInTheSameMonth) 
 
 TEST(PlanOneOff, MinimumsBaselineTakesNone) {
     const std::vector<PlanDebt> debts = {Monthly("A", 300, 100, 12), Monthly("B", 400, 50, 12)};
-    const PlanOutcome plain = Plan(debts, 0, PlanOrder::Minimums);
+    const PlanOutcome plain = Plan(debts, 0, PayoffOrder::Minimums);
     const PlanOutcome withOneOff =
-        Plan(debts, 0, PlanOrder::Minimums, {OneOffPayment{YearMonth{2026, 2}, 300, "bonus"}});
+        Plan(debts, 0, PayoffOrder::Minimums, {OneOffPayment{YearMonth{2026, 2}, 300, "bonus"}});
     EXPECT_EQ(withOneOff.remaining, plain.remaining);
     EXPECT_NEAR(MonthTotal(withOneOff, 2), 150, kCent);
 }
@@ -130,10 +130,10 @@ class PlanOneOffMonths : public ::testing::TestWithParam<OneOffMonthCase> {};
 
 TEST_P(PlanOneOffMonths, GoIntoTheirOwnMonthOnly) {
     const std::vector<PlanDebt> debts = {Monthly("A", 3000, 100, 12), Monthly("B", 4000, 50, 12)};
-    const PlanOutcome plan = Plan(debts, 0, PlanOrder::Entry, GetParam().oneOffs);
+    const PlanOutcome plan = Plan(debts, 0, PayoffOrder::Entry, GetParam().oneOffs);
     EXPECT_NEAR(MonthTotal(plan, 2), GetParam().februaryTotal, kCent);
     if (GetParam().februaryTotal == 150) {
-        EXPECT_EQ(plan.remaining, Plan(debts, 0, PlanOrder::Entry).remaining);
+        EXPECT_EQ(plan.remaining, Plan(debts, 0, PayoffOrder::Entry).remaining);
     }
 }
 
@@ -152,9 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
 // a month against a budget of 150, unless 9,000 is paid at once in the first month.
 TEST(PlanOneOff, CanFinishAPlanThatTheBudgetAloneDoesNot) {
     const std::vector<PlanDebt> debts = {Monthly("Big", 10000, 150, 24)};
-    EXPECT_TRUE(Plan(debts, 0, PlanOrder::HighestRate).Stopped());
+    EXPECT_TRUE(Plan(debts, 0, PayoffOrder::HighestRate).Stopped());
     const PlanOutcome plan =
-        Plan(debts, 0, PlanOrder::HighestRate, {OneOffPayment{kStart, 9000, "inheritance"}});
+        Plan(debts, 0, PayoffOrder::HighestRate, {OneOffPayment{kStart, 9000, "inheritance"}});
     ASSERT_FALSE(plan.Stopped());
     EXPECT_NEAR(plan.schedule.Month(1)[0].balance, 10200 - 150 - 9000, kCent);
 }

@@ -57,9 +57,9 @@ TEST_P(OptionOrder, SortsTheDebtListAndRunsInThatOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Options, OptionOrder,
     ::testing::Values(
-        OrderCase{"HighestRateFirst", PayoffOrder::HighInterestFirst, {"Store", "Visa", "Auto", "Doctor"}},
-        OrderCase{"LowestBalanceFirst", PayoffOrder::LowestBalanceFirst, {"Store", "Doctor", "Visa", "Auto"}},
-        OrderCase{"EntryOrder", PayoffOrder::EntryOrder, {"Auto", "Visa", "Store", "Doctor"}}),
+        OrderCase{"HighestRateFirst", PayoffOrder::HighestRate, {"Store", "Visa", "Auto", "Doctor"}},
+        OrderCase{"LowestBalanceFirst", PayoffOrder::LowestBalance, {"Store", "Doctor", "Visa", "Auto"}},
+        OrderCase{"EntryOrder", PayoffOrder::Entry, {"Auto", "Visa", "Store", "Doctor"}}),
     test::CaseName());
 
 TEST(RunPayoffOption, EqualKeysKeepTheTablesOrder) {
@@ -67,9 +67,9 @@ TEST(RunPayoffOption, EqualKeysKeepTheTablesOrder) {
                       {"B", "$100.00", "20.0000", "$50.00"},
                       {"C", "$300.00", "10.0000", "$50.00"},
                       {"D", "$100.00", "5.0000", "$50.00"}});
-    EXPECT_EQ(CreditorsInRunOrder(calc.Run(PayoffOrder::HighInterestFirst).runs.front().Debts, 4),
+    EXPECT_EQ(CreditorsInRunOrder(calc.Run(PayoffOrder::HighestRate).runs.front().Debts, 4),
               (std::vector<std::string>{"B", "A", "C", "D"}));
-    EXPECT_EQ(CreditorsInRunOrder(calc.Run(PayoffOrder::LowestBalanceFirst).runs.front().Debts, 4),
+    EXPECT_EQ(CreditorsInRunOrder(calc.Run(PayoffOrder::LowestBalance).runs.front().Debts, 4),
               (std::vector<std::string>{"B", "D", "C", "A"}));
 }
 
@@ -111,7 +111,7 @@ TEST(RunPayoffOption, AStopInFindBestIsReportedByEachRunAndSkipsTheComparison) {
 
 TEST(RunPayoffOption, AStoppedSingleOptionKeepsTheDebtsDoneBeforeTheStop) {
     Calculation calc({{"Good", "$100.00", "12.0000", "$50.00"}, {"Never", "$1,000.00", "12.0000", "$10.00"}});
-    const PayoffOutcome& outcome = calc.Run(PayoffOrder::EntryOrder);
+    const PayoffOutcome& outcome = calc.Run(PayoffOrder::Entry);
     EXPECT_TRUE(outcome.CalcStopped());
     EXPECT_EQ(outcome.StopMessages().size(), 1u);
     EXPECT_GT(outcome.runs.front().Debts[1].NewPayments, 0);
@@ -126,7 +126,7 @@ TEST(RunPayoffOption, AListOfMoreThanAHundredDebtsIsRefusedBeforeAnyRun) {
             {"Card " + std::to_string(i), "$" + std::to_string(1000 - i) + ".00", "12.0000", "$50.00"});
     }
     Calculation calc(rows);
-    const PayoffOutcome& outcome = calc.Run(PayoffOrder::LowestBalanceFirst);
+    const PayoffOutcome& outcome = calc.Run(PayoffOrder::LowestBalance);
     EXPECT_TRUE(outcome.CalcStopped());
     EXPECT_EQ(outcome.StopMessages(),
               (std::vector<std::string>{" The debt list holds 101 debts. A calculation takes at most 100; "

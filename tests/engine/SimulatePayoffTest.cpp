@@ -33,7 +33,7 @@ TEST_F(WorkedExample, FirstDebtMatchesTheHandWorkedFigures) {
     EXPECT_EQ(debt.Principal, 300);
     EXPECT_EQ(debt.Rate, 12);
     EXPECT_EQ(debt.MinPayment, 100);
-    EXPECT_EQ(debt.Compounding, "Monthly");
+    EXPECT_EQ(debt.Compounding, Compounding::Monthly);
     EXPECT_EQ(debt.OldPayments, 4);
     EXPECT_EQ(debt.OldInterest, 6.141103);
     EXPECT_EQ(debt.OldTotalPaid, 306.141103);
@@ -157,7 +157,7 @@ TEST(SimulatePayoff, StartsFromClearedRecordsInTheRoomOfAnEarlierRun) {
     ASSERT_GT(earlier.PaymentCount(3), 0);
 
     const GridTable headerOnly = MakeDebtList({});
-    const PayoffRun run = SimulatePayoff(headerOnly, PayoffOrder::EntryOrder, calc.choices, nullptr, earlier);
+    const PayoffRun run = SimulatePayoff(headerOnly, PayoffOrder::Entry, calc.choices, nullptr, earlier);
 
     EXPECT_FALSE(run.stopMessage.has_value());
     for (const DebtEntry& debt : run.Debts) {
@@ -224,7 +224,7 @@ TEST(SimulatePayoff, ADebtWithoutPrincipalMakesNoPayment) {
     expected.Creditor = "Paid";
     expected.Rate = 12;
     expected.MinPayment = 10;
-    expected.Compounding = "Monthly";
+    expected.Compounding = Compounding::Monthly;
     EXPECT_EQ(run.Debts[1], expected);
     EXPECT_EQ(run.Schedule.PaymentCount(1), 0);
     // The first debt never started its additional amount, so the next one starts at once.

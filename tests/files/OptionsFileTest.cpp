@@ -51,19 +51,19 @@ TEST_P(OptionsRoundTripTest, CellsAreWrittenAndReadBack) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, OptionsRoundTripTest,
                          testing::Values(ChoicesCase{"HighInterestRolloverNothingElse",
-                                                     PayoffOrder::HighInterestFirst,
+                                                     PayoffOrder::HighestRate,
                                                      true,
                                                      "",
                                                      "",
                                                      {"", "0", "", ""},
-                                                     {PayoffOrder::HighInterestFirst, 0, 0, "0"}},
+                                                     {PayoffOrder::HighestRate, 0, 0, "0"}},
                                          ChoicesCase{"LowestBalanceIsOne",
-                                                     PayoffOrder::LowestBalanceFirst,
+                                                     PayoffOrder::LowestBalance,
                                                      true,
                                                      "",
                                                      "",
                                                      {"1", "0", "", ""},
-                                                     {PayoffOrder::LowestBalanceFirst, 0, 0, "0"}},
+                                                     {PayoffOrder::LowestBalance, 0, 0, "0"}},
                                          ChoicesCase{"BestOptionNoAccelerationFivePercent",
                                                      kFindBestOption,
                                                      false,
@@ -72,21 +72,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionsRoundTripTest,
                                                      {"3", "1", "5", "120"},
                                                      {kFindBestOption, 1, 5, "120"}},
                                          ChoicesCase{"AmountReadAsItsLeadingNumber",
-                                                     PayoffOrder::EntryOrder,
+                                                     PayoffOrder::Entry,
                                                      true,
                                                      "0",
                                                      "50abc",
                                                      {"2", "0", "0", "50abc"},
-                                                     {PayoffOrder::EntryOrder, 0, 0, "50"}},
+                                                     {PayoffOrder::Entry, 0, 0, "50"}},
                                          // As long as the amount box takes (a line edit's 32,767
                                          // characters): written and read back.
                                          ChoicesCase{"AmountAsLongAsTheBoxTakes",
-                                                     PayoffOrder::LowestBalanceFirst,
+                                                     PayoffOrder::LowestBalance,
                                                      true,
                                                      "",
                                                      kLongAmount,
                                                      {"1", "0", "", kLongAmount},
-                                                     {PayoffOrder::LowestBalanceFirst, 0, 0, "120"}}),
+                                                     {PayoffOrder::LowestBalance, 0, 0, "120"}}),
                          test::CaseName());
 
 TEST(OptionsFileTest, SavingTwiceLeavesOneMemberWithTheSecondSave) {
@@ -99,10 +99,9 @@ TEST(OptionsFileTest, SavingTwiceLeavesOneMemberWithTheSecondSave) {
     ASSERT_TRUE(ListFile::Save(list, debts, names).IsOk());
 
     ASSERT_TRUE(
-        OptionsFile::Save(list, OptionsFile::FromChoices(PayoffOrder::LowestBalanceFirst, true, "", "10"))
-            .IsOk());
+        OptionsFile::Save(list, OptionsFile::FromChoices(PayoffOrder::LowestBalance, true, "", "10")).IsOk());
     ASSERT_TRUE(
-        OptionsFile::Save(list, OptionsFile::FromChoices(PayoffOrder::EntryOrder, false, "7", "20")).IsOk());
+        OptionsFile::Save(list, OptionsFile::FromChoices(PayoffOrder::Entry, false, "7", "20")).IsOk());
 
     Archive archive;
     ASSERT_TRUE(Archive::ReadFile(list, ListFile::ArchiveLimits(), archive).IsOk());

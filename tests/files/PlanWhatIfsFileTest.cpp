@@ -23,8 +23,8 @@ using test::TempFolder;
 // Visa is #1, Car loan #2, Store card #3.
 PlanWhatIfs SomeWhatIfs() {
     PlanWhatIfs whatIfs;
-    whatIfs.promos = {DebtPromo{"1", PromoPeriod{0, YearMonth{2026, 12}}},
-                      DebtPromo{"3", PromoPeriod{2.9, YearMonth{2027, 3}}}};
+    whatIfs.promos = {DebtPromo{"1", PromoPeriod{AnnualRate(0), YearMonth{2026, 12}}},
+                      DebtPromo{"3", PromoPeriod{AnnualRate(2.9), YearMonth{2027, 3}}}};
     whatIfs.oneOffs = {OneOffPayment{YearMonth{2026, 4}, 1500, "tax refund"},
                        OneOffPayment{YearMonth{2026, 12}, 250.5, "bonus"}};
     whatIfs.target = YearMonth{2028, 12};
@@ -270,7 +270,7 @@ TEST_F(PlanWhatIfsFileTest, WhatIfsForADebtNotInTheListAreNotSaved) {
     ASSERT_TRUE(ListFile::Save(Path("l.pyl"), debts_, names_).IsOk());
     const std::string before = test::ReadText(Path("l.pyl"));
     PlanWhatIfs whatIfs;
-    whatIfs.promos = {DebtPromo{"9", PromoPeriod{0, YearMonth{2026, 12}}}};
+    whatIfs.promos = {DebtPromo{"9", PromoPeriod{AnnualRate(0), YearMonth{2026, 12}}}};
 
     const Result saved =
         ListFile::Save(Path("l.pyl"), debts_, names_, ListFile::Unreadable::Refuse, std::nullopt, whatIfs);

@@ -73,7 +73,7 @@ TEST(Assumption, TheStatedMonthlyExtraIsWhatTheDebtsGetTogether) {
                       {"C", "$400.00", "22.0000", "$25.00", "Daily"}});
     calc.choices.RolloverChosen = false;
     calc.choices.AdditionalAmount = 150;
-    const PayoffOutcome& outcome = calc.Run(PayoffOrder::HighInterestFirst);
+    const PayoffOutcome& outcome = calc.Run(PayoffOrder::HighestRate);
     double together = 0;
     for (int i = 1; i <= outcome.DebtCount; ++i) {
         const PayoffRun& run = outcome.runs.front();

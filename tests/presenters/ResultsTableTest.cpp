@@ -61,7 +61,7 @@ class WorkedExampleResults : public ::testing::Test {
 protected:
     void SetUp() override {
         presented.calc.choices.AdditionalAmount = 50;
-        presented.Run(PayoffOrder::HighInterestFirst);
+        presented.Run(PayoffOrder::HighestRate);
         ASSERT_FALSE(presented.calc.outcome.CalcStopped());
     }
     Presented presented{WorkedExampleRows()};
@@ -108,7 +108,7 @@ TEST_F(WorkedExampleResults, AYellowTotalsRowSumsTheMoneyColumns) {
 TEST(FillResultsRows, NoSavingsTextsAndNoTotalsForOneDebt) {
     Presented presented({{"Visa", "$300.00", "18.9000", "$100.00"}});
     presented.calc.choices.RolloverChosen = false;
-    const GridTable& results = presented.Run(PayoffOrder::EntryOrder);
+    const GridTable& results = presented.Run(PayoffOrder::Entry);
     EXPECT_EQ(results.Rows(), 3);
     EXPECT_FALSE(results.IsTotalRow(2));
     EXPECT_EQ(results.TextMatrix(2, 0), "Option 3");
@@ -119,7 +119,7 @@ TEST(FillResultsRows, NoSavingsTextsAndNoTotalsForOneDebt) {
 TEST(FillResultsRows, LaterDebtsWithoutSavingsSayThePriorDebtTakesLonger) {
     Presented presented(WorkedExampleRows());
     presented.calc.choices.RolloverChosen = false;
-    const GridTable& results = presented.Run(PayoffOrder::LowestBalanceFirst);
+    const GridTable& results = presented.Run(PayoffOrder::LowestBalance);
     EXPECT_EQ(ColumnTexts(results, 17), (Row{"Savings", "Reduced Payoff Time By", " N/A",
                                              "no savings - payoff time of prior debt is longer",
                                              "no savings - payoff time of prior debt is longer", ""}));
@@ -153,7 +153,7 @@ TEST(FillResultsRows, NegativeAndZeroTotalsAreWrittenAsMoney) {
 TEST(FillResultsRows, WritesAmountsInTheMoneyFormatOfTheChoices) {
     Presented presented({{"Visa", "$1,300.00", "12.0000", "$100.00"}});
     presented.calc.choices.MoneyFormat = "#,##0.0";
-    const GridTable& results = presented.Run(PayoffOrder::HighInterestFirst);
+    const GridTable& results = presented.Run(PayoffOrder::HighestRate);
     EXPECT_EQ(results.TextMatrix(2, 3), "1,300.0");
     EXPECT_EQ(results.TextMatrix(2, 5), "100.0");
 }
@@ -161,7 +161,7 @@ TEST(FillResultsRows, WritesAmountsInTheMoneyFormatOfTheChoices) {
 TEST(PresentResults, AStoppedCalculationLeavesOnlyTheLayout) {
     Presented presented(
         {{"Good", "$100.00", "12.0000", "$50.00"}, {"Never", "$1,000.00", "12.0000", "$10.00"}});
-    for (const PayoffChoice option : {PayoffChoice(PayoffOrder::EntryOrder), kFindBestOption}) {
+    for (const PayoffChoice option : {PayoffChoice(PayoffOrder::Entry), kFindBestOption}) {
         const GridTable& results = presented.Run(option);
         ASSERT_TRUE(presented.calc.outcome.CalcStopped());
         EXPECT_EQ(results.Rows(), 4);
@@ -210,7 +210,7 @@ TEST(CompareRows, FillsAllThreeOptionsWithATotalRowEach) {
 
     // Option 2's first row is "Store", the same debt as Option 1's first row: plain numbers where
     // the single-option table shows period and money texts, the money ones to the cent they show.
-    const DebtEntry& store = outcome.RunOf(PayoffOrder::LowestBalanceFirst)->Debts[1];
+    const DebtEntry& store = outcome.RunOf(PayoffOrder::LowestBalance)->Debts[1];
     EXPECT_EQ(results.TextMatrix(7, 2), "Store");
     EXPECT_EQ(results.TextMatrix(7, 6), PlainNumberText(store.OldPayments));
     EXPECT_EQ(results.TextMatrix(7, 7), PlainNumberText(RoundedToCents(store.OldInterest)));
@@ -221,7 +221,7 @@ TEST(CompareRows, FillsAllThreeOptionsWithATotalRowEach) {
 
     double option3Interest = 0;
     for (int i = 1; i <= 4; ++i) {
-        option3Interest += RoundedToCents(outcome.RunOf(PayoffOrder::EntryOrder)->Debts[i].OldInterest);
+        option3Interest += RoundedToCents(outcome.RunOf(PayoffOrder::Entry)->Debts[i].OldInterest);
     }
     // Totals, and the plain numbers of a column that totals, read as money: never in parentheses.
     EXPECT_EQ(results.TextMatrix(16, 7), FormatNumber(option3Interest, kMoneyFormat));

@@ -22,7 +22,7 @@ GridTable ScheduleOf(const std::vector<DebtRow>& rows, bool rollover, double add
     Calculation calc(rows);
     calc.choices.RolloverChosen = rollover;
     calc.choices.AdditionalAmount = additional;
-    const PayoffOutcome& outcome = calc.Run(PayoffOrder::EntryOrder);
+    const PayoffOutcome& outcome = calc.Run(PayoffOrder::Entry);
     EXPECT_FALSE(outcome.CalcStopped());
     GridTable table;
     PresentSchedule(table, "Home", &outcome.runs.front().Schedule, outcome.DebtCount,

@@ -98,8 +98,8 @@ TEST_P(TotalsAddUp, InTheResultsTheAdviceAndTheSchedule) {
         calc.choices.RolloverChosen = c.rollover;
         calc.choices.AdditionalAmount = c.additional ? additionalCents(random) / 100.0 : 0;
         const std::string where = "list " + std::to_string(list);
-        for (const PayoffChoice option : {PayoffChoice(PayoffOrder::HighInterestFirst),
-                                          PayoffChoice(PayoffOrder::LowestBalanceFirst), kFindBestOption}) {
+        for (const PayoffChoice option : {PayoffChoice(PayoffOrder::HighestRate),
+                                          PayoffChoice(PayoffOrder::LowestBalance), kFindBestOption}) {
             const PayoffOutcome& outcome = calc.Run(option);
             if (outcome.CalcStopped()) {
                 continue;

@@ -24,7 +24,7 @@ using PlanWhatIfsInTheList = ListFileCommandsTest;
 // Creditor 2 at 0 % until the end of 2026, a tax refund in April 2026, debt-free by 2029.
 PlanWhatIfs SomeWhatIfs() {
     PlanWhatIfs whatIfs;
-    whatIfs.promos = {DebtPromo{"2", PromoPeriod{0, YearMonth{2026, 12}}}};
+    whatIfs.promos = {DebtPromo{"2", PromoPeriod{AnnualRate(0), YearMonth{2026, 12}}}};
     whatIfs.oneOffs = {OneOffPayment{YearMonth{2026, 4}, 1500, "tax refund"}};
     whatIfs.target = YearMonth{2029, 1};
     return whatIfs;
@@ -115,7 +115,7 @@ TEST_F(PlanWhatIfsInTheList, PlanWindowChangesThemForTheList) {
     EXPECT_EQ(promoOfTheSecond, SomeWhatIfs().promos[0].period);
     ASSERT_EQ(window.WhatIfs().promos.size(), 2u);
     EXPECT_EQ(window.WhatIfs().promos[0].entryNumber, "1");
-    EXPECT_EQ(window.WhatIfs().promos[0].period.rate, 3.5);
+    EXPECT_EQ(window.WhatIfs().promos[0].period.rate, AnnualRate(3.5));
     EXPECT_EQ(window.WhatIfs().oneOffs, SomeWhatIfs().oneOffs);
     EXPECT_TRUE(window.DataChanged());
 

@@ -183,7 +183,7 @@ TEST_F(WindowFitTest, ResultsSummaryShowsEveryColumnOnALargeScreen) {
 
 TEST_F(WindowFitTest, ScheduleHelpPlanAndAboutFitALaptopScreen) {
     std::unique_ptr<frmDebtCalc> results = OpenResults();
-    frmPmtSched schedule(window.Services().engine, PayoffOrder::HighInterestFirst, window.Text5()->text(),
+    frmPmtSched schedule(window.Services().engine, PayoffOrder::HighestRate, window.Text5()->text(),
                          window.DebtCount(), YearMonth{2027, 1}, dialogs, results.get());
     schedule.show();
     ScreenFit::FitTo(&schedule, kLaptop);
@@ -217,7 +217,7 @@ TEST_F(WindowFitTest, TablesAndTheHelpTextTakeTheRoomAWindowGains) {
     ExpectGrowsWithTheWindow(*results, ResultsTable(*results),
                              *results->findChild<QWidget*>(QStringLiteral("cmdCalc")));
 
-    frmPmtSched schedule(window.Services().engine, PayoffOrder::HighInterestFirst, window.Text5()->text(),
+    frmPmtSched schedule(window.Services().engine, PayoffOrder::HighestRate, window.Text5()->text(),
                          window.DebtCount(), YearMonth{2027, 1}, dialogs, results.get());
     schedule.show();
     ExpectResizable(schedule);

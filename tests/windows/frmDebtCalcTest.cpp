@@ -622,7 +622,7 @@ TEST_F(frmDebtCalcTest, ScheduleButtonOpensTheScheduleOfTheBestOption) {
     Click("cmdCalc");
     ASSERT_TRUE(engine.BestOption().has_value());
     dialogs.ExpectMessage(QStringLiteral(" Payment schedule will be shown for the best option,  option # ") +
-                              QString::number(Describe(*engine.BestOption()).labelNumber),
+                              QString::number(OrderInfo(*engine.BestOption()).labelNumber),
                           MessageIcon::None, MessageButtons::Ok);
     int rowsShown = -1;
     QTimer::singleShot(0, [&] {

@@ -126,12 +126,13 @@ TEST_F(frmDebtFreePlanTest, ChosenOrderStacksItsDebtsUnderItsLine) {
 // Eight debts owing 50,438.50 in all: the money axis reaches a little above that, with a stack or
 // without.
 TEST_F(frmDebtFreePlanTest, StackedDebtsKeepTheScaleOfTheLines) {
-    Open({PlanDebt{"Visa", 4250, 95, 19.99, Compounding::Daily},
-          PlanDebt{"Card", 2180.75, 55, 22.9, Compounding::Daily}, Monthly("Store", 640, 25, 26.5),
-          Monthly("Car", 14300, 389.5, 6.25), Monthly("Student", 21750, 230, 4.5),
-          Monthly("Medical", 1200, 50, 1.9), Monthly("Personal", 5000, 150, 11.75),
-          PlanDebt{"Furniture", 1899.99, 60, 24.99, Compounding::Daily}},
-         100);
+    Open(
+        {PlanDebt{"Visa", 4250, 95, AnnualRate(19.99), Compounding::Daily},
+         PlanDebt{"Card", 2180.75, 55, AnnualRate(22.9), Compounding::Daily}, Monthly("Store", 640, 25, 26.5),
+         Monthly("Car", 14300, 389.5, 6.25), Monthly("Student", 21750, 230, 4.5),
+         Monthly("Medical", 1200, 50, 1.9), Monthly("Personal", 5000, 150, 11.75),
+         PlanDebt{"Furniture", 1899.99, 60, AnnualRate(24.99), Compounding::Daily}},
+        100);
     const auto top = [this] {
         return qobject_cast<QValueAxis*>(Child<PlanChart>("chtPlan")->chart()->axes(Qt::Vertical).front())
             ->max();

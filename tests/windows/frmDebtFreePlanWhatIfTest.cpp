@@ -17,7 +17,7 @@
 #include "DebtFreePlanFixture.h"
 #include "ResultsWindowTestSupport.h"
 #include "engine/PlanTarget.h"
-#include "engine/PlanTexts.h"
+#include "presenters/PlanTexts.h"
 #include "support/CaseName.h"
 #include "support/PdfText.h"
 #include "windows/PlanPromoModel.h"
@@ -102,7 +102,7 @@ TEST_F(DebtFreePlanWhatIfs, PromotionalRateTypedForADebtChangesEveryPlan) {
 
     EXPECT_EQ(PromoCell(2, PlanPromoModel::PromoRate).data().toString(), QStringLiteral("0 %"));
     EXPECT_EQ(PromoCell(2, PlanPromoModel::Until).data().toString(), QStringLiteral("Jun 2026"));
-    ASSERT_EQ(window->Debts()[2].promo, (PromoPeriod{0, YearMonth{2026, 6}}));
+    ASSERT_EQ(window->Debts()[2].promo, (PromoPeriod{AnnualRate(0), YearMonth{2026, 6}}));
     EXPECT_LT(window->Displayed()->comparison.Minimums().totalInterest, interestBefore);
     const PlanOutcome& shown = window->Displayed()->plan;
     EXPECT_EQ(shown.schedule.Month(1).back().interest, 0);
@@ -283,7 +283,7 @@ TEST_F(DebtFreePlanWhatIfs, DebtFreeByStartsAYearBeforeThePlanShown) {
 
 TEST_F(DebtFreePlanWhatIfs, ExportAndPrintNameTheWhatIfsUsed) {
     std::vector<PlanDebt> debts = ThreeDebts();
-    debts[2].promo = PromoPeriod{0, YearMonth{2026, 8}};
+    debts[2].promo = PromoPeriod{AnnualRate(0), YearMonth{2026, 8}};
     Open(debts, 50, {OneOffPayment{YearMonth{2026, 6}, 100, "tax refund"}}, YearMonth{2026, 12});
     ChooseOrder(1);
     QTemporaryDir dir;
@@ -316,7 +316,7 @@ TEST(DebtFreePlanOpen, TakesAndGivesTheWhatIfsByEntryNumber) {
     debtList.Sort(SortSetting::NumericDescending);  // Visa first, as the results window sorts it
     ASSERT_EQ(debtList.TextMatrix(1, 1), "Visa");
     PlanWhatIfs given;
-    given.promos = {DebtPromo{"2", PromoPeriod{0, YearMonth{2027, 1}}}};
+    given.promos = {DebtPromo{"2", PromoPeriod{AnnualRate(0), YearMonth{2027, 1}}}};
     given.target = YearMonth{2028, 6};
     ScriptedDialogs dialogs;
 
@@ -335,10 +335,10 @@ TEST(DebtFreePlanOpen, TakesAndGivesTheWhatIfsByEntryNumber) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].creditor, "Car Loan");
     EXPECT_FALSE(opened[0].promo.has_value());
-    EXPECT_EQ(opened[1].promo, (PromoPeriod{0, YearMonth{2027, 1}}));
+    EXPECT_EQ(opened[1].promo, (PromoPeriod{AnnualRate(0), YearMonth{2027, 1}}));
     ASSERT_EQ(back.promos.size(), 1u);
     EXPECT_EQ(back.promos[0].entryNumber, "1");
-    EXPECT_EQ(back.promos[0].period.rate, 2.9);
+    EXPECT_EQ(back.promos[0].period.rate, AnnualRate(2.9));
     EXPECT_EQ(back.target, given.target);
     EXPECT_TRUE(back.oneOffs.empty());
 }

@@ -66,9 +66,9 @@ protected:
 
 TEST_F(frmPmtSchedTest, ListsTheCalculatedOptionUnderTheListsName) {
     Calculate({Debt("A", "$300.00", "0.0000", "$100.00"), Debt("B", "$500.00", "0.0000", "$100.00")},
-              PayoffOrder::EntryOrder, false, 0);
+              PayoffOrder::Entry, false, 0);
 
-    const GridTable& table = Open(PayoffOrder::EntryOrder);
+    const GridTable& table = Open(PayoffOrder::Entry);
 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Payment Schedule"));
     EXPECT_EQ(RowTexts(table, 0), Texts(7, " Payment Schedule for : Home"));
@@ -104,7 +104,7 @@ TEST_P(StoppedSchedule, SaysThatTheCalculationStoppedAndWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, StoppedSchedule,
-                         ::testing::Values(PayoffChoice(PayoffOrder::EntryOrder), kFindBestOption),
+                         ::testing::Values(PayoffChoice(PayoffOrder::Entry), kFindBestOption),
                          [](const ::testing::TestParamInfo<PayoffChoice>& tested) {
                              return tested.param.FindsBest() ? std::string("FindBest")
                                                              : std::string("EntryOrder");
@@ -112,10 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Choices, StoppedSchedule,
 
 TEST_F(frmPmtSchedTest, ExportStartsWithTheTitleInEveryColumn) {
     Calculate({Debt("A", "$300.00", "0.0000", "$100.00"), Debt("B", "$500.00", "0.0000", "$100.00")},
-              PayoffOrder::EntryOrder, false, 0);
+              PayoffOrder::Entry, false, 0);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("schedule.xls"));
-    Open(PayoffOrder::EntryOrder);
+    Open(PayoffOrder::Entry);
     dialogs.ExpectSaveFileName(path);
     dialogs.ExpectMessage(QStringLiteral("File exported - File name : ") + path, MessageIcon::Information,
                           MessageButtons::Ok);
@@ -189,9 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(frmPmtSchedTest, ASingleOptionListsItsOwnRunWithoutMessage) {
     Calculate(GasAndBackslash(), kFindBestOption, true, 0);
-    Calculate({}, PayoffOrder::LowestBalanceFirst, true, 75);
+    Calculate({}, PayoffOrder::LowestBalance, true, 75);
 
-    const GridTable& table = Open(PayoffOrder::LowestBalanceFirst);
+    const GridTable& table = Open(PayoffOrder::LowestBalance);
 
     dialogs.VerifyAllShown();
     EXPECT_EQ(table.TextMatrix(2, 2), "Gas");

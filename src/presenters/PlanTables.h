@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnnualRate.h"
+
 namespace paylode {
 
 class GridTable;
@@ -55,6 +57,6 @@ void FillPlanExportTable(GridTable& table, const PlanComparison& comparison, con
                          const std::vector<std::string>& targetLines = {});
 
 // A rate as a percentage by the program's rate rule: 19.99 is "19.99 %", 0 is "0 %".
-std::string PercentText(double rate);
+std::string PercentText(AnnualRate rate);
 
 }  // namespace paylode

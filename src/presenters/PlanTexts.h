@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PlanOrder.h"
+#include "engine/PlanOrder.h"
 
 namespace paylode {
 
@@ -27,7 +27,7 @@ std::string PlanSentence(const PlanComparison& comparison, const PlanOutcome& pl
 // What it takes to be debt-free by the month of `extras`: "Pay $312.45 extra a month to be
 // debt-free by December 2028." for the order `only`, or one such line for each order, led by its
 // name, when all are compared; one line when the month lies before the first payment.
-std::vector<std::string> TargetLines(const TargetExtras& extras, std::optional<PlanOrder> only);
+std::vector<std::string> TargetLines(const TargetExtras& extras, std::optional<PayoffOrder> only);
 
 // Why a plan has no debt-free month, naming the debts still owing and what would pay them off;
 // empty for a plan that finished.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "PlanComparison.h"
-#include "PlanTarget.h"
+#include "engine/PlanComparison.h"
+#include "engine/PlanTarget.h"
 #include "platform/NumberFormat.h"
 
 namespace paylode {
@@ -49,7 +49,7 @@ std::string WithinLimit() {
 // The debts still owing and what would pay them off.
 std::string StopDetail(const PlanComparison& comparison, const PlanOutcome& plan) {
     const PlanStop& stop = *plan.stop;
-    if (plan.order == PlanOrder::Minimums) {
+    if (plan.order == PayoffOrder::Minimums) {
         std::string text;
         for (std::size_t i = 0; i < stop.openDebts.size(); ++i) {
             const std::optional<double>& needed = stop.minimumsNeeded[i];
@@ -148,7 +148,7 @@ std::string PlanSentence(const PlanComparison& comparison, const PlanOutcome& pl
     return debtFree + ", the same as minimum payments alone.";
 }
 
-std::vector<std::string> TargetLines(const TargetExtras& extras, std::optional<PlanOrder> only) {
+std::vector<std::string> TargetLines(const TargetExtras& extras, std::optional<PayoffOrder> only) {
     if (extras.target < extras.start) {
         return {LongMonthText(extras.target) + " is before the first payment in " +
                 LongMonthText(extras.start) + "; choose a later month."};

@@ -1,15 +1,15 @@
-#include "engine/PlanTables.h"
+#include "presenters/PlanTables.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "PlanTestSupport.h"
+#include "engine/PlanTestSupport.h"
 
-#include "EngineTestSupport.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/PlanComparison.h"
-#include "engine/PlanScheduleRows.h"
 #include "platform/GridTable.h"
+#include "presenters/PlanScheduleRows.h"
 
 namespace paylode {
 namespace {
@@ -68,7 +68,7 @@ TEST(PayoffTable, DebtsInTheOrderTheyArePaidOffAndATotal) {
                    YearMonth{2026, 1}},
         kPayoffOrders, false);
     GridTable table;
-    FillPayoffTable(table, comparison, *comparison.Find(PlanOrder::HighestRate));
+    FillPayoffTable(table, comparison, *comparison.Find(PayoffOrder::HighestRate));
 
     EXPECT_EQ(ColumnTexts(table, 0), (Texts{"Creditor", "D3", "D1", "D2", "Total"}));
     EXPECT_EQ(RowTexts(table, 1), (Texts{"D3", "Jan 2026", "1", "$1.00", "$51.00"}));
@@ -82,7 +82,7 @@ TEST(PayoffTable, OpenDebtsOfAStoppedPlanComeLast) {
         PlanInputs{{Monthly("Small", 100, 50, 12), Monthly("Big", 10000, 100, 24)}, 0, YearMonth{2026, 1}},
         kPayoffOrders, false);
     GridTable table;
-    FillPayoffTable(table, comparison, *comparison.Find(PlanOrder::Entry));
+    FillPayoffTable(table, comparison, *comparison.Find(PayoffOrder::Entry));
     EXPECT_EQ(ColumnTexts(table, 0), (Texts{"Creditor", "Small", "Big", "Total"}));
     EXPECT_EQ(RowTexts(table, 2), (Texts{"Big", "Not within 1000 months", "", "", ""}));
     EXPECT_EQ(RowTexts(table, 3), (Texts{"Total", "", "", "$1.53", "$101.53"}));
@@ -90,7 +90,7 @@ TEST(PayoffTable, OpenDebtsOfAStoppedPlanComeLast) {
 
 TEST(PlanScheduleRows, EachMonthsPaymentsThenItsTotal) {
     const PlanComparison comparison = TwoDebts();
-    const PlanScheduleRows rows(comparison, *comparison.Find(PlanOrder::Entry));
+    const PlanScheduleRows rows(comparison, *comparison.Find(PayoffOrder::Entry));
 
     // Months 1 to 3 have both debts, month 4 only B: 3 x 3 + 2 rows.
     ASSERT_EQ(rows.Rows(), 11);
@@ -115,7 +115,7 @@ TEST(PlanScheduleRows, EachMonthsPaymentsThenItsTotal) {
 TEST(PlanExportTable, ComparisonDebtsAndScheduleOneBelowTheOther) {
     const PlanComparison comparison = TwoDebts();
     GridTable table;
-    FillPlanExportTable(table, comparison, *comparison.Find(PlanOrder::Entry));
+    FillPlanExportTable(table, comparison, *comparison.Find(PayoffOrder::Entry));
 
     // 5 comparison rows, a gap, 4 debt rows, a gap, a header and 11 schedule rows.
     ASSERT_EQ(table.Rows(), 5 + 1 + 4 + 1 + 1 + 11);
@@ -133,8 +133,8 @@ TEST(PlanExportTable, ComparisonDebtsAndScheduleOneBelowTheOther) {
 // the start), 75 in June.
 PlanComparison WithWhatIfs() {
     std::vector<PlanDebt> debts = {Monthly("A", 300, 100, 12), Monthly("B", 400, 50, 18)};
-    debts[0].promo = PromoPeriod{0, YearMonth{2026, 6}};
-    debts[1].promo = PromoPeriod{2.5, YearMonth{2026, 4}};
+    debts[0].promo = PromoPeriod{AnnualRate(0), YearMonth{2026, 6}};
+    debts[1].promo = PromoPeriod{AnnualRate(2.5), YearMonth{2026, 4}};
     return ComparePlans(
         PlanInputs{debts,
                    50,
@@ -159,16 +159,16 @@ TEST(WhatIfTables, ListThePromotionalRatesAndOneOffPaymentsThePlansUse) {
 }
 
 TEST(WhatIfTables, PercentFollowsTheRateRule) {
-    EXPECT_EQ(PercentText(19.99), "19.99 %");
-    EXPECT_EQ(PercentText(0), "0 %");
-    EXPECT_EQ(PercentText(0.5), "50 %");
-    EXPECT_EQ(PercentText(1), "100 %");
+    EXPECT_EQ(PercentText(AnnualRate(19.99)), "19.99 %");
+    EXPECT_EQ(PercentText(AnnualRate(0)), "0 %");
+    EXPECT_EQ(PercentText(AnnualRate(0.5)), "50 %");
+    EXPECT_EQ(PercentText(AnnualRate(1)), "100 %");
 }
 
 TEST(PlanExportTable, HoldsTheTargetThePromotionalRatesAndTheOneOffPayments) {
     const PlanComparison comparison = WithWhatIfs();
     GridTable table;
-    FillPlanExportTable(table, comparison, *comparison.Find(PlanOrder::HighestRate),
+    FillPlanExportTable(table, comparison, *comparison.Find(PayoffOrder::HighestRate),
                         {"Pay $1.00 extra a month to be debt-free by June 2026."});
     const Texts first = ColumnTexts(table, 0);
     const auto at = [&](const std::string& text) {
@@ -184,7 +184,7 @@ TEST(PlanExportTable, HoldsTheTargetThePromotionalRatesAndTheOneOffPayments) {
 TEST(PlanExportTable, WithoutWhatIfsHasNoneOfTheirRows) {
     const PlanComparison comparison = TwoDebts();
     GridTable table;
-    FillPlanExportTable(table, comparison, *comparison.Find(PlanOrder::HighestRate));
+    FillPlanExportTable(table, comparison, *comparison.Find(PayoffOrder::HighestRate));
     EXPECT_EQ(table.TextMatrix(6, 0), "Creditor");  // the comparison, an empty row, the debts
     EXPECT_EQ(table.TextMatrix(6, 1), "Paid off");
 }

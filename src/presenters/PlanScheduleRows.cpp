@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "PlanComparison.h"
 #include "PlanTexts.h"
+#include "engine/PlanComparison.h"
 
 namespace paylode {
 

@@ -1,8 +1,8 @@
-#include "engine/PlanTexts.h"
+#include "presenters/PlanTexts.h"
 
 #include <gtest/gtest.h>
 
-#include "PlanTestSupport.h"
+#include "engine/PlanTestSupport.h"
 
 #include "engine/PlanComparison.h"
 #include "engine/PlanTarget.h"
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Months, Duration,
 // the tie) is debt-free in month 4, May 2026; the minimums take 9 months.
 TEST(PlanSentence, SaysWhenAndHowMuchSoonerAndCheaper) {
     const PlanComparison comparison = Compare({Monthly("A", 300, 100, 12), Monthly("B", 400, 50, 12)}, 50);
-    const PlanOutcome& plan = *comparison.Find(PlanOrder::HighestRate);
+    const PlanOutcome& plan = *comparison.Find(PayoffOrder::HighestRate);
     const std::string saved = PlanMoneyText(*comparison.InterestSaved(plan));
     EXPECT_EQ(
         PlanSentence(comparison, plan),
@@ -55,7 +55,7 @@ TEST(PlanSentence, SaysWhenAndHowMuchSoonerAndCheaper) {
 TEST(PlanSentence, OneDebtWithoutExtraIsTheSameAsTheMinimums) {
     const PlanComparison comparison = Compare({Monthly("A", 300, 100, 12)}, 0);
     EXPECT_EQ(
-        PlanSentence(comparison, *comparison.Find(PlanOrder::Entry)),
+        PlanSentence(comparison, *comparison.Find(PayoffOrder::Entry)),
         "Paying $100.00 a month ($100.00 minimums + $0.00 extra), the order of entry is debt-free in May "
         "2026, the same as minimum payments alone.");
 }
@@ -63,7 +63,7 @@ TEST(PlanSentence, OneDebtWithoutExtraIsTheSameAsTheMinimums) {
 TEST(PlanSentence, StoppedPlanSaysWhatItNeeds) {
     const PlanComparison comparison = Compare({Monthly("Big", 10000, 150, 24)}, 0);
     EXPECT_EQ(
-        PlanSentence(comparison, *comparison.Find(PlanOrder::LowestBalance)),
+        PlanSentence(comparison, *comparison.Find(PayoffOrder::LowestBalance)),
         "Paying $150.00 a month ($150.00 minimums + $0.00 extra), lowest balance first is not debt-free "
         "within 1000 months: Big is still owing. An extra amount of at least $51.00 a month pays every debt "
         "off in time.");
@@ -71,7 +71,7 @@ TEST(PlanSentence, StoppedPlanSaysWhatItNeeds) {
               "Not debt-free within 1000 months: the minimum payment of Big does not pay it off; a minimum "
               "payment of at least $200.01 would.");
     EXPECT_EQ(
-        PlanStopText(comparison, *comparison.Find(PlanOrder::Entry)),
+        PlanStopText(comparison, *comparison.Find(PayoffOrder::Entry)),
         "Not debt-free within 1000 months: Big is still owing. An extra amount of at least $51.00 a month "
         "pays every debt off in time.");
 }
@@ -79,7 +79,7 @@ TEST(PlanSentence, StoppedPlanSaysWhatItNeeds) {
 TEST(PlanSentence, StoppedMinimumsLeaveNoSavingsToName) {
     const PlanComparison comparison =
         Compare({Monthly("Small", 500, 100, 12), Monthly("Big", 10000, 150, 24)}, 0);
-    const PlanOutcome& plan = *comparison.Find(PlanOrder::HighestRate);
+    const PlanOutcome& plan = *comparison.Find(PayoffOrder::HighestRate);
     ASSERT_FALSE(plan.Stopped());
     EXPECT_EQ(
         PlanSentence(comparison, plan),
@@ -99,7 +99,7 @@ struct TargetLinesCase {
     friend void PrintTo(const TargetLinesCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     TargetExtras extras;
-    std::optional<PlanOrder> only;
+    std::optional<PayoffOrder> only;
     std::vector<std::string> lines;
 };
 
@@ -116,29 +116,30 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TargetLinesText,
     ::testing::Values(
         TargetLinesCase{"ChosenOrder",
-                        {kDecember2028, kFebruary2026, {{PlanOrder::LowestBalance, 312.45}}},
-                        PlanOrder::LowestBalance,
+                        {kDecember2028, kFebruary2026, {{PayoffOrder::LowestBalance, 312.45}}},
+                        PayoffOrder::LowestBalance,
                         {"Pay $312.45 extra a month to be debt-free by December 2028."}},
         TargetLinesCase{"NothingNeeded",
-                        {kDecember2028, kFebruary2026, {{PlanOrder::Entry, 0.0}}},
-                        PlanOrder::Entry,
+                        {kDecember2028, kFebruary2026, {{PayoffOrder::Entry, 0.0}}},
+                        PayoffOrder::Entry,
                         {"No extra amount is needed to be debt-free by December 2028."}},
         TargetLinesCase{"NoAmountIsEnough",
-                        {kDecember2028, kFebruary2026, {{PlanOrder::Entry, std::nullopt}}},
-                        PlanOrder::Entry,
+                        {kDecember2028, kFebruary2026, {{PayoffOrder::Entry, std::nullopt}}},
+                        PayoffOrder::Entry,
                         {"No extra amount is enough to be debt-free by December 2028."}},
-        TargetLinesCase{
-            "EveryOrderWhenAllAreCompared",
-            {kDecember2028,
-             kFebruary2026,
-             {{PlanOrder::HighestRate, 1250.5}, {PlanOrder::LowestBalance, 0.0}, {PlanOrder::Entry, 0.01}}},
-            std::nullopt,
-            {"Highest rate first: pay $1,250.50 extra a month to be debt-free by December 2028.",
-             "Lowest balance first: no extra amount is needed to be debt-free by December 2028.",
-             "Order of entry: pay $0.01 extra a month to be debt-free by December 2028."}},
+        TargetLinesCase{"EveryOrderWhenAllAreCompared",
+                        {kDecember2028,
+                         kFebruary2026,
+                         {{PayoffOrder::HighestRate, 1250.5},
+                          {PayoffOrder::LowestBalance, 0.0},
+                          {PayoffOrder::Entry, 0.01}}},
+                        std::nullopt,
+                        {"Highest rate first: pay $1,250.50 extra a month to be debt-free by December 2028.",
+                         "Lowest balance first: no extra amount is needed to be debt-free by December 2028.",
+                         "Order of entry: pay $0.01 extra a month to be debt-free by December 2028."}},
         TargetLinesCase{
             "BeforeTheFirstPayment",
-            {YearMonth{2025, 12}, kFebruary2026, {{PlanOrder::HighestRate, std::nullopt}}},
+            {YearMonth{2025, 12}, kFebruary2026, {{PayoffOrder::HighestRate, std::nullopt}}},
             std::nullopt,
             {"December 2025 is before the first payment in February 2026; choose a later month."}}),
     test::CaseName());

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <string>
 
-#include "PlanComparison.h"
 #include "PlanScheduleRows.h"
 #include "PlanTexts.h"
+#include "engine/PlanComparison.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
 
@@ -100,7 +100,7 @@ void FillComparisonTable(GridTable& table, const PlanComparison& comparison) {
         SetCell(table, row, Col::Months, std::to_string(plan.months));
         SetCell(table, row, Col::Interest, PlanMoneyText(plan.totalInterest));
         SetCell(table, row, Col::Paid, PlanMoneyText(plan.totalPaid));
-        if (plan.order != PlanOrder::Minimums) {
+        if (plan.order != PayoffOrder::Minimums) {
             if (const std::optional<double> saved = comparison.InterestSaved(plan)) {
                 SetCell(table, row, Col::InterestSaved, PlanMoneyText(*saved));
             }
@@ -150,8 +150,8 @@ void FillPayoffTable(GridTable& table, const PlanComparison& comparison, const P
     table.EndUpdate();
 }
 
-std::string PercentText(double rate) {
-    return PlainNumberText(rate > 1 ? rate : rate * 100) + " %";
+std::string PercentText(AnnualRate rate) {
+    return PlainNumberText(rate.Percent()) + " %";
 }
 
 bool UsesPromos(const PlanComparison& comparison) {
