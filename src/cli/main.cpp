@@ -93,7 +93,7 @@ std::string ApplySavedOptions(const SavedOptions& saved, const CalcArguments::Gi
     if (!given.option && options.payoff) {
         choices.SelectedOption = *options.payoff;
         const std::optional<PayoffOrder> order = options.payoff->Order();
-        used.push_back(order ? "option " + std::to_string(Describe(*order).labelNumber) : "option best");
+        used.push_back(order ? "option " + std::to_string(OrderInfo(*order).labelNumber) : "option best");
     }
     if (!given.rollover && (options.accelerationIndex == 0 || options.accelerationIndex == 1)) {
         choices.RolloverChosen = options.accelerationIndex == 0;
