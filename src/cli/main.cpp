@@ -118,12 +118,12 @@ int Run(const std::vector<std::string>& args) {
     PlanWhatIfs whatIfs;
     if (IsListFile(arguments.file)) {
         // The debts as the list file's table holds them.
-        const Result opened = ListFile::Open(arguments.file, debtList, names, whatIfs);
+        // The options come from the same reading of the file as the debts.
+        const Result opened = ListFile::Open(arguments.file, debtList, names, whatIfs, options);
         if (opened.Failed()) {
             std::cerr << "paylode-calc: " << opened.Description() << '\n';
             return kExitBadInput;
         }
-        options = ListFile::OptionsMember(arguments.file);
     } else {
         std::string error;
         const std::optional<std::string> text = ReadFile(arguments.file, error);
