@@ -121,7 +121,7 @@ bool IsListFile(const std::string& path) {
 }
 
 // Writes the list as the main window's "Save As" does: the debt list table and the names table
-// with the income and the list name, into the chosen file, keeping its saved options. A list file
+// with the income and the list name, into the chosen file, which it replaces whole. A list file
 // read as FILE brings its own name, income, options and the plan's what-ifs along.
 int SaveList(const CalcArguments& arguments, const GridTable& debtList, GridTable& names,
              const std::optional<std::string>& options, const PlanWhatIfs& whatIfs) {
@@ -155,14 +155,15 @@ int Run(const std::vector<std::string>& args) {
     std::optional<SavedOptions> savedOptions;
     PlanWhatIfs whatIfs;
     if (IsListFile(arguments.file)) {
-        // The debts as the list file's table holds them.
-        const Result opened = ListFile::Open(arguments.file, debtList, names, whatIfs);
+        // The debts as the list file's table holds them, and its options from the same reading.
+        const Result opened = ListFile::Open(arguments.file, debtList, names, whatIfs, options);
         if (opened.Failed()) {
             std::cerr << "paylode-calc: " << opened.Description() << '\n';
             return kExitBadInput;
         }
-        options = ListFile::OptionsMember(arguments.file);
-        savedOptions = OptionsFile::Read(arguments.file);
+        if (options) {
+            savedOptions = OptionsFile::FromMember(*options);
+        }
     } else {
         std::string error;
         const std::optional<std::string> text = ReadFile(arguments.file, error);

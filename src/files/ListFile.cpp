@@ -1,11 +1,13 @@
 #include "ListFile.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "PlanWhatIfsFile.h"
 #include "engine/DebtListLayout.h"
 #include "engine/DebtRowText.h"
+#include "engine/PayoffLimits.h"
 #include "platform/FileSystem.h"
 
 namespace paylode {
@@ -17,15 +19,11 @@ Result CannotOpen(const std::string& path, const std::string& reason) {
 }
 
 // Loads a member into a table of its own, so that a damaged member touches no table on screen.
-Result LoadMember(const Archive& archive, std::string_view member, const std::string& what,
-                  GridTable& table) {
-    const std::string* json = archive.Member(member);
-    if (json == nullptr) {
-        return Result::Failure(what + " is missing");
-    }
-    const Result loaded = table.Load(*json, ListFile::TableLimits());
+// `damaged` says which member is damaged.
+Result LoadMember(std::string_view json, const std::string& damaged, GridTable& table) {
+    const Result loaded = table.Load(json, ListFile::TableLimits());
     if (loaded.Failed()) {
-        return Result::Failure(what + " is damaged (" + loaded.Description() + ")");
+        return Result::Failure(damaged + " (" + loaded.Description() + ")");
     }
     return Result::Ok();
 }
@@ -48,10 +46,47 @@ std::string FieldName(DebtField field) {
     return "Compound Period";
 }
 
+// The highest "#" the calculation can tell apart: it keeps a debt's number in 16 bits.
+constexpr int kMaxEntryNumber = 32767;
+
+// The number of a "#" cell as the form writes it (decimal digits, no sign, no leading zero, from 1
+// to kMaxEntryNumber), or 0.
+int EntryNumberOf(std::string_view cell) {
+    if (cell.empty() || cell.size() > 5 || cell.front() == '0') {
+        return 0;
+    }
+    int number = 0;
+    for (const char digit : cell) {
+        if (digit < '0' || digit > '9') {
+            return 0;
+        }
+        number = number * 10 + (digit - '0');
+    }
+    return number <= kMaxEntryNumber ? number : 0;
+}
+
 // Every debt must be one that the entry form would take: a row it refuses (a negative rate, an
-// amount of 1e308) would give the calculation nonsense.
+// amount of 1e308) would give the calculation nonsense, and a number the form never gives, or
+// one given twice, would tie a plan's promotional rate to the wrong debt.
 Result CheckDebtRows(const GridTable& debtList) {
+    const int debts = debtList.Rows() - 1;
+    if (debts > MaxDebts) {
+        return Result::Failure("its debt list holds " + std::to_string(debts) +
+                               " debts; a list holds at most " + std::to_string(MaxDebts));
+    }
+    std::vector<bool> numbered(kMaxEntryNumber + 1, false);
     for (int row = 1; row < debtList.Rows(); ++row) {
+        const std::string& cell = debtList.TextMatrix(row, DebtListColumns::Number);
+        const int number = EntryNumberOf(cell);
+        if (number == 0) {
+            return Result::Failure("the # of its debt in row " + std::to_string(row) +
+                                   " is not a whole number from 1 to " + std::to_string(kMaxEntryNumber));
+        }
+        if (numbered[static_cast<std::size_t>(number)]) {
+            return Result::Failure("its debts in row " + std::to_string(row) +
+                                   " and an earlier row are both #" + std::to_string(number));
+        }
+        numbered[static_cast<std::size_t>(number)] = true;
         const ResultOf<DebtRowTexts, DebtFieldError> check = MakeDebtRowTexts(DebtRowFields(debtList, row));
         if (check.Failed()) {
             return Result::Failure("the " + FieldName(check.Error().field) + " of its debt in row " +
@@ -61,16 +96,67 @@ Result CheckDebtRows(const GridTable& debtList) {
     return Result::Ok();
 }
 
-// Reads a list file's bytes into `archive`, checks both tables in it and reads the plan's what-ifs
-// (none without a plan member); the description says what is wrong.
-Result CheckListBytes(std::string_view bytes, Archive& archive, PlanWhatIfs& whatIfs) {
+// A list file's members, each read and checked into a value of its own.
+struct CheckedList {
+    GridTable debts;
+    GridTable names;
+    PlanWhatIfs whatIfs;
+    std::optional<std::string> options;
+};
+
+const std::string& RequiredMember(const Archive& archive, std::string_view member, const std::string& what,
+                                  Result& missing) {
+    static const std::string kNone;
+    const std::string* json = archive.Member(member);
+    if (json == nullptr) {
+        missing = Result::Failure(what + " is missing");
+        return kNone;
+    }
+    return *json;
+}
+
+// Reads a list file's bytes and checks every member in them: both tables, the saved options and
+// the plan's what-ifs (none without a plan member); the description says what is wrong.
+Result CheckListBytes(std::string_view bytes, CheckedList& list) {
+    Archive archive;
     const Result read = Archive::FromBytes(bytes, ListFile::ArchiveLimits(), archive);
     if (read.Failed()) {
         return Result::Failure("it is not a list file or it is damaged (" + read.Description() + ")");
     }
+    Result missing = Result::Ok();
+    const std::string& debts = RequiredMember(archive, ListFile::kDebtListMember, "its debt list", missing);
+    if (missing.Failed()) {
+        return missing;
+    }
+    if (const Result checked = ListFile::ReadDebtListMember(debts, list.debts); checked.Failed()) {
+        return checked;
+    }
+    const std::string& names =
+        RequiredMember(archive, ListFile::kNamesMember, "its list name and income", missing);
+    if (missing.Failed()) {
+        return missing;
+    }
+    if (const Result checked = ListFile::ReadNamesMember(names, list.names); checked.Failed()) {
+        return checked;
+    }
+    if (const std::string* options = archive.Member(ListFile::kOptionsMember)) {
+        GridTable table;
+        if (const Result checked = ListFile::ReadOptionsMember(*options, table); checked.Failed()) {
+            return checked;
+        }
+        list.options = *options;
+    }
+    if (const std::string* plan = archive.Member(ListFile::kPlanMember)) {
+        return PlanWhatIfsFile::Read(*plan, list.debts, list.whatIfs);
+    }
+    return Result::Ok();
+}
+
+}  // namespace
+
+Result ListFile::ReadDebtListMember(std::string_view json, GridTable& table) {
     GridTable debts;
-    if (const Result loaded = LoadMember(archive, ListFile::kDebtListMember, "its debt list", debts);
-        loaded.Failed()) {
+    if (const Result loaded = LoadMember(json, "its debt list is damaged", debts); loaded.Failed()) {
         return loaded;
     }
     if (debts.Cols() != DebtListColumns::Count || debts.Rows() < 1) {
@@ -79,22 +165,36 @@ Result CheckListBytes(std::string_view bytes, Archive& archive, PlanWhatIfs& wha
     if (const Result rows = CheckDebtRows(debts); rows.Failed()) {
         return rows;
     }
+    table = std::move(debts);
+    return Result::Ok();
+}
+
+Result ListFile::ReadNamesMember(std::string_view json, GridTable& table) {
     GridTable names;
-    if (const Result loaded = LoadMember(archive, ListFile::kNamesMember, "its list name and income", names);
+    if (const Result loaded = LoadMember(json, "its list name and income is damaged", names);
         loaded.Failed()) {
         return loaded;
     }
     if (names.Rows() < 1 || names.Cols() < 2) {
         return Result::Failure("its list name and income are missing");
     }
-    whatIfs = PlanWhatIfs{};
-    if (const std::string* plan = archive.Member(ListFile::kPlanMember)) {
-        return PlanWhatIfsFile::Read(*plan, debts, whatIfs);
-    }
+    table = std::move(names);
     return Result::Ok();
 }
 
-}  // namespace
+Result ListFile::ReadOptionsMember(std::string_view json, GridTable& table) {
+    GridTable options;
+    if (const Result loaded = LoadMember(json, "its saved options are damaged", options); loaded.Failed()) {
+        return loaded;
+    }
+    // The payoff option, the acceleration, the percent and the amount.
+    constexpr int kOptionCells = 4;
+    if (options.Rows() < 1 || options.Cols() < kOptionCells) {
+        return Result::Failure("its saved options are not laid out as such");
+    }
+    table = std::move(options);
+    return Result::Ok();
+}
 
 Archive::Limits ListFile::ArchiveLimits() {
     return Archive::Limits{};
@@ -118,26 +218,23 @@ Result ListFile::Save(const std::string& path, const GridTable& debtList, const 
     const auto notSaved = [&path](const std::string& reason) {
         return Result::Failure("The file " + path + " was not saved: " + reason + ".");
     };
-    Archive archive;
-    if (FileSystem::FileExists(path)) {
-        const Result read = Archive::ReadFile(path, ArchiveLimits(), archive);
-        if (read.Failed() && unreadable == Unreadable::Refuse) {
+    // The current file is never replaced by surprise with something it is not: a file there that
+    // is not a list file is kept unless the user chose to replace it.
+    if (unreadable == Unreadable::Refuse && FileSystem::FileExists(path)) {
+        Archive existing;
+        if (const Result read = Archive::ReadFile(path, ArchiveLimits(), existing); read.Failed()) {
             return Result::Failure("The file " + path + " is not a list file (" + read.Description() + ").");
         }
-        if (read.Failed()) {
-            archive = Archive();
-        }
     }
+    // A new archive: the list's own members and nothing of the file it replaces.
+    Archive archive;
     archive.SetMember(std::string(kDebtListMember), debtList.Save());
     archive.SetMember(std::string(kNamesMember), names.Save());
     if (options) {
         archive.SetMember(std::string(kOptionsMember), *options);
     }
-    // A list without what-ifs is saved as it always was; a plan member of the file's earlier list
-    // would not belong to this one.
-    if (whatIfs.Empty()) {
-        archive.RemoveMember(kPlanMember);
-    } else {
+    // A list without what-ifs is saved as it always was.
+    if (!whatIfs.Empty()) {
         archive.SetMember(std::string(kPlanMember), PlanWhatIfsFile::Member(whatIfs, debtList));
     }
     std::string bytes;
@@ -145,9 +242,8 @@ Result ListFile::Save(const std::string& path, const GridTable& debtList, const 
         return notSaved(built.Description());
     }
     // Nothing is written that the next Open would refuse.
-    Archive reread;
-    PlanWhatIfs rereadWhatIfs;
-    if (const Result reopened = CheckListBytes(bytes, reread, rereadWhatIfs); reopened.Failed()) {
+    CheckedList reread;
+    if (const Result reopened = CheckListBytes(bytes, reread); reopened.Failed()) {
         return notSaved("it could not be opened again: " + reopened.Description());
     }
     if (const Result written = FileSystem::WriteFileAtomically(path, bytes); written.Failed()) {
@@ -156,20 +252,21 @@ Result ListFile::Save(const std::string& path, const GridTable& debtList, const 
     return Result::Ok();
 }
 
-std::optional<std::string> ListFile::OptionsMember(const std::string& path) {
-    std::string member;
-    if (Archive::ExtractMember(path, kOptionsMember, ArchiveLimits(), member).Failed()) {
-        return std::nullopt;
+Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs,
+                      std::optional<std::string>& options) {
+    if (const std::optional<std::string> kind = FileSystem::NotAFile(path)) {
+        return Result::Failure("The file " + path + " is not a list file: it is " + *kind + ".");
     }
-    return member;
-}
-
-Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs) {
     const ResultOf<std::string> bytes = FileSystem::ReadFile(path, ArchiveLimits().maxArchiveBytes);
     if (bytes.Failed()) {
         return CannotOpen(path, "it cannot be read (" + bytes.Error() + ")");
     }
-    return OpenBytes(bytes.Value(), path, debtList, names, whatIfs);
+    return OpenBytes(bytes.Value(), path, debtList, names, whatIfs, options);
+}
+
+Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs) {
+    std::optional<std::string> options;
+    return Open(path, debtList, names, whatIfs, options);
 }
 
 Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names) {
@@ -185,23 +282,22 @@ Result ListFile::OpenBytes(std::string_view bytes, const std::string& path, Grid
 
 Result ListFile::OpenBytes(std::string_view bytes, const std::string& path, GridTable& debtList,
                            GridTable& names, PlanWhatIfs& whatIfs) {
-    Archive archive;
-    PlanWhatIfs read;
-    if (const Result checked = CheckListBytes(bytes, archive, read); checked.Failed()) {
+    std::optional<std::string> options;
+    return OpenBytes(bytes, path, debtList, names, whatIfs, options);
+}
+
+Result ListFile::OpenBytes(std::string_view bytes, const std::string& path, GridTable& debtList,
+                           GridTable& names, PlanWhatIfs& whatIfs, std::optional<std::string>& options) {
+    CheckedList read;
+    if (const Result checked = CheckListBytes(bytes, read); checked.Failed()) {
         return CannotOpen(path, checked.Description());
     }
-
-    // Everything was read and checked: the tables on screen change only now, and the same texts
-    // load the same way again.
-    const std::string previousDebts = debtList.Save();
-    if (debtList.Load(*archive.Member(kDebtListMember), TableLimits()).Failed()) {
-        return CannotOpen(path, "its debt list cannot be loaded");
-    }
-    if (names.Load(*archive.Member(kNamesMember), TableLimits()).Failed()) {
-        (void)debtList.Load(previousDebts);
-        return CannotOpen(path, "its list name and income cannot be loaded");
-    }
-    whatIfs = std::move(read);
+    // Everything was read and checked into values of their own: the tables on screen change only
+    // now, by moves that cannot fail, so there is nothing half-loaded to put back.
+    debtList = std::move(read.debts);
+    names = std::move(read.names);
+    whatIfs = std::move(read.whatIfs);
+    options = std::move(read.options);
     return Result::Ok();
 }
 

@@ -30,29 +30,41 @@ public:
     // What a save does with an existing file that cannot be read as a list file.
     enum class Unreadable { Refuse, Replace };
 
-    // Writes both tables into the file at `path`, replacing their members and keeping the saved
-    // options, or storing `options` as the options member when given. The plan's what-ifs are the
-    // plan member, or none when there are none. The file is replaced whole and atomically: a failed
-    // save leaves it. A list that Open would refuse is not written.
+    // Writes the list into the file at `path`, replacing it whole: both tables, `options` as the
+    // options member when the list has saved options, and the plan's what-ifs as the plan member
+    // when there are any. Nothing of the file that was there survives into the new one. The file is
+    // replaced atomically: a failed save leaves it. A list that Open would refuse is not written;
+    // an existing file that is not a list file is replaced only when `unreadable` allows it.
     [[nodiscard]] static Result Save(const std::string& path, const GridTable& debtList,
                                      const GridTable& names, Unreadable unreadable = Unreadable::Refuse,
                                      const std::optional<std::string>& options = std::nullopt,
                                      const PlanWhatIfs& whatIfs = {});
-    // The options member of the list file at `path` as stored; nothing when it has none.
-    static std::optional<std::string> OptionsMember(const std::string& path);
 
-    // Reads and checks the whole file first, every debt row with the entry form's checks and the
-    // plan's what-ifs with theirs; only then are both tables and the what-ifs replaced (none when
-    // the file has no plan member). On a failure nothing changes and the description names the
-    // file (and the row and field of a refused debt or setting).
+    // Reads and checks the whole file first: every debt row with the entry form's checks (at most
+    // the form's 100 debts, each "#" a number the form gives), the saved options and the plan's
+    // what-ifs with theirs; only then are both tables, the what-ifs (none when the file has no plan
+    // member) and the options member (nothing when none) replaced. On a failure nothing changes
+    // and the description names the file (and the row and field of a refused debt or setting).
+    [[nodiscard]] static Result Open(const std::string& path, GridTable& debtList, GridTable& names,
+                                     PlanWhatIfs& whatIfs, std::optional<std::string>& options);
     [[nodiscard]] static Result Open(const std::string& path, GridTable& debtList, GridTable& names,
                                      PlanWhatIfs& whatIfs);
     [[nodiscard]] static Result Open(const std::string& path, GridTable& debtList, GridTable& names);
     // The same for the bytes of a list file; `path` only names it in a failure.
     [[nodiscard]] static Result OpenBytes(std::string_view bytes, const std::string& path,
+                                          GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs,
+                                          std::optional<std::string>& options);
+    [[nodiscard]] static Result OpenBytes(std::string_view bytes, const std::string& path,
                                           GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs);
     [[nodiscard]] static Result OpenBytes(std::string_view bytes, const std::string& path,
                                           GridTable& debtList, GridTable& names);
+
+    // The checks Open makes of each member, one member at a time: `table` (a table of the caller's
+    // own, never one on screen) receives the member when it passes. The description completes
+    // "The file ... cannot be opened: ".
+    [[nodiscard]] static Result ReadDebtListMember(std::string_view json, GridTable& table);
+    [[nodiscard]] static Result ReadNamesMember(std::string_view json, GridTable& table);
+    [[nodiscard]] static Result ReadOptionsMember(std::string_view json, GridTable& table);
 
     // Writes the income and the list name into their cells of the names table.
     static void WriteNames(GridTable& names, const std::string& income, const std::string& listName);

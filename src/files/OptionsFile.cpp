@@ -52,7 +52,7 @@ SavedOptions OptionsFile::FromChoices(PayoffChoice payoff, bool rollover, const 
     return options;
 }
 
-Result OptionsFile::Save(const std::string& listFile, const SavedOptions& options) {
+std::string OptionsFile::Member(const SavedOptions& options) {
     GridTable vsOpt;
     vsOpt.SetRows(1);
     vsOpt.SetCols(kOptionCells);
@@ -60,8 +60,21 @@ Result OptionsFile::Save(const std::string& listFile, const SavedOptions& option
     vsOpt.SetTextMatrix(0, 1, options.acceleration);
     vsOpt.SetTextMatrix(0, 2, options.percent);
     vsOpt.SetTextMatrix(0, 3, options.amount);
+    return vsOpt.Save();
+}
+
+std::optional<SavedOptions> OptionsFile::FromMember(std::string_view json) {
+    GridTable vsOpt;
+    if (ListFile::ReadOptionsMember(json, vsOpt).Failed()) {
+        return std::nullopt;
+    }
+    return SavedOptions{vsOpt.TextMatrix(0, 0), vsOpt.TextMatrix(0, 1), vsOpt.TextMatrix(0, 2),
+                        vsOpt.TextMatrix(0, 3)};
+}
+
+Result OptionsFile::Save(const std::string& listFile, const SavedOptions& options) {
     const std::vector<std::pair<std::string, std::string>> members{
-        {std::string(ListFile::kOptionsMember), vsOpt.Save()}};
+        {std::string(ListFile::kOptionsMember), Member(options)}};
     const Result saved = Archive::AddMembers(listFile, members, ListFile::ArchiveLimits());
     if (saved.Failed()) {
         return Result::Failure("The file " + listFile + " was not saved: " + saved.Description() + ".");
@@ -75,13 +88,7 @@ std::optional<SavedOptions> OptionsFile::Read(const std::string& listFile) {
             .Failed()) {
         return std::nullopt;
     }
-    GridTable vsOpt;
-    if (vsOpt.Load(json, ListFile::TableLimits()).Failed() || vsOpt.Rows() < 1 ||
-        vsOpt.Cols() < kOptionCells) {
-        return std::nullopt;
-    }
-    return SavedOptions{vsOpt.TextMatrix(0, 0), vsOpt.TextMatrix(0, 1), vsOpt.TextMatrix(0, 2),
-                        vsOpt.TextMatrix(0, 3)};
+    return FromMember(json);
 }
 
 OptionChoices OptionsFile::Interpret(const SavedOptions& options) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/PayoffChoice.h"
 #include "platform/Result.h"
@@ -37,6 +38,10 @@ public:
     // none).
     static SavedOptions FromChoices(PayoffChoice payoff, bool rollover, const std::string& percentText,
                                     const std::string& amountText);
+
+    // The options member's content, and the options of such a member (nothing when it is not one).
+    static std::string Member(const SavedOptions& options);
+    static std::optional<SavedOptions> FromMember(std::string_view json);
 
     // Adds the options member to the list file, replacing an earlier one and keeping the list.
     // Written in memory and atomically: nothing is left in the data folder or beside the file.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "ListFile.h"
 #include "engine/DebtListLayout.h"
@@ -36,20 +38,26 @@ void AddRow(GridTable& table, std::string_view kind, const std::string& debt, Ye
     }
 }
 
-// How many debts of the list have `entryNumber` as their "#"; `creditor` is the last one's.
-int CountDebtsNumbered(const GridTable& debtList, const std::string& entryNumber, std::string& creditor) {
-    int count = 0;
+// The creditor of each "#" of the list (the last one's, for a number given twice), made once so that
+// reading and writing the what-ifs stay linear in their rows and the list's debts.
+std::unordered_map<std::string, std::string> CreditorsByNumber(const GridTable& debtList) {
+    std::unordered_map<std::string, std::string> creditors;
+    creditors.reserve(static_cast<std::size_t>(std::max(debtList.Rows() - 1, 0)));
     for (int row = 1; row < debtList.Rows(); ++row) {
-        if (debtList.TextMatrix(row, DebtListColumns::Number) == entryNumber) {
-            creditor = debtList.TextMatrix(row, DebtListColumns::Creditor);
-            ++count;
-        }
+        creditors[debtList.TextMatrix(row, DebtListColumns::Number)] =
+            debtList.TextMatrix(row, DebtListColumns::Creditor);
     }
-    return count;
+    return creditors;
 }
 
+// What reading the rows keeps between them.
+struct ReadState {
+    std::unordered_map<std::string, std::string> creditors;
+    std::unordered_set<std::string> promoted;
+};
+
 // One row's setting added to `whatIfs`, or what is wrong with it.
-Result ReadRow(const GridTable& table, int row, const GridTable& debtList, PlanWhatIfs& whatIfs) {
+Result ReadRow(const GridTable& table, int row, ReadState& state, PlanWhatIfs& whatIfs) {
     const std::string& kind = Cell(table, row, WhatIfColumn::Kind);
     const std::optional<YearMonth> month = ParseIsoMonth(Cell(table, row, WhatIfColumn::Month));
     if (!month || !IsWhatIfMonth(*month)) {
@@ -58,13 +66,11 @@ Result ReadRow(const GridTable& table, int row, const GridTable& debtList, PlanW
     }
     if (kind == kPromoKind) {
         const std::string& entryNumber = Cell(table, row, WhatIfColumn::Debt);
-        std::string creditor;
-        if (CountDebtsNumbered(debtList, entryNumber, creditor) == 0) {
+        if (state.creditors.find(entryNumber) == state.creditors.end()) {
             return Result::Failure("its promotional rate is for debt '" + entryNumber +
                                    "', which is not in the list");
         }
-        if (std::any_of(whatIfs.promos.begin(), whatIfs.promos.end(),
-                        [&](const DebtPromo& promo) { return promo.entryNumber == entryNumber; })) {
+        if (!state.promoted.insert(entryNumber).second) {
             return Result::Failure("debt '" + entryNumber + "' has a second promotional rate");
         }
         const ResultOf<WhatIfField> rate = CheckPromoRate(Cell(table, row, WhatIfColumn::Amount));
@@ -100,11 +106,12 @@ std::string PlanWhatIfsFile::Member(const PlanWhatIfs& whatIfs, const GridTable&
     for (int col = 0; col < kColumns; ++col) {
         table.SetTextMatrix(0, col, kHeaders[static_cast<std::size_t>(col)]);
     }
+    const std::unordered_map<std::string, std::string> creditors = CreditorsByNumber(debtList);
     for (const DebtPromo& promo : whatIfs.promos) {
-        std::string creditor;
-        CountDebtsNumbered(debtList, promo.entryNumber, creditor);
+        const auto creditor = creditors.find(promo.entryNumber);
         AddRow(table, kPromoKind, promo.entryNumber, promo.period.until,
-               FormatNumber(promo.period.rate.Entered(), kRateFormat), creditor);
+               FormatNumber(promo.period.rate.Entered(), kRateFormat),
+               creditor == creditors.end() ? std::string() : creditor->second);
     }
     for (const OneOffPayment& payment : whatIfs.oneOffs) {
         AddRow(table, kOneOffKind, {}, payment.month, FormatNumber(payment.amount, kListMoneyFormat),
@@ -125,8 +132,9 @@ Result PlanWhatIfsFile::Read(std::string_view member, const GridTable& debtList,
         return Result::Failure("its debt-free plan settings are not laid out as such");
     }
     PlanWhatIfs read;
+    ReadState state{CreditorsByNumber(debtList), {}};
     for (int row = 1; row < table.Rows(); ++row) {
-        if (const Result taken = ReadRow(table, row, debtList, read); taken.Failed()) {
+        if (const Result taken = ReadRow(table, row, state, read); taken.Failed()) {
             return Result::Failure("its debt-free plan setting in row " + std::to_string(row) +
                                    " is refused (" + taken.Error() + ")");
         }

@@ -20,7 +20,8 @@ struct ZipDiscard {
     void operator()(zip_t* zip) const { zip_discard(zip); }
 };
 struct ZipFileClose {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    // A member opened for reading only: what was read was counted and checked already.
+    void operator()(zip_file_t* file) const { (void)zip_fclose(file); }
 };
 struct ZipSourceFree {
     void operator()(zip_source_t* source) const { zip_source_free(source); }
@@ -229,7 +230,8 @@ Result Archive::ToBytes(std::string& bytes) const {
     }
     bytes.resize(static_cast<std::size_t>(stat.size));
     const zip_int64_t got = zip_source_read(target.get(), bytes.data(), stat.size);
-    zip_source_close(target.get());
+    // A source in memory, read whole: the bytes were counted above and closing it loses nothing.
+    (void)zip_source_close(target.get());
     if (got < 0 || static_cast<zip_uint64_t>(got) != stat.size) {
         bytes.clear();
         return Result::Failure("the archive could not be built");

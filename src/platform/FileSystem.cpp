@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -64,7 +65,9 @@ public:
 private:
     void Close() {
         if (fd_ >= 0) {
-            ::close(fd_);
+            // Files are only read here, or flushed with fsync before they count as written: a
+            // failing close loses nothing that was reported.
+            (void)::close(fd_);
         }
     }
 
@@ -92,29 +95,66 @@ mode_t DefaultFileMode() {
     return 0666 & ~mask;
 }
 
-// Temporary files of this program start with this prefix and six random characters: short
-// enough for any folder that holds the target, and known to the clean-up of stale ones.
+// Temporary files of this program are named ".paylode-", ten random characters, "-" and a check of
+// those characters and of the file's own inode number: a name no user picks, and one that only the
+// very file it was made for carries, so that the clean-up of stale ones can prove a file is ours.
 constexpr std::string_view kTempPrefix = ".paylode-";
-constexpr std::size_t kTempRandomChars = 6;
+constexpr std::size_t kTempRandomChars = 10;
+constexpr std::size_t kTempCheckChars = 16;
+constexpr std::size_t kTempNameSize = kTempPrefix.size() + kTempRandomChars + 1 + kTempCheckChars;
 // An unlocked, empty temporary file younger than this may belong to a save that has just created
 // it and not locked it yet.
 constexpr int kFreshTempSeconds = 60;
 
-std::string RandomTempName() {
+std::string RandomChars() {
     static constexpr std::string_view kChars =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<std::size_t> pick(0, kChars.size() - 1);
-    std::string name(kTempPrefix);
+    std::string chars;
     for (std::size_t i = 0; i < kTempRandomChars; ++i) {
-        name += kChars[pick(random)];
+        chars += kChars[pick(random)];
     }
+    return chars;
+}
+
+// FNV-1a over the random characters and the inode number, as 16 hex digits.
+std::string TempCheck(std::string_view randomChars, ino_t inode) {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](unsigned char byte) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    };
+    for (const char c : std::string_view("paylode temporary file:")) {
+        mix(static_cast<unsigned char>(c));
+    }
+    for (const char c : randomChars) {
+        mix(static_cast<unsigned char>(c));
+    }
+    auto number = static_cast<std::uint64_t>(inode);
+    for (int i = 0; i < 8; ++i, number >>= 8) {
+        mix(static_cast<unsigned char>(number & 0xFF));
+    }
+    static constexpr std::string_view kHex = "0123456789abcdef";
+    std::string check(kTempCheckChars, '0');
+    for (std::size_t i = 0; i < kTempCheckChars; ++i, hash >>= 4) {
+        check[kTempCheckChars - 1 - i] = kHex[hash & 0xF];
+    }
+    return check;
+}
+
+std::string TempName(std::string_view randomChars, ino_t inode) {
+    std::string name(kTempPrefix);
+    name += randomChars;
+    name += '-';
+    name += TempCheck(randomChars, inode);
     return name;
 }
 
-bool IsTempName(std::string_view name) {
-    return name.size() == kTempPrefix.size() + kTempRandomChars &&
-           name.substr(0, kTempPrefix.size()) == kTempPrefix;
+// Whether `name` is the temporary name made for the file of that inode.
+bool IsOurTempName(std::string_view name, ino_t inode) {
+    return name.size() == kTempNameSize && name.substr(0, kTempPrefix.size()) == kTempPrefix &&
+           name == TempName(name.substr(kTempPrefix.size(), kTempRandomChars), inode);
 }
 
 // Where a write of `path` lands: the final target of any symbolic links (so that the link stays
@@ -180,27 +220,35 @@ std::optional<std::string> RefusalOf(const WriteTarget& target, bool refuseReadO
     return std::nullopt;
 }
 
-// Removes temporary files that a save into `folder` left when its process died. A live save holds
-// a lock on its temporary file for as long as the file has a name.
+// Removes temporary files that a save into `folder` left when its process died: only files that
+// prove to be ours (their name made for their own inode, owned by us, not locked by a live save).
+// Everything else in the folder, whatever its name, is the user's and stays.
 void RemoveStaleTemps(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
-        return;
+        return;  // the save itself fails on this folder and says why
     }
     const int dirFd = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
-        if (!IsTempName(entry->d_name)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != kTempNameSize || name.substr(0, kTempPrefix.size()) != kTempPrefix) {
             continue;
         }
         const Descriptor temp(::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat info {};
         if (temp.Get() < 0 || ::fstat(temp.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid() || !IsOurTempName(name, info.st_ino) ||
             ::flock(temp.Get(), LOCK_EX | LOCK_NB) != 0) {
             continue;
         }
         const bool fresh = info.st_size == 0 && std::time(nullptr) - info.st_mtime < kFreshTempSeconds;
-        if (!fresh) {
-            ::unlinkat(dirFd, entry->d_name, 0);
+        // The name may have been taken by another file since it was checked: remove it only while
+        // it is still the file that was opened and checked.
+        struct stat now {};
+        if (!fresh && ::fstatat(dirFd, entry->d_name, &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            now.st_ino == info.st_ino && now.st_dev == info.st_dev) {
+            // A failure leaves a stale file of ours, which harms nothing and is tried again next save.
+            (void)::unlinkat(dirFd, entry->d_name, 0);
         }
     }
     ::closedir(dir);
@@ -216,7 +264,9 @@ public:
     TempFile& operator=(const TempFile&) = delete;
     ~TempFile() {
         if (!name_.empty()) {
-            ::unlink(Path().c_str());
+            // A failed save's own temporary file; if it cannot go, it stays locked by nobody and
+            // the next save into the folder removes it.
+            (void)::unlink(Path().c_str());
         }
     }
 
@@ -230,8 +280,11 @@ public:
             }
         }
         if (fd_.Get() < 0) {
+            // Without unnamed files: created under a name of its own, locked, then renamed to the
+            // name made for its inode (a save that dies in between leaves a file the clean-up
+            // cannot prove to be ours, which it keeps).
             for (int attempt = 0; attempt < 100 && fd_.Get() < 0; ++attempt) {
-                name_ = RandomTempName();
+                name_ = std::string(kTempPrefix) + RandomChars() + ".new";
                 fd_ = Descriptor(::open(Path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
                 if (fd_.Get() < 0) {
                     name_.clear();
@@ -242,6 +295,12 @@ public:
             }
             if (fd_.Get() < 0) {
                 return EEXIST;
+            }
+            if (::flock(fd_.Get(), LOCK_EX) != 0) {
+                return errno;
+            }
+            if (const int error = RenameToOurName(); error != 0) {
+                return error;
             }
         }
         if (::flock(fd_.Get(), LOCK_EX) != 0 || ::fchmod(fd_.Get(), mode) != 0) {
@@ -279,12 +338,19 @@ public:
     }
 
 private:
-    std::string Path() const { return folder_.back() == '/' ? folder_ + name_ : folder_ + "/" + name_; }
+    std::string Path() const { return FileIn(name_); }
+    std::string FileIn(const std::string& name) const {
+        return folder_.back() == '/' ? folder_ + name : folder_ + "/" + name;
+    }
 
     int LinkUnnamed() {
+        struct stat info {};
+        if (::fstat(fd_.Get(), &info) != 0) {
+            return errno;
+        }
         const std::string self = "/proc/self/fd/" + std::to_string(fd_.Get());
         for (int attempt = 0; attempt < 100; ++attempt) {
-            name_ = RandomTempName();
+            name_ = TempName(RandomChars(), info.st_ino);
             if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, Path().c_str(), AT_SYMLINK_FOLLOW) == 0) {
                 return 0;
             }
@@ -292,6 +358,32 @@ private:
             name_.clear();
             if (error != EEXIST) {
                 return error;
+            }
+        }
+        return EEXIST;
+    }
+
+    int RenameToOurName() {
+        struct stat info {};
+        if (::fstat(fd_.Get(), &info) != 0) {
+            return errno;
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string ours = TempName(RandomChars(), info.st_ino);
+            const std::string from = Path();
+            const std::string to = FileIn(ours);
+            int renamed = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+            if (renamed != 0 && errno == EINVAL) {
+                // The file system cannot refuse a replace by itself; a name made for this inode
+                // is taken by nothing else, so a plain rename replaces nothing.
+                renamed = ::rename(from.c_str(), to.c_str());
+            }
+            if (renamed == 0) {
+                name_ = std::move(ours);
+                return 0;
+            }
+            if (errno != EEXIST) {
+                return errno;
             }
         }
         return EEXIST;
@@ -314,8 +406,12 @@ int ReplaceWith(const WriteTarget& target, Write write) {
         return error;
     }
     if (target.exists && (target.info.st_uid != ::geteuid() || target.info.st_gid != ::getegid())) {
+        // Only root or a member of the group may give the file away; otherwise the new file is
+        // the saver's own, as any new file is, and the save goes on.
         (void)::fchown(temp.Fd(), target.info.st_uid, target.info.st_gid);
-        ::fchmod(temp.Fd(), mode);  // a change of owner clears the set-id bits
+        // A change of owner clears the set-id bits; the mode was set once already at creation, so
+        // a failure here leaves the file without them, never with more rights.
+        (void)::fchmod(temp.Fd(), mode);
     }
     if (const int error = write(temp.Fd()); error != 0) {
         return error;
@@ -332,7 +428,7 @@ int OpenPlainFile(const std::string& path, int& error) {
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+        (void)::close(fd);  // opened for reading only: nothing to lose
         error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         return -1;
     }
@@ -347,6 +443,33 @@ bool FileSystem::FileExists(const std::string& path) {
     }
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::string> FileSystem::NotAFile(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(info.st_mode)) {
+        return "a pipe";
+    }
+    if (S_ISSOCK(info.st_mode)) {
+        return "a socket";
+    }
+    return "a device";
+}
+
+std::optional<FileStamp> FileSystem::Stamp(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return FileStamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                     static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
+                     static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
 }
 
 bool FileSystem::FolderExists(const std::string& path) {
@@ -450,7 +573,8 @@ FileOutcome FileSystem::MoveFile(const std::string& source, const std::string& t
     }
     if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
         const int placeError = errno;
-        ::unlink(staging.c_str());
+        // The copy beside the target is ours; if it cannot go, the source is still whole.
+        (void)::unlink(staging.c_str());
         return TargetFailure(placeError);
     }
     if (::unlink(source.c_str()) != 0) {
@@ -467,8 +591,9 @@ bool FileSystem::FolderWritable(const std::string& folder) {
     if (fd < 0) {
         return false;
     }
-    ::close(fd);
-    ::unlink(name.get());
+    // An empty test file of our own; one that cannot be removed harms nothing.
+    (void)::close(fd);
+    (void)::unlink(name.get());
     return true;
 }
 
@@ -513,6 +638,10 @@ Result FileSystem::WriteFileAtomically(const std::string& path, const std::strin
     const int error = ReplaceWith(
         target, [&bytes](int out) { return WriteAll(out, bytes.data(), bytes.size()) ? 0 : errno; });
     return error == 0 ? Result::Ok() : Result::Failure(std::strerror(error));
+}
+
+std::string FileSystem::TemporaryName(std::uint64_t inode) {
+    return TempName(RandomChars(), static_cast<ino_t>(inode));
 }
 
 std::string FileSystem::FolderOf(const std::string& path) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,29 @@ struct FileFailure {
 // The outcome of one file operation.
 using FileOutcome = ResultOf<void, FileFailure>;
 
+// What tells one version of a file from another: a file replaced whole (a new inode), written
+// to (size or time) or touched has another stamp.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
 // The file-system services of the program. Paths are plain text; nothing here throws.
 class FileSystem {
 public:
     // True when a file (not a folder) stands at the path. Any failure of the look-up reads as no.
     static bool FileExists(const std::string& path);
     static bool FolderExists(const std::string& path);
+    // What stands at the path when it is something other than a file: "a folder", "a pipe", "a
+    // socket" or "a device"; nothing for a file or when nothing is there.
+    static std::optional<std::string> NotAFile(const std::string& path);
+    // The stamp of the file at the path now; nothing when it cannot be looked up.
+    static std::optional<FileStamp> Stamp(const std::string& path);
     // The names (without folder) of the plain files of a folder, in the folder's own listing
     // order; empty when the folder cannot be read.
     static std::vector<std::string> FolderFileNames(const std::string& folder);
@@ -50,9 +69,15 @@ public:
     // file byte for byte. A symbolic link is written through to its final target and stays a
     // link; the new file keeps the old one's permissions. A target that is read-only, a folder, a
     // pipe, a device or a socket is refused and left alone. A save that dies half way leaves no
-    // file behind but, rarely, a locked temporary one that the next save into the folder removes.
+    // file behind but, rarely, a temporary one that the next save into the folder removes; that
+    // clean-up removes only files that prove to be such temporary files of ours.
     // A failure's description completes "The file ... was not saved: ".
     [[nodiscard]] static Result WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+    // A name that a save gives its temporary file of that inode number (".paylode-", ten random
+    // characters, "-" and a check of both): the clean-up of a later save removes a file only when
+    // its name is the one made for its own inode, so no file of the user's is ever taken for one.
+    static std::string TemporaryName(std::uint64_t inode);
 
     // The folder part of a path, with its trailing separator ("" when there is none).
     static std::string FolderOf(const std::string& path);

@@ -278,6 +278,16 @@ long long InRange(long long value, long long low, long long high, const std::str
     return value;
 }
 
+// An index into the rows or columns of the table being read: one that the table does not have (an
+// empty table has none) would write past its end.
+std::size_t IndexIn(long long index, std::size_t count, const char* what, const char* kind) {
+    if (index < 0 || static_cast<unsigned long long>(index) >= count) {
+        throw Damage{std::string(what) + " names " + kind + " " + std::to_string(index) +
+                     ", which the table " + (count == 0 ? "does not have: it has none" : "does not have")};
+    }
+    return static_cast<std::size_t>(index);
+}
+
 std::string At(const char* what, std::size_t index) {
     return std::string(what) + " " + std::to_string(index);
 }
@@ -451,6 +461,7 @@ ResultOf<GridTableData> ReadGridTableJson(std::string_view json, const GridLoadL
             static_cast<std::size_t>(IntegerIn(Member(root, "rows"), 0, limits.maxRows, "rows"));
         const auto cols =
             static_cast<std::size_t>(IntegerIn(Member(root, "cols"), 0, limits.maxCols, "cols"));
+        // The cursor and the selection of an empty table stay at 0, as the table keeps them.
         const long long lastRow = std::max<long long>(static_cast<long long>(rows) - 1, 0);
         const long long lastCol = std::max<long long>(static_cast<long long>(cols) - 1, 0);
         data.fixedRows = static_cast<int>(IntegerIn(Member(root, "fixedRows"), 0, rows, "fixedRows"));
@@ -504,20 +515,26 @@ ResultOf<GridTableData> ReadGridTableJson(std::string_view json, const GridLoadL
             row.height = static_cast<int>(InRange(reader.heights[r], 0, kMaxTwips, At("height of row", r)));
         }
         for (long long index : reader.mergeRows) {
-            data.rows[InRange(index, 0, lastRow, "a merged row")].merge = true;
+            data.rows[IndexIn(index, rows, "a merged row", "row")].merge = true;
         }
         const std::vector<long long>& marks = reader.totalRows;
         for (std::size_t i = 0; i < marks.size(); i += TableReader::kTotalRowWidth) {
-            GridRowData& row = data.rows[InRange(marks[i], 0, lastRow, "a total row")];
+            GridRowData& row = data.rows[IndexIn(marks[i], rows, "a total row", "row")];
+            // -1 marks a grand total; any other group column must be one of the table's.
             row.totalGroupCol =
-                static_cast<int>(InRange(marks[i + 1], -1, lastCol, "a total row's group column"));
+                marks[i + 1] == -1
+                    ? -1
+                    : static_cast<int>(IndexIn(marks[i + 1], cols, "a total row's group", "column"));
         }
         const std::vector<long long>& styles = reader.styles;
         for (std::size_t i = 0; i < styles.size(); i += TableReader::kStyleWidth) {
             const long long* entry = &styles[i];
-            GridRowData& row = data.rows[InRange(entry[0], 0, lastRow, "a styled row")];
-            const long long first = InRange(entry[1], 0, lastCol, "a styled column");
-            const long long last = InRange(entry[2], first, lastCol, "a styled column");
+            GridRowData& row = data.rows[IndexIn(entry[0], rows, "a cell style", "row")];
+            const std::size_t first = IndexIn(entry[1], cols, "a cell style", "column");
+            const std::size_t last = IndexIn(entry[2], cols, "a cell style", "column");
+            if (last < first) {
+                throw Damage{"a cell style ends before it starts"};
+            }
             CellStyle style;
             style.fontSizeTenths = static_cast<int>(InRange(entry[3], 0, kMaxFontTenths, "a font size"));
             style.bold = InRange(entry[4], 0, 1, "a bold mark") == 1;
@@ -527,7 +544,8 @@ ResultOf<GridTableData> ReadGridTableJson(std::string_view json, const GridLoadL
             if (row.styles.empty()) {
                 row.styles.resize(cols);
             }
-            std::fill(row.styles.begin() + first, row.styles.begin() + last + 1, style);
+            std::fill(row.styles.begin() + static_cast<std::ptrdiff_t>(first),
+                      row.styles.begin() + static_cast<std::ptrdiff_t>(last) + 1, style);
         }
 
         return data;

@@ -93,6 +93,13 @@ void ListFileCommands::OpenListFile(const QString& path) {
         dialogs.Message(&window_, QStringLiteral("File already open "), MessageIcon::Critical);
         return;
     }
+    if (const std::optional<std::string> kind = FileSystem::NotAFile(NativePath(path))) {
+        dialogs.Message(&window_,
+                        QStringLiteral("The file ") + path + QStringLiteral(" is not a list file: it is ") +
+                            FromText(*kind) + QStringLiteral("."),
+                        MessageIcon::Critical);
+        return;
+    }
     if (!CheckFileExists(NativePath(path))) {
         dialogs.Message(&window_,
                         QStringLiteral("Filename : ") + path +
@@ -101,12 +108,18 @@ void ListFileCommands::OpenListFile(const QString& path) {
         return;
     }
     // The whole file is read and checked before anything of the window changes.
+    // Stamped before reading: a change while it is read counts as a change by another program.
+    const std::optional<FileStamp> stamp = FileSystem::Stamp(NativePath(path));
     PlanWhatIfs whatIfs;
-    const Result opened = ListFile::Open(NativePath(path), window_.vsDebtList(), window_.vsName(), whatIfs);
+    std::optional<std::string> options;
+    const Result opened =
+        ListFile::Open(NativePath(path), window_.vsDebtList(), window_.vsName(), whatIfs, options);
     if (opened.Failed()) {
         dialogs.Message(&window_, FromText(opened.Description()), MessageIcon::Critical);
         return;
     }
+    listOptions_ = std::move(options);
+    currentStamp_ = stamp;
     window_.text1()->setText(FromText(ListFile::Income(window_.vsName())));
     window_.Text5()->setText(FromText(ListFile::ListName(window_.vsName())));
     window_.SetWhatIfs(std::move(whatIfs));
@@ -124,6 +137,7 @@ bool ListFileCommands::SaveList() {
     if (!WriteList(currentListFile_, SaveTarget::CurrentFile)) {
         return false;
     }
+    RememberStamp();
     window_.Services().dialogs.Message(
         &window_, QStringLiteral(" File ") + currentListFile_ + QStringLiteral(" saved "),
         MessageIcon::Information);
@@ -161,18 +175,42 @@ bool ListFileCommands::SaveListAs() {
     dialogs.Message(&window_, QStringLiteral(" File ") + path + QStringLiteral(" saved "),
                     MessageIcon::Information);
     currentListFile_ = path;
+    RememberStamp();
     window_.SetDataChanged(false);
     return true;
 }
 
+bool ListFileCommands::MayOverwrite(const QString& path) {
+    if (path != currentListFile_ || !currentStamp_) {
+        return true;
+    }
+    const std::optional<FileStamp> now = FileSystem::Stamp(NativePath(path));
+    // A file that is gone holds nothing to lose; the save writes it again.
+    if (!now || *now == *currentStamp_) {
+        return true;
+    }
+    return window_.Services().dialogs.Message(
+               &window_,
+               PathText(FileSystem::FileTitle(NativePath(path))) +
+                   QStringLiteral(" was changed by another program since you opened it. Overwrite it?"),
+               MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+void ListFileCommands::RememberStamp() {
+    currentStamp_ = FileSystem::Stamp(NativePath(currentListFile_));
+}
+
 bool ListFileCommands::WriteList(const QString& path, SaveTarget target) {
+    if (!MayOverwrite(path)) {
+        return false;
+    }
     ListFile::WriteNames(window_.vsName(), window_.text1()->text().toStdString(),
                          window_.Text5()->text().toStdString());
     // The user agreed to replace a chosen file; the current file is never replaced by surprise.
     const Result saved = ListFile::Save(
         NativePath(path), window_.vsDebtList(), window_.vsName(),
         target == SaveTarget::ChosenFile ? ListFile::Unreadable::Replace : ListFile::Unreadable::Refuse,
-        std::nullopt, window_.WhatIfs());
+        listOptions_, window_.WhatIfs());
     if (saved.Failed()) {
         ShowSaveFailure(FromText(saved.Description()));
         return false;
@@ -245,10 +283,15 @@ void ListFileCommands::NewList() {
     window_.StartNewList();
     // The next Save asks for a file name instead of writing the new list over the last one.
     currentListFile_.clear();
+    listOptions_.reset();
+    currentStamp_.reset();
 }
 
 bool ListFileCommands::SaveOptions(const SavedOptions& options) {
     if (currentListFile_.isEmpty() && (!SaveListAs() || currentListFile_.isEmpty())) {
+        return false;
+    }
+    if (!MayOverwrite(currentListFile_)) {
         return false;
     }
     const Result saved = OptionsFile::Save(NativePath(currentListFile_), options);
@@ -256,14 +299,16 @@ bool ListFileCommands::SaveOptions(const SavedOptions& options) {
         ShowSaveFailure(FromText(saved.Description()));
         return false;
     }
+    listOptions_ = OptionsFile::Member(options);
+    RememberStamp();
     return true;
 }
 
 std::optional<SavedOptions> ListFileCommands::ReadOptions() const {
-    if (currentListFile_.isEmpty()) {
+    if (currentListFile_.isEmpty() || !listOptions_) {
         return std::nullopt;
     }
-    return OptionsFile::Read(NativePath(currentListFile_));
+    return OptionsFile::FromMember(*listOptions_);
 }
 
 }  // namespace paylode

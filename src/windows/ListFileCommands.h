@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "files/DataFolder.h"
 #include "files/OptionsFile.h"
+#include "platform/FileSystem.h"
 
 namespace paylode {
 
@@ -47,7 +49,7 @@ public:
     // "Save Options" of the results window: asks for a list file first when none is current (a
     // cancel saves nothing). Returns whether the options were stored.
     bool SaveOptions(const SavedOptions& options);
-    // The options saved in the current list file; nothing when there is none or no usable member.
+    // The options the list has (read with it, or stored by "Save Options"); nothing when none.
     std::optional<SavedOptions> ReadOptions() const;
 
     const QString& CurrentListFile() const { return currentListFile_; }
@@ -61,6 +63,11 @@ private:
     bool MayReplaceList();
     enum class SaveTarget { CurrentFile, ChosenFile };
     bool WriteList(const QString& path, SaveTarget target);
+    // Before the current file is written over: whether it is as it was when it was opened or last
+    // saved, or the user agrees to replace what another program wrote there.
+    bool MayOverwrite(const QString& path);
+    // The current file is as this window last read or wrote it.
+    void RememberStamp();
     // Asks whether to save when the list has changed: whether the command may go on (Yes and
     // saved, or No). Cancel and a failed save stop it.
     bool OfferToSave();
@@ -69,6 +76,9 @@ private:
 
     frmDebReduction& window_;
     QString currentListFile_;
+    // The list's saved options as its file holds them, and how the file was when read or written.
+    std::optional<std::string> listOptions_;
+    std::optional<FileStamp> currentStamp_;
     QString listFolder_;
     QString dataFolder_;
     bool exiting_ = false;

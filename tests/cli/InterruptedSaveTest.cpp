@@ -18,6 +18,7 @@
 
 #include "../files/DebtLists.h"
 #include "../platform/TempFolder.h"
+#include "engine/PayoffLimits.h"
 #include "files/ListFile.h"
 #include "platform/GridTable.h"
 
@@ -83,9 +84,16 @@ protected:
         std::filesystem::create_directories(folder_ / "lists");
         GridTable debts;
         std::vector<test::Debt> many;
-        for (int i = 0; i < 5000; ++i) {
-            many.push_back(
-                {"Creditor number " + std::to_string(i) + " of a long list", "1000", "25", "14.1"});
+        // As many debts as a list holds, with long names that do not compress away: a save takes
+        // long enough to be killed half way.
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> letter('a', 'z');
+        for (int i = 0; i < MaxDebts; ++i) {
+            std::string creditor = "Creditor number " + std::to_string(i) + " ";
+            while (creditor.size() < 4000) {
+                creditor += static_cast<char>(letter(random));
+            }
+            many.push_back({creditor, "1000", "25", "14.1"});
         }
         test::MakeDebtList(debts, many);
         GridTable names;
@@ -149,7 +157,7 @@ TEST_F(InterruptedSaveTest, TheFileAndItsFolderAreFlushedBeforeTheSaveEnds) {
     ASSERT_TRUE(std::regex_search(
         trace, file,
         std::regex(
-            R"(openat\(AT_FDCWD, "[^"]*/lists/(\.paylode-\w{6})?", [^)]*(O_TMPFILE|O_EXCL)[^)]*\) = (\d+))")))
+            R"(openat\(AT_FDCWD, "[^"]*/lists/(\.paylode-[\w.-]+)?", [^)]*(O_TMPFILE|O_EXCL)[^)]*\) = (\d+))")))
         << trace;
     const std::size_t renamed = trace.find("target.pyl\") = 0");
     ASSERT_NE(renamed, std::string::npos) << trace;

@@ -77,9 +77,11 @@ protected:
         ASSERT_TRUE(OptionsFile::Save(list_, kOptions).IsOk());
         GridTable debts;
         GridTable names;
-        ASSERT_TRUE(ListFile::Open(list_, debts, names).IsOk());
-        ASSERT_TRUE(ListFile::Save(list_, debts, names, ListFile::Unreadable::Refuse, std::nullopt, WhatIfs())
-                        .IsOk());
+        PlanWhatIfs none;
+        std::optional<std::string> options;
+        ASSERT_TRUE(ListFile::Open(list_, debts, names, none, options).IsOk());
+        ASSERT_TRUE(
+            ListFile::Save(list_, debts, names, ListFile::Unreadable::Refuse, options, WhatIfs()).IsOk());
     }
 
     // The MasterCard (#2) at 0 % until October 2026, 2,000 paid in August 2026, debt-free by 2028.

@@ -10,6 +10,8 @@
 #include "../platform/FileSizeLimit.h"
 #include "../platform/TempFolder.h"
 #include "DebtLists.h"
+#include "engine/DebtListLayout.h"
+#include "engine/PayoffLimits.h"
 #include "files/OptionsFile.h"
 #include "platform/Archive.h"
 #include "platform/FileSystem.h"
@@ -66,19 +68,52 @@ TEST_F(ListFileTest, EmptyNameAndIncomeComeBackEmpty) {
     EXPECT_EQ(ListFile::ListName(names), "");
 }
 
-TEST_F(ListFileTest, SavingAgainKeepsTheSavedOptions) {
+// The options the list has are saved with it; a save replaces the file whole, so options saved
+// into the file go only when the list no longer has them.
+TEST_F(ListFileTest, SavingAgainWritesTheOptionsTheListHas) {
     ASSERT_TRUE(ListFile::Save(Path("l.pyl"), debts_, names_).IsOk());
     const SavedOptions options{"3", "1", "5", "120"};
     ASSERT_TRUE(OptionsFile::Save(Path("l.pyl"), options).IsOk());
-
-    ListFile::WriteNames(names_, "4000", "Renamed");
-    ASSERT_TRUE(ListFile::Save(Path("l.pyl"), debts_, names_).IsOk());
-
-    EXPECT_EQ(OptionsFile::Read(Path("l.pyl")), options);
     GridTable debts;
     GridTable names;
+    PlanWhatIfs whatIfs;
+    std::optional<std::string> listOptions;
+    ASSERT_TRUE(ListFile::Open(Path("l.pyl"), debts, names, whatIfs, listOptions).IsOk());
+    ASSERT_EQ(listOptions, OptionsFile::Member(options));
+
+    ListFile::WriteNames(names, "4000", "Renamed");
+    ASSERT_TRUE(
+        ListFile::Save(Path("l.pyl"), debts, names, ListFile::Unreadable::Refuse, listOptions).IsOk());
+
+    EXPECT_EQ(OptionsFile::Read(Path("l.pyl")), options);
     ASSERT_TRUE(ListFile::Open(Path("l.pyl"), debts, names).IsOk());
     EXPECT_EQ(ListFile::ListName(names), "Renamed");
+}
+
+// Nothing of the file a save replaces survives into the new one: not its options, not its plan,
+// not a member of some other program.
+TEST_F(ListFileTest, SaveReplacesTheFileWithTheListsOwnMembersOnly) {
+    PlanWhatIfs theirs;
+    theirs.target = YearMonth{2030, 1};
+    ASSERT_TRUE(ListFile::Save(Path("other.pyl"), debts_, names_, ListFile::Unreadable::Refuse,
+                               OptionsFile::Member(SavedOptions{"3", "1", "5", "120"}), theirs)
+                    .IsOk());
+    ASSERT_TRUE(
+        Archive::AddMembers(Path("other.pyl"), {{"notes.txt", "theirs"}}, ListFile::ArchiveLimits()).IsOk());
+
+    ASSERT_TRUE(ListFile::Save(Path("other.pyl"), debts_, names_).IsOk());
+
+    Archive archive;
+    ASSERT_TRUE(Archive::ReadFile(Path("other.pyl"), ListFile::ArchiveLimits(), archive).IsOk());
+    EXPECT_EQ(archive.MemberNames(), (std::vector<std::string>{"debtlist.tmp", "name012.tmp"}));
+}
+
+// A save never takes a file of the user's beside the list for a temporary file of its own.
+TEST_F(ListFileTest, AUsersBackupBesideTheListSurvivesASave) {
+    WriteText(Path(".paylode-backup"), "the user's own backup");
+    ASSERT_TRUE(ListFile::Save(Path("smith.pyl"), debts_, names_).IsOk());
+    ASSERT_TRUE(ListFile::Save(Path("smith.pyl"), debts_, names_).IsOk());
+    EXPECT_EQ(ReadText(Path(".paylode-backup")), "the user's own backup");
 }
 
 // Temporary members never pass through files of their own names beside the user's list.
@@ -125,15 +160,20 @@ TEST_F(ListFileTest, FailedSaveLeavesTheOldFileByteForByte) {
     EXPECT_EQ(ReadText(Path("l.pyl")), old);
 }
 
-TEST_F(ListFileTest, AListOfMoreThanAHundredDebtsOpens) {
-    for (int i = 0; i < 150; ++i) {
+// A list holds as many debts as the entry form takes, and no more.
+TEST_F(ListFileTest, AListOfAHundredDebtsOpensAndOneMoreIsRefused) {
+    while (debts_.Rows() - 1 < MaxDebts) {
         debts_.AddItem(std::to_string(debts_.Rows()) + "\tDebt\t$100.00\t5.0000\t$10.00\t$0.00\tDaily");
     }
-    ASSERT_TRUE(ListFile::Save(Path("long.pyl"), debts_, names_).IsOk());
+    ASSERT_TRUE(ListFile::Save(Path("full.pyl"), debts_, names_).IsOk());
     GridTable debts;
     GridTable names;
-    ASSERT_TRUE(ListFile::Open(Path("long.pyl"), debts, names).IsOk());
-    EXPECT_EQ(debts.Rows(), 154);
+    ASSERT_TRUE(ListFile::Open(Path("full.pyl"), debts, names).IsOk());
+    EXPECT_EQ(debts.Rows(), MaxDebts + 1);
+
+    debts_.AddItem(std::to_string(debts_.Rows()) + "\tDebt\t$100.00\t5.0000\t$10.00\t$0.00\tDaily");
+    EXPECT_TRUE(ListFile::Save(Path("over.pyl"), debts_, names_).Failed());
+    EXPECT_FALSE(FileSystem::FileExists(Path("over.pyl")));
 }
 
 // What the writer puts into a cell, the reader takes back, however long: a creditor of more than
@@ -360,6 +400,135 @@ INSTANTIATE_TEST_SUITE_P(
                         none.SetRows(0);
                         AddMembers(p, {{"debtlist.tmp", d.Save()}, {"name012.tmp", none.Save()}});
                     }}),
+    test::CaseName());
+
+// Members that are well-formed saved tables with entries beyond their table, and debt lists the
+// entry form would never make: each is refused with the file's name, before anything changes.
+// The first two are tables of no columns and of no rows whose entries once wrote past the end of
+// their empty lists.
+const std::string kStyleOfNoColumns =
+    R"({"format":"paylode-grid","version":1,"rows":1,"cols":0,"fixedRows":0,"fixedCols":0,"row":0,"col":0,)"
+    R"("rowSel":0,"colSel":0,"wordWrap":false,"mergeCells":0,"columns":[],"cells":[[]],"heights":[285],)"
+    R"("mergeRows":[],"totalRows":[],"styles":[[0,0,0,0,1,0,0,0]]})";
+const std::string kMergeRowOfNoRows =
+    R"({"format":"paylode-grid","version":1,"rows":0,"cols":0,"fixedRows":0,"fixedCols":0,"row":0,"col":0,)"
+    R"("rowSel":0,"colSel":0,"wordWrap":false,"mergeCells":0,"columns":[],"cells":[],"heights":[],)"
+    R"("mergeRows":[0],"totalRows":[],"styles":[]})";
+
+struct RefusedMemberCase {
+    friend void PrintTo(const RefusedMemberCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    std::string member;  // the member replaced
+    // The member's content, made from the list's debts and names.
+    std::string (*content)(GridTable& debts, const GridTable& names);
+    std::string reason;  // what the refusal says after "cannot be opened: "
+};
+
+class RefusedMemberTest : public ListFileTest, public testing::WithParamInterface<RefusedMemberCase> {};
+
+TEST_P(RefusedMemberTest, IsRefusedNamingTheFileAndNothingChanges) {
+    GridTable fileDebts;
+    ASSERT_TRUE(fileDebts.Load(debts_.Save()).IsOk());
+    Archive archive;
+    archive.SetMember("debtlist.tmp", debts_.Save());
+    archive.SetMember("name012.tmp", names_.Save());
+    archive.SetMember(GetParam().member, GetParam().content(fileDebts, names_));
+    std::string bytes;
+    ASSERT_TRUE(archive.ToBytes(bytes).IsOk());
+    GridTable debts;
+    test::MakeDebtList(debts, {{"Previous", "50", "5", "12"}});
+    GridTable names;
+    test::MakeNames(names, "10", "Previous list");
+    PlanWhatIfs whatIfs;
+    whatIfs.target = YearMonth{2029, 3};
+    std::optional<std::string> options = "previous options";
+    const std::string debtsBefore = debts.Save();
+    const std::string namesBefore = names.Save();
+
+    const Result opened = ListFile::OpenBytes(bytes, "/lists/smith.pyl", debts, names, whatIfs, options);
+
+    ASSERT_TRUE(opened.Failed());
+    EXPECT_EQ(
+        opened.Description().rfind("The file /lists/smith.pyl cannot be opened: " + GetParam().reason, 0), 0u)
+        << opened.Description();
+    EXPECT_EQ(debts.Save(), debtsBefore);
+    EXPECT_EQ(names.Save(), namesBefore);
+    EXPECT_EQ(whatIfs.target, (YearMonth{2029, 3}));
+    EXPECT_EQ(options, "previous options");
+}
+
+std::string AddDebts(GridTable& debts, int count) {
+    for (int i = 0; i < count; ++i) {
+        debts.AddItem(std::to_string(debts.Rows()) + "\tDebt\t$100.00\t5.0000\t$10.00\t$0.00\tDaily");
+    }
+    return debts.Save();
+}
+
+std::string NumberedAs(GridTable& debts, const char* number) {
+    debts.SetTextMatrix(2, DebtListColumns::Number, number);
+    return debts.Save();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedMemberTest,
+    testing::Values(RefusedMemberCase{"DebtListStyleOfNoColumns", "debtlist.tmp",
+                                      [](GridTable&, const GridTable&) { return kStyleOfNoColumns; },
+                                      "its debt list is damaged"},
+                    RefusedMemberCase{"DebtListMergeRowOfNoRows", "debtlist.tmp",
+                                      [](GridTable&, const GridTable&) { return kMergeRowOfNoRows; },
+                                      "its debt list is damaged"},
+                    RefusedMemberCase{"NamesStyleOfNoColumns", "name012.tmp",
+                                      [](GridTable&, const GridTable&) { return kStyleOfNoColumns; },
+                                      "its list name and income is damaged"},
+                    RefusedMemberCase{"NamesMergeRowOfNoRows", "name012.tmp",
+                                      [](GridTable&, const GridTable&) { return kMergeRowOfNoRows; },
+                                      "its list name and income is damaged"},
+                    RefusedMemberCase{"OptionsStyleOfNoColumns", "debtopt.tmp",
+                                      [](GridTable&, const GridTable&) { return kStyleOfNoColumns; },
+                                      "its saved options are damaged"},
+                    RefusedMemberCase{"OptionsMergeRowOfNoRows", "debtopt.tmp",
+                                      [](GridTable&, const GridTable&) { return kMergeRowOfNoRows; },
+                                      "its saved options are damaged"},
+                    RefusedMemberCase{"OptionsNotATable", "debtopt.tmp",
+                                      [](GridTable&, const GridTable&) { return std::string("{"); },
+                                      "its saved options are damaged"},
+                    RefusedMemberCase{"OptionsTooNarrow", "debtopt.tmp",
+                                      [](GridTable&, const GridTable&) {
+                                          GridTable narrow;
+                                          narrow.SetRows(1);
+                                          narrow.SetCols(2);
+                                          return narrow.Save();
+                                      },
+                                      "its saved options are not laid out as such"},
+                    RefusedMemberCase{"WhatIfsStyleOfNoColumns", "debtplan.tmp",
+                                      [](GridTable&, const GridTable&) { return kStyleOfNoColumns; },
+                                      "its debt-free plan settings are damaged"},
+                    RefusedMemberCase{"WhatIfsMergeRowOfNoRows", "debtplan.tmp",
+                                      [](GridTable&, const GridTable&) { return kMergeRowOfNoRows; },
+                                      "its debt-free plan settings are damaged"},
+                    RefusedMemberCase{"MoreDebtsThanTheFormTakes", "debtlist.tmp",
+                                      [](GridTable& d, const GridTable&) {
+                                          return AddDebts(d, MaxDebts + 1 - (d.Rows() - 1));
+                                      },
+                                      "its debt list holds 101 debts; a list holds at most 100"},
+                    RefusedMemberCase{"NumberThatIsNoNumber", "debtlist.tmp",
+                                      [](GridTable& d, const GridTable&) { return NumberedAs(d, "two"); },
+                                      "the # of its debt in row 2 is not a whole number"},
+                    RefusedMemberCase{"NumberZero", "debtlist.tmp",
+                                      [](GridTable& d, const GridTable&) { return NumberedAs(d, "0"); },
+                                      "the # of its debt in row 2 is not a whole number"},
+                    RefusedMemberCase{"NumberWithALeadingZero", "debtlist.tmp",
+                                      [](GridTable& d, const GridTable&) { return NumberedAs(d, "02"); },
+                                      "the # of its debt in row 2 is not a whole number"},
+                    RefusedMemberCase{"NegativeNumber", "debtlist.tmp",
+                                      [](GridTable& d, const GridTable&) { return NumberedAs(d, "-2"); },
+                                      "the # of its debt in row 2 is not a whole number"},
+                    RefusedMemberCase{"NumberBeyondTheCalculations", "debtlist.tmp",
+                                      [](GridTable& d, const GridTable&) { return NumberedAs(d, "32768"); },
+                                      "the # of its debt in row 2 is not a whole number"},
+                    RefusedMemberCase{"NumberGivenTwice", "debtlist.tmp",
+                                      [](GridTable& d, const GridTable&) { return NumberedAs(d, "1"); },
+                                      "its debts in row 2 and an earlier row are both #1"}),
     test::CaseName());
 
 }  // namespace

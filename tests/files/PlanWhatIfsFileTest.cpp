@@ -72,8 +72,9 @@ TEST_F(PlanWhatIfsFileTest, OlderReadersSeeTheirMembersByteForByte) {
     ASSERT_TRUE(OptionsFile::Save(Path("before.pyl"), SavedOptions{"3", "1", "5", "120"}).IsOk());
     ASSERT_TRUE(ListFile::Save(Path("after.pyl"), debts_, names_).IsOk());
     ASSERT_TRUE(OptionsFile::Save(Path("after.pyl"), SavedOptions{"3", "1", "5", "120"}).IsOk());
-    ASSERT_TRUE(ListFile::Save(Path("after.pyl"), debts_, names_, ListFile::Unreadable::Refuse, std::nullopt,
-                               SomeWhatIfs())
+    // The list keeps its options as it saves its what-ifs.
+    ASSERT_TRUE(ListFile::Save(Path("after.pyl"), debts_, names_, ListFile::Unreadable::Refuse,
+                               OptionsFile::Member(SavedOptions{"3", "1", "5", "120"}), SomeWhatIfs())
                     .IsOk());
 
     const Archive before = Members(Path("before.pyl"));

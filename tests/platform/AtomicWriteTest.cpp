@@ -209,24 +209,55 @@ TEST(AtomicWriteTest, TheLongestLegalNamesSave) {
     EXPECT_EQ(Entries(folder.Path()).size(), 3u);
 }
 
+// A file named as a save names its temporary file for that very file.
+std::string MakeTempFile(const std::string& folder, const std::string& content) {
+    const std::string made = folder + "/made";
+    WriteText(made, content);
+    struct stat info {};
+    EXPECT_EQ(::stat(made.c_str(), &info), 0);
+    const std::string name = FileSystem::TemporaryName(info.st_ino);
+    EXPECT_EQ(::rename(made.c_str(), (folder + "/" + name).c_str()), 0);
+    return name;
+}
+
 // A save that died left its temporary file; the next save into the folder removes it, but never a
-// temporary file that a running save holds, one that was only just made, or a file of the user's.
+// temporary file that a running save holds, one that was only just made, or a file of the user's,
+// whatever its name: only a file whose name was made for it is taken for a temporary file.
 TEST(AtomicWriteTest, TheNextSaveRemovesStaleTemporaryFilesOnly) {
     TempFolder folder;
-    WriteText(folder / ".paylode-Dead01", "half a list");
-    WriteText(folder / ".paylode-Live01", "a list being written");
-    WriteText(folder / ".paylode-Fresh1", "");
+    const std::string dead = MakeTempFile(folder.Path(), "half a list");
+    const std::string live = MakeTempFile(folder.Path(), "a list being written");
+    const std::string fresh = MakeTempFile(folder.Path(), "");
+    WriteText(folder / ".paylode-Dead01", "the user's, named as temporary files once were");
     WriteText(folder / ".paylode-notes.txt", "the user's");
     WriteText(folder / ".list.pyl.Ab3xYz", "not this program's name");
-    const int live = ::open((folder / ".paylode-Live01").c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+    // The user's copy of a temporary file: its name was made for another file.
+    WriteText(folder / "copy", "the user's copy");
+    const std::string copied = FileSystem::TemporaryName(1);
+    ASSERT_EQ(::rename((folder / "copy").c_str(), (folder / copied).c_str()), 0);
+    const int lock = ::open((folder / live).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
 
     ASSERT_TRUE(FileSystem::WriteFileAtomically(folder / "list.pyl", "new list").IsOk());
-    ::close(live);
+    ::close(lock);
 
-    EXPECT_EQ(Entries(folder.Path()),
-              (std::vector<std::string>{".list.pyl.Ab3xYz", ".paylode-Fresh1", ".paylode-Live01",
-                                        ".paylode-notes.txt", "list.pyl"}));
+    std::vector<std::string> expected{
+        ".list.pyl.Ab3xYz", ".paylode-Dead01", ".paylode-notes.txt", copied, fresh, live, "list.pyl"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(folder.Path()), expected) << dead << " should be gone";
+}
+
+// A user's own file beside a list, named like a temporary file of the program, outlives saves.
+TEST(AtomicWriteTest, AUsersBackupBesideTheListSurvivesTheSave) {
+    TempFolder folder;
+    WriteText(folder / ".paylode-backup", "my own notes");
+    WriteText(folder / "list.pyl", "old list");
+
+    ASSERT_TRUE(FileSystem::WriteFileAtomically(folder / "list.pyl", "new list").IsOk());
+    ASSERT_TRUE(FileSystem::WriteFileAtomically(folder / "list.pyl", "newer list").IsOk());
+
+    EXPECT_EQ(ReadText(folder / ".paylode-backup"), "my own notes");
+    EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{".paylode-backup", "list.pyl"}));
 }
 
 TEST(AtomicWriteTest, ADiskThatFillsUpLeavesTheOldFileAndNothingElse) {

@@ -189,6 +189,63 @@ INSTANTIATE_TEST_SUITE_P(
                                         "]"}),
     test::CaseName());
 
+// A table without rows or without columns has nothing an entry may name: a merge, total or style
+// of row 0 or column 0 once wrote past the end of its empty lists.
+std::string EmptyEdited(int rows, int cols, const std::function<void(Json&)>& edit) {
+    GridTable grid;
+    grid.SetCols(cols);
+    grid.SetRows(rows);
+    Json json = Json::parse(grid.Save());
+    edit(json);
+    return json.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntriesBeyondTheTable, GridTableDamagedLoadTest,
+    testing::Values(DamageCase{"MergeRowOfNoRows", EmptyEdited(0, 0, [](Json& j) { j["mergeRows"] = {0}; })},
+                    DamageCase{"StyleOfNoColumns", EmptyEdited(1, 0,
+                                                               [](Json& j) {
+                                                                   j["styles"] = {{0, 0, 0, 0, 1, 0, 0, 0}};
+                                                               })},
+                    DamageCase{"StyleOfNoRows", EmptyEdited(0, 3,
+                                                            [](Json& j) {
+                                                                j["styles"] = {{0, 0, 0, 0, 1, 0, 0, 0}};
+                                                            })},
+                    DamageCase{"TotalRowOfNoRows", EmptyEdited(0, 2,
+                                                               [](Json& j) {
+                                                                   j["totalRows"] = {{0, -1}};
+                                                               })},
+                    DamageCase{"TotalGroupOfNoColumns", EmptyEdited(1, 0,
+                                                                    [](Json& j) {
+                                                                        j["totalRows"] = {{0, 0}};
+                                                                    })},
+                    DamageCase{"NegativeMergeRow", Edited([](Json& j) { j["mergeRows"] = {-1}; })},
+                    DamageCase{"TotalGroupBelowGrandTotal", Edited([](Json& j) {
+                                   j["totalRows"] = {{2, -2}};
+                               })},
+                    DamageCase{"StyleEndsBeforeItStarts", Edited([](Json& j) {
+                                   j["styles"] = {{0, 2, 1, 0, 0, 0, 0, 0}};
+                               })},
+                    DamageCase{"StyleEndsBeyondCols", Edited([](Json& j) {
+                                   j["styles"] = {{0, 0, 4, 0, 0, 0, 0, 0}};
+                               })},
+                    DamageCase{"StyleOfRowBeyondRows", Edited([](Json& j) {
+                                   j["styles"] = {{7, 0, 0, 0, 0, 0, 0, 0}};
+                               })}),
+    test::CaseName());
+
+// An empty table saved as the program saves it opens again, its cursor at 0.
+TEST(GridTableSaveLoadTest, EmptyTablesOpenAgain) {
+    for (const auto& [rows, cols] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 3}}) {
+        GridTable grid;
+        grid.SetCols(cols);
+        grid.SetRows(rows);
+        GridTable loaded;
+        ASSERT_TRUE(loaded.Load(grid.Save()).IsOk()) << rows << "x" << cols;
+        EXPECT_EQ(loaded.Save(), grid.Save());
+    }
+}
+
 TEST(GridTableSaveLoadTest, TextLargerThanTheLimitIsRefusedUnread) {
     GridTable grid;
     const std::string saved = FullTable().Save();

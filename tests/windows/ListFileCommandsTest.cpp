@@ -174,7 +174,7 @@ TEST_F(ListFileCommandsTest, SaveWithoutAFileIsSaveAsThenWritesWithoutADialog) {
 
 TEST_F(ListFileCommandsTest, SaveAsOntoAnExistingListAsksAndKeepsItsOptions) {
     const QString path = SaveTwoDebtsAs("list.pyl");
-    ASSERT_TRUE(OptionsFile::Save(path.toStdString(), SavedOptions{"3", "1", "5", "120"}).IsOk());
+    ASSERT_TRUE(commands.SaveOptions(SavedOptions{"3", "1", "5", "120"}));
     const std::string before = ReadText(folder_ / "list.pyl");
 
     dialogs.ExpectSaveFileName(path);
