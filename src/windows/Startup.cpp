@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/Dialogs.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/NativePath.h"
 
 namespace paylode {

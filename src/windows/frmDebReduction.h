@@ -10,8 +10,8 @@
 
 #include "AppServices.h"
 #include "engine/PlanWhatIfs.h"
-#include "platform/Dialogs.h"
 #include "platform/GridTable.h"
+#include "platform/qt/Dialogs.h"
 
 class QAction;
 class QComboBox;
