@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "PlanSettingsFile.h"
 #include "PlanWhatIfsFile.h"
 #include "engine/DebtListLayout.h"
 #include "engine/DebtRowText.h"
@@ -89,7 +90,12 @@ Result CheckListBytes(std::string_view bytes, Archive& archive, PlanWhatIfs& wha
     }
     whatIfs = PlanWhatIfs{};
     if (const std::string* plan = archive.Member(ListFile::kPlanMember)) {
-        return PlanWhatIfsFile::Read(*plan, debts, whatIfs);
+        if (const Result planRead = PlanWhatIfsFile::Read(*plan, debts, whatIfs); planRead.Failed()) {
+            return planRead;
+        }
+    }
+    if (const std::string* settings = archive.Member(ListFile::kPlanSettingsMember)) {
+        return PlanSettingsFile::Read(*settings, whatIfs.settings);
     }
     return Result::Ok();
 }
@@ -139,6 +145,12 @@ Result ListFile::Save(const std::string& path, const GridTable& debtList, const 
         archive.RemoveMember(kPlanMember);
     } else {
         archive.SetMember(std::string(kPlanMember), PlanWhatIfsFile::Member(whatIfs, debtList));
+    }
+    // The plan window's settings have a member of their own, which an earlier release passes over.
+    if (whatIfs.settings.Empty()) {
+        archive.RemoveMember(kPlanSettingsMember);
+    } else {
+        archive.SetMember(std::string(kPlanSettingsMember), PlanSettingsFile::Member(whatIfs.settings));
     }
     std::string bytes;
     if (const Result built = archive.ToBytes(bytes); built.Failed()) {

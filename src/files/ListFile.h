@@ -13,15 +13,16 @@ namespace paylode {
 
 // A debt list file: a zip archive holding the debt list table as "debtlist.tmp" and the hidden
 // names table (income in cell 0,0, list name in cell 0,1) as "name012.tmp", each the table's full
-// save, and possibly the results window's options as "debtopt.tmp" and the debt-free plan's
-// what-ifs as "debtplan.tmp". The members are built and read in memory; nothing is written beside
-// the user's file but the new file that replaces it.
+// save, and possibly the results window's options as "debtopt.tmp", the debt-free plan's
+// what-ifs as "debtplan.tmp" and its window's settings as "plansettings.tmp". The members are built and read
+// in memory; nothing is written beside the user's file but the new file that replaces it.
 class ListFile {
 public:
     static constexpr std::string_view kDebtListMember = "debtlist.tmp";
     static constexpr std::string_view kNamesMember = "name012.tmp";
     static constexpr std::string_view kOptionsMember = "debtopt.tmp";
     static constexpr std::string_view kPlanMember = "debtplan.tmp";
+    static constexpr std::string_view kPlanSettingsMember = "plansettings.tmp";
 
     // What reading a list file accepts: a list file is outside input.
     static Archive::Limits ArchiveLimits();
@@ -32,8 +33,8 @@ public:
 
     // Writes both tables into the file at `path`, replacing their members and keeping the saved
     // options, or storing `options` as the options member when given. The plan's what-ifs are the
-    // plan member, or none when there are none. The file is replaced whole and atomically: a failed
-    // save leaves it. A list that Open would refuse is not written.
+    // plan member, or none when there are none; its window's settings likewise. The file is replaced whole
+    // and atomically: a failed save leaves it. A list that Open would refuse is not written.
     [[nodiscard]] static Result Save(const std::string& path, const GridTable& debtList,
                                      const GridTable& names, Unreadable unreadable = Unreadable::Refuse,
                                      const std::optional<std::string>& options = std::nullopt,
