@@ -1,6 +1,5 @@
 #include "OneOffPaymentsPage.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,11 +7,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "MonthEdit.h"
 #include "MonthPicker.h"
 #include "engine/PlanTables.h"
 #include "engine/WhatIfFields.h"
-#include "platform/Dialogs.h"
 #include "platform/qt/AmountEdit.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "windows/WindowLayout.h"
 

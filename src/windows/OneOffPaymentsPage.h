@@ -7,13 +7,13 @@
 #include "engine/YearMonth.h"
 #include "platform/GridTable.h"
 
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 
 namespace paylode {
 
 class AmountEdit;
+class MonthEdit;
 class Dialogs;
 class GridView;
 
@@ -43,7 +43,7 @@ private:
     Dialogs& dialogs_;
     GridTable vsOneOffs_;
 
-    QDateEdit* dtpOneOff_ = nullptr;
+    MonthEdit* dtpOneOff_ = nullptr;
     AmountEdit* txtOneOff_ = nullptr;
     QLineEdit* txtOneOffNote_ = nullptr;
     QPushButton* cmdAddOneOff_ = nullptr;
