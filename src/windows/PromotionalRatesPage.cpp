@@ -1,6 +1,5 @@
 #include "PromotionalRatesPage.h"
 
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -8,9 +7,10 @@
 #include <memory>
 
 #include "MonthDelegate.h"
+#include "MonthEdit.h"
 #include "MonthPicker.h"
 #include "PlanPromoModel.h"
-#include "platform/Dialogs.h"
+#include "platform/qt/Dialogs.h"
 #include "windows/WindowLayout.h"
 
 namespace paylode {
@@ -52,7 +52,7 @@ PromotionalRatesPage::PromotionalRatesPage(std::vector<PlanDebt> debts, Dialogs&
             col, col == PlanPromoModel::Creditor ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     }
     // The month is picked in the cell: the column is as wide as the picker.
-    const std::unique_ptr<QDateEdit> picker(MakeMonthPicker(nullptr, MonthDelegate::kDisplayFormat));
+    const std::unique_ptr<MonthEdit> picker(MakeMonthPicker(nullptr, MonthDelegate::kDisplayFormat));
     columns->setSectionResizeMode(PlanPromoModel::Until, QHeaderView::Fixed);
     columns->resizeSection(PlanPromoModel::Until, picker->sizeHint().width());
     layout->addWidget(vsPromos_, 1);
@@ -68,6 +68,10 @@ PromotionalRatesPage::~PromotionalRatesPage() = default;
 
 const std::vector<PlanDebt>& PromotionalRatesPage::Debts() const {
     return promoModel_->Debts();
+}
+
+void PromotionalRatesPage::SetDebts(std::vector<PlanDebt> debts) {
+    promoModel_->SetDebts(std::move(debts));
 }
 
 void PromotionalRatesPage::SetDefaultUntil(YearMonth until) {

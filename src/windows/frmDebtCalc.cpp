@@ -21,8 +21,8 @@
 #include "engine/PayoffEngine.h"
 #include "frmDebtFreePlan.h"
 #include "frmPmtSched.h"
-#include "platform/Dialogs.h"
 #include "platform/NumberFormat.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "presenters/ResultsTable.h"
 #include "windows/WindowLayout.h"
@@ -435,15 +435,23 @@ void frmDebtCalc::Command1_Click() {
     schedule.exec();
 }
 
-// The plan takes the amount a recalculation would use: the money the amount box starts with. The
-// what-ifs belong to the list: they go back to the main window when the plan closes.
+// The plan opens beside this window. It takes the amount a recalculation would use (the money the
+// amount box starts with) unless the list keeps a plan amount of its own. The what-ifs belong to
+// the list: each change goes back to the main window as it is made.
 void frmDebtCalc::cmdPlan_Click() {
-    setup_.whatIfs = frmDebtFreePlan::Open(this, setup_.dialogs, setup_.debtList,
-                                           MoneyAmount(txtAddPmt2_->text().toStdString()), setup_.listName,
-                                           setup_.whatIfs);
-    if (setup_.keepWhatIfs) {
-        setup_.keepWhatIfs(setup_.whatIfs);
+    std::optional<double> extra;
+    if (!setup_.whatIfs.settings.extra) {
+        extra = MoneyAmount(txtAddPmt2_->text().toStdString());
     }
+    frmDebtFreePlan::ShowFor(this,
+                             PlanListSource{setup_.debtList, setup_.dialogs, setup_.listName, setup_.whatIfs,
+                                            [this](const PlanWhatIfs& whatIfs) {
+                                                setup_.whatIfs = whatIfs;
+                                                if (setup_.keepWhatIfs) {
+                                                    setup_.keepWhatIfs(whatIfs);
+                                                }
+                                            },
+                                            extra});
 }
 
 void frmDebtCalc::Label10_Click() {
