@@ -41,13 +41,13 @@ private:
 
     std::vector<OneOffPayment> payments_;
     Dialogs& dialogs_;
-    GridTable vsOneOffs_;
+    GridTable oneOffTable_;
 
     MonthEdit* dtpOneOff_ = nullptr;
     AmountEdit* txtOneOff_ = nullptr;
     QLineEdit* txtOneOffNote_ = nullptr;
     QPushButton* cmdAddOneOff_ = nullptr;
-    GridView* vsOneOffsView_ = nullptr;
+    GridView* oneOffView_ = nullptr;
     QPushButton* cmdRemoveOneOff_ = nullptr;
 };
 

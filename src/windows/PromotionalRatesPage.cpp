@@ -34,18 +34,18 @@ PromotionalRatesPage::PromotionalRatesPage(std::vector<PlanDebt> debts, Dialogs&
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
-    vsPromos_ = new QTableView(this);
-    vsPromos_->setObjectName(QStringLiteral("vsPromos"));
-    promoModel_ = new PlanPromoModel(std::move(debts), vsPromos_);
-    vsPromos_->setModel(promoModel_);
-    vsPromos_->setItemDelegateForColumn(PlanPromoModel::Until, new MonthDelegate(vsPromos_));
-    vsPromos_->verticalHeader()->hide();
+    promoView_ = new QTableView(this);
+    promoView_->setObjectName(QStringLiteral("vsPromos"));
+    promoModel_ = new PlanPromoModel(std::move(debts), promoView_);
+    promoView_->setModel(promoModel_);
+    promoView_->setItemDelegateForColumn(PlanPromoModel::Until, new MonthDelegate(promoView_));
+    promoView_->verticalHeader()->hide();
     // One line a debt, long names cut short, as in the other tables; the columns as wide as their
     // headings need in the font of the screen, the creditor taking the rest.
-    vsPromos_->setWordWrap(false);
-    vsPromos_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    vsPromos_->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    QHeaderView* columns = vsPromos_->horizontalHeader();
+    promoView_->setWordWrap(false);
+    promoView_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    promoView_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    QHeaderView* columns = promoView_->horizontalHeader();
     columns->setMinimumSectionSize(TwipsWide(this, kLeastColumnWidth));
     for (int col = 0; col < PlanPromoModel::ColumnCount; ++col) {
         columns->setSectionResizeMode(
@@ -55,7 +55,7 @@ PromotionalRatesPage::PromotionalRatesPage(std::vector<PlanDebt> debts, Dialogs&
     const std::unique_ptr<MonthEdit> picker(MakeMonthPicker(nullptr, MonthDelegate::kDisplayFormat));
     columns->setSectionResizeMode(PlanPromoModel::Until, QHeaderView::Fixed);
     columns->resizeSection(PlanPromoModel::Until, picker->sizeHint().width());
-    layout->addWidget(vsPromos_, 1);
+    layout->addWidget(promoView_, 1);
     connect(promoModel_, &PlanPromoModel::PromosChanged, this, &PromotionalRatesPage::PromosChanged);
     // The message waits until the editor has closed.
     connect(

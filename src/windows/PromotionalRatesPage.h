@@ -34,7 +34,7 @@ signals:
 
 private:
     Dialogs& dialogs_;
-    QTableView* vsPromos_ = nullptr;
+    QTableView* promoView_ = nullptr;
     PlanPromoModel* promoModel_ = nullptr;
 };
 

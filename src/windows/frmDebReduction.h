@@ -79,12 +79,12 @@ public:
 
     // --- Controls other commands work with, by their names ---
     AppServices& Services() { return services_; }
-    GridTable& vsDebtList() { return vsDebtList_; }
-    GridView* vsDebtListView() const { return vsDebtListView_.get(); }
-    GridTable& vsName() { return vsName_; }
-    QLineEdit* Text2() const { return Text2_; }
+    GridTable& vsDebtList() { return debtList_; }
+    GridView* vsDebtListView() const { return debtListView_.get(); }
+    GridTable& vsName() { return namesTable_; }
+    QLineEdit* CreditorBox() const { return creditorBox_; }
     AmountEdit* Text3() const { return Text3_; }
-    AmountEdit* text4() const { return text4_; }
+    AmountEdit* PaymentBox() const { return paymentBox_; }
     QLineEdit* Text7() const { return Text7_; }
     QComboBox* comboComp() const { return comboComp_; }
     QLineEdit* Text5() const { return Text5_; }
@@ -139,8 +139,8 @@ private:
     AppServices services_;
     // The tables come before the view, which is owned here as well as by its parent widget:
     // members go in reverse order, so the view goes before the table it shows.
-    GridTable vsDebtList_;
-    GridTable vsName_;
+    GridTable debtList_;
+    GridTable namesTable_;
     std::unique_ptr<TableWatch> tableWatch_;
     bool dataChanged_ = false;
     PlanWhatIfs whatIfs_;
@@ -157,9 +157,9 @@ private:
     QGroupBox* frameAccel_ = nullptr;
     QLabel* Label9_ = nullptr;
     QLabel* Label10_ = nullptr;
-    QLineEdit* Text2_ = nullptr;
+    QLineEdit* creditorBox_ = nullptr;
     AmountEdit* Text3_ = nullptr;
-    AmountEdit* text4_ = nullptr;
+    AmountEdit* paymentBox_ = nullptr;
     QLineEdit* Text7_ = nullptr;
     QComboBox* comboComp_ = nullptr;
     QLineEdit* Text5_ = nullptr;
@@ -170,7 +170,7 @@ private:
     QPushButton* cmdDelete_ = nullptr;
     QPushButton* cmdView_ = nullptr;
     QPushButton* cmdClear_ = nullptr;
-    std::unique_ptr<GridView> vsDebtListView_;
+    std::unique_ptr<GridView> debtListView_;
 
     QMenu* sysmenu_ = nullptr;
     QAction* mnuNew_ = nullptr;

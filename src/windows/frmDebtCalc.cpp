@@ -223,8 +223,8 @@ void frmDebtCalc::BuildControls() {
     lblStale_ = MakeLabel(Frame2_, "lblStale", kStaleNote, 15960, 960, 3840, 480);
     lblStale_->setStyleSheet(QStringLiteral("QLabel { color: rgb(160, 0, 0); }"));
     lblStale_->setVisible(false);
-    cndExport_ = MakeButton(Frame2_, "cndExport", QStringLiteral("&Export results"), 13920, 1560, 1695);
-    connect(cndExport_, &QPushButton::clicked, this, &frmDebtCalc::cndExport_Click);
+    cmdExport_ = MakeButton(Frame2_, "cndExport", QStringLiteral("&Export results"), 13920, 1560, 1695);
+    connect(cmdExport_, &QPushButton::clicked, this, &frmDebtCalc::cmdExport_Click);
     cmdPrint_ = MakeButton(Frame2_, "cmdPrint", QStringLiteral("&Print Results"), 15960, 1560, 1335);
     connect(cmdPrint_, &QPushButton::clicked, this, &frmDebtCalc::cmdPrint_Click);
     cmdSaveOpt_ = MakeButton(Frame2_, "cmdSaveOpt", QStringLiteral("&Save Options"), 13920, 2040, 1695);
@@ -235,8 +235,9 @@ void frmDebtCalc::BuildControls() {
             &frmDebtCalc::cmdHelp_Click);
     cmdViewDtls_ = MakeButton(Frame2_, "cmdViewDtls", kViewSummary, 13920, 2400, 3375);
     connect(cmdViewDtls_, &QPushButton::clicked, this, &frmDebtCalc::cmdViewDtls_Click);
-    Command1_ = MakeButton(Frame2_, "Command1", QStringLiteral("View Pa&yment Schedule"), 17520, 2400, 2055);
-    connect(Command1_, &QPushButton::clicked, this, &frmDebtCalc::Command1_Click);
+    cmdSchedule_ =
+        MakeButton(Frame2_, "Command1", QStringLiteral("View Pa&yment Schedule"), 17520, 2400, 2055);
+    connect(cmdSchedule_, &QPushButton::clicked, this, &frmDebtCalc::cmdSchedule_Click);
     cmdPlan_ = MakeButton(Frame2_, "cmdPlan", QStringLiteral("Debt-Free Pla&n"), 17520, 2040, 2055);
     connect(cmdPlan_, &QPushButton::clicked, this, &frmDebtCalc::cmdPlan_Click);
 
@@ -244,10 +245,10 @@ void frmDebtCalc::BuildControls() {
     QFont frameFont = Frame6_->font();
     frameFont.setPointSizeF(kResultsFontPoints);
     Frame6_->setFont(frameFont);
-    vsRecalcDebtView_ = std::make_unique<GridView>(vsRecalcDebt_, Frame6_);
-    UseFormFont(vsRecalcDebtView_.get());  // the table keeps the small font inside the larger frame
-    vsRecalcDebtView_->setObjectName(QStringLiteral("vsRecalcDebt"));
-    PlaceInTwips(vsRecalcDebtView_.get(), 120, 360, 19335, 7095);
+    resultsView_ = std::make_unique<GridView>(resultsTable_, Frame6_);
+    UseFormFont(resultsView_.get());  // the table keeps the small font inside the larger frame
+    resultsView_->setObjectName(QStringLiteral("vsRecalcDebt"));
+    PlaceInTwips(resultsView_.get(), 120, 360, 19335, 7095);
 
     Label1_ = MakeLabel(Frame6_, "Label1", QString(), 120, 7560, 18975, 615);
     Label1_->setStyleSheet(
@@ -262,7 +263,7 @@ void frmDebtCalc::BuildControls() {
     auto* anchors = new ResizeAnchors(this);
     anchors->Add(Frame2_, Qt::Horizontal | Qt::Vertical);
     anchors->Add(Frame6_, Qt::Horizontal | Qt::Vertical);
-    anchors->Add(vsRecalcDebtView_.get(), Qt::Horizontal | Qt::Vertical);
+    anchors->Add(resultsView_.get(), Qt::Horizontal | Qt::Vertical);
     anchors->Add(Label1_, Qt::Horizontal, Qt::Vertical);
     ScreenFit::Attach(this);
 }
@@ -357,7 +358,7 @@ void frmDebtCalc::Calculate() {
     setup_.debtList.BeginUpdate();
     const PayoffOutcome& outcome = setup_.engine.Calculate(setup_.debtList, Choices());
     setup_.debtList.EndUpdate();
-    PresentResults(vsRecalcDebt_, outcome);
+    PresentResults(resultsTable_, outcome);
     ShowAdvice(outcome);
     SetStale(false);
     for (const std::string& message : outcome.StopMessages()) {
@@ -377,11 +378,11 @@ void frmDebtCalc::ShowAdvice(const PayoffOutcome& outcome) {
 void frmDebtCalc::ToggleDetails() {
     if (cmdViewDtls_->text() == kViewDetails) {
         for (int col = kFirstDetailCol; col <= kLastDetailCol; ++col) {
-            vsRecalcDebt_.SetColHidden(col, false);
+            resultsTable_.SetColHidden(col, false);
         }
     } else {
         for (int col : kSummaryHiddenCols) {
-            vsRecalcDebt_.SetColHidden(col, true);
+            resultsTable_.SetColHidden(col, true);
         }
     }
     NameNextView();
@@ -389,7 +390,7 @@ void frmDebtCalc::ToggleDetails() {
 
 // The button names the view its click shows: the details while the summary's columns are hidden.
 void frmDebtCalc::NameNextView() {
-    cmdViewDtls_->setText(vsRecalcDebt_.ColHidden(kFirstDetailCol) ? kViewDetails : kViewSummary);
+    cmdViewDtls_->setText(resultsTable_.ColHidden(kFirstDetailCol) ? kViewDetails : kViewSummary);
 }
 
 void frmDebtCalc::comboPctPmt2_Click(int index) {
@@ -429,7 +430,7 @@ void frmDebtCalc::cmdViewDtls_Click() {
     ToggleDetails();
 }
 
-void frmDebtCalc::Command1_Click() {
+void frmDebtCalc::cmdSchedule_Click() {
     frmPmtSched schedule(setup_.engine, SelectedOption(), setup_.listName, setup_.debtList.Rows() - 1,
                          setup_.dialogs, this);
     schedule.exec();
@@ -454,7 +455,7 @@ void frmDebtCalc::cmdPlan_Click() {
                                             extra});
 }
 
-void frmDebtCalc::Label10_Click() {
+void frmDebtCalc::ShowRolloverHelp() {
     setup_.dialogs.Message(
         this,
         QStringLiteral(
@@ -468,7 +469,7 @@ void frmDebtCalc::Label10_Click() {
         MessageIcon::None, MessageButtons::Ok);
 }
 
-void frmDebtCalc::Label12_Click() {
+void frmDebtCalc::ShowAdditionalAmountHelp() {
     setup_.dialogs.Message(
         this,
         QStringLiteral(
@@ -498,17 +499,17 @@ void frmDebtCalc::cmdSaveOpt_Click() {
     }
 }
 
-void frmDebtCalc::cndExport_Click() {
+void frmDebtCalc::cmdExport_Click() {
     const std::string firstLine = " " + Frame6_->title().toStdString();
     if (std::optional<QString> chosen =
-            ExportTable(setup_.dialogs, this, ExportRequest{vsRecalcDebt_, firstLine, exportName_})) {
+            ExportTable(setup_.dialogs, this, ExportRequest{resultsTable_, firstLine, exportName_})) {
         exportName_ = *chosen;
     }
 }
 
 void frmDebtCalc::cmdPrint_Click() {
     PrintCommand(this, setup_.dialogs)
-        .PrintResults(vsRecalcDebt_, Frame6_->title(), setup_.listName,
+        .PrintResults(resultsTable_, Frame6_->title(), setup_.listName,
                       Label1_->isHidden() ? QString() : Label1_->text());
 }
 
@@ -519,11 +520,11 @@ void frmDebtCalc::cmdHelp_Click() {
 bool frmDebtCalc::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == Label10_) {
-            Label10_Click();
+            ShowRolloverHelp();
             return true;
         }
         if (watched == Label12_) {
-            Label12_Click();
+            ShowAdditionalAmountHelp();
             return true;
         }
     }

@@ -69,12 +69,12 @@ private:
     void comboPctPmt2_Click(int index);
     void cmdCalc_Click();
     void cmdViewDtls_Click();
-    void Command1_Click();
+    void cmdSchedule_Click();
     void cmdPlan_Click();
-    void Label10_Click();
-    void Label12_Click();
+    void ShowRolloverHelp();
+    void ShowAdditionalAmountHelp();
     void cmdSaveOpt_Click();
-    void cndExport_Click();
+    void cmdExport_Click();
     void cmdPrint_Click();
     void cmdHelp_Click();
 
@@ -96,7 +96,7 @@ private:
     DebtCalcSetup setup_;
     // Before its view, which is owned here as well as by its parent widget: members go in reverse
     // order, so the view goes before the table it shows.
-    GridTable vsRecalcDebt_;
+    GridTable resultsTable_;
     // The export dialog offers the name chosen last while the window is open.
     QString exportName_;
 
@@ -114,14 +114,14 @@ private:
     QLineEdit* txtAddPmt2_ = nullptr;
     QPushButton* cmdCalc_ = nullptr;
     QLabel* lblStale_ = nullptr;
-    QPushButton* cndExport_ = nullptr;
+    QPushButton* cmdExport_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdSaveOpt_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
     QPushButton* cmdViewDtls_ = nullptr;
-    QPushButton* Command1_ = nullptr;
+    QPushButton* cmdSchedule_ = nullptr;
     QPushButton* cmdPlan_ = nullptr;
-    std::unique_ptr<GridView> vsRecalcDebtView_;
+    std::unique_ptr<GridView> resultsView_;
     QLabel* Label1_ = nullptr;
 };
 

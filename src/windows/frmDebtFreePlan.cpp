@@ -319,29 +319,29 @@ void frmDebtFreePlan::BuildControls() {
     lblSummary_->setFont(summaryFont);
     lblSummary_->setMinimumHeight(TwipsWide(this, 600));
 
-    vsCompareView_ = new GridView(vsCompare_, this);
-    vsCompareView_->setObjectName(QStringLiteral("vsCompare"));
-    vsCompareView_->setFixedHeight(TwipsWide(this, 1700));
+    compareView_ = new GridView(compareTable_, this);
+    compareView_->setObjectName(QStringLiteral("vsCompare"));
+    compareView_->setFixedHeight(TwipsWide(this, 1700));
 
     tabDetails_ = new QTabWidget(this);
     tabDetails_->setObjectName(QStringLiteral("tabDetails"));
-    vsPayoffView_ = new GridView(vsPayoff_);
-    vsPayoffView_->setObjectName(QStringLiteral("vsPayoff"));
-    tabDetails_->addTab(vsPayoffView_, QStringLiteral("Debts in payoff order"));
-    vsSchedule_ = new QTableView;
-    vsSchedule_->setObjectName(QStringLiteral("vsSchedule"));
-    scheduleModel_ = new PlanScheduleModel(vsSchedule_);
-    vsSchedule_->setModel(scheduleModel_);
-    vsSchedule_->verticalHeader()->hide();
+    payoffView_ = new GridView(payoffTable_);
+    payoffView_->setObjectName(QStringLiteral("vsPayoff"));
+    tabDetails_->addTab(payoffView_, QStringLiteral("Debts in payoff order"));
+    scheduleView_ = new QTableView;
+    scheduleView_->setObjectName(QStringLiteral("vsSchedule"));
+    scheduleModel_ = new PlanScheduleModel(scheduleView_);
+    scheduleView_->setModel(scheduleModel_);
+    scheduleView_->verticalHeader()->hide();
     // Rows of one height let a schedule of 100,000 rows scroll without measuring them.
-    vsSchedule_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    vsSchedule_->verticalHeader()->setDefaultSectionSize(vsSchedule_->fontMetrics().height() + 6);
-    vsSchedule_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    vsSchedule_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    scheduleView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    scheduleView_->verticalHeader()->setDefaultSectionSize(scheduleView_->fontMetrics().height() + 6);
+    scheduleView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    scheduleView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int col = 0; col < PlanScheduleRows::ColumnCount; ++col) {
-        vsSchedule_->setColumnWidth(col, TwipsWide(this, kScheduleWidths[col]));
+        scheduleView_->setColumnWidth(col, TwipsWide(this, kScheduleWidths[col]));
     }
-    tabDetails_->addTab(vsSchedule_, QStringLiteral("Month by month"));
+    tabDetails_->addTab(scheduleView_, QStringLiteral("Month by month"));
     promoPage_ = new PromotionalRatesPage(inputs_.debts, setup_.dialogs);
     promoPage_->SetDefaultUntil(inputs_.start.Plus(kDefaultPromoMonths - 1));
     connect(promoPage_, &PromotionalRatesPage::PromosChanged, this, &frmDebtFreePlan::Promos_Changed);
@@ -354,7 +354,7 @@ void frmDebtFreePlan::BuildControls() {
     chtPlan_->setObjectName(QStringLiteral("chtPlan"));
 
     auto* left = new QVBoxLayout;
-    left->addWidget(vsCompareView_);
+    left->addWidget(compareView_);
     left->addWidget(tabDetails_, 1);
     auto* body = new QHBoxLayout;
     body->addLayout(left, 1);
@@ -606,8 +606,8 @@ void frmDebtFreePlan::Present(PlanComparison comparison, PlanOutcome shown) {
 
     summary_ = PlanSentence(displayed_->comparison, displayed_->plan);
     lblSummary_->setText(Text(summary_));
-    FillComparisonTable(vsCompare_, displayed_->comparison);
-    FillPayoffTable(vsPayoff_, displayed_->comparison, displayed_->plan);
+    FillComparisonTable(compareTable_, displayed_->comparison);
+    FillPayoffTable(payoffTable_, displayed_->comparison, displayed_->plan);
     tabDetails_->setTabText(0, Text(std::string(OrderInfo(displayed_->plan.order).label)) +
                                    QStringLiteral(": debts in payoff order"));
     scheduleModel_->Show(displayed_);
@@ -663,12 +663,12 @@ void frmDebtFreePlan::cmdPrint_Click() {
     const PlanPrintout printout{Title(),
                                 Text(summary_),
                                 targetLines.join(QLatin1Char('\n')),
-                                vsCompare_,
+                                compareTable_,
                                 promos,
                                 oneOffs,
                                 Text(std::string(OrderInfo(displayed_->plan.order).label)) +
                                     QStringLiteral(": debts in payoff order"),
-                                vsPayoff_,
+                                payoffTable_,
                                 PlanChart::Picture(displayed_, kPrintedChartSize, kPrintedChartScale)};
     if (const Result printed = PrintPlan(printer, kDocumentName, printout); printed.Failed()) {
         setup_.dialogs.Message(

@@ -172,8 +172,8 @@ private:
     // What the window shows in words, as printed and exported.
     std::string summary_;
     std::vector<std::string> targetLines_;
-    GridTable vsCompare_;
-    GridTable vsPayoff_;
+    GridTable compareTable_;
+    GridTable payoffTable_;
     QString exportName_;
     QTimer updateTimer_;
     unsigned stale_ = kNothing;
@@ -199,10 +199,10 @@ private:
     QCheckBox* chkTarget_ = nullptr;
     MonthEdit* dtpTarget_ = nullptr;
     QLabel* lblTarget_ = nullptr;
-    GridView* vsCompareView_ = nullptr;
+    GridView* compareView_ = nullptr;
     QTabWidget* tabDetails_ = nullptr;
-    GridView* vsPayoffView_ = nullptr;
-    QTableView* vsSchedule_ = nullptr;
+    GridView* payoffView_ = nullptr;
+    QTableView* scheduleView_ = nullptr;
     PlanScheduleModel* scheduleModel_ = nullptr;
     PromotionalRatesPage* promoPage_ = nullptr;
     OneOffPaymentsPage* oneOffPage_ = nullptr;
