@@ -540,8 +540,10 @@ PlanInputs frmDebtFreePlan::EngineInputs() const {
 
 // Every order once, and the baseline unless the debts and the start are as they were: it pays the
 // minimums alone, so neither the extra amount nor the one-off payments change it. Only the plan
-// shown in full keeps its months; comparing all, that is the best one, so each order keeps them
-// until the best is known.
+// shown in full keeps its months. Comparing all, that is the best one, known only at the end: the
+// order that was best last time keeps them, as a new amount seldom changes which order is best;
+// when it does, the new best is planned again with its months. Keeping every order's months
+// instead costs more in memory the allocator hands back and asks for again than that rare plan.
 void frmDebtFreePlan::Calculate() {
     PlanComparison comparison;
     comparison.debts = inputs_.debts;
@@ -552,9 +554,10 @@ void frmDebtFreePlan::Calculate() {
     PlanRequest request{inputs_.debts,       inputs_.extra, inputs_.start,
                         PlanOrder::Minimums, false,         inputs_.oneOffs};
     comparison.plans.reserve(kPayoffOrders.size() + 1);
+    const PlanOrder likelyShown = inputs_.order.value_or(lastBest_);
     for (const PlanOrder order : kPayoffOrders) {
         request.order = order;
-        request.keepSchedule = !inputs_.order || *inputs_.order == order;
+        request.keepSchedule = order == likelyShown;
         comparison.plans.push_back(SimulatePlan(request));
     }
     if (!baseline_) {
@@ -565,9 +568,12 @@ void frmDebtFreePlan::Calculate() {
     comparison.plans.push_back(*baseline_);
     comparison.best = BestPlan(comparison.plans);
     const PlanOrder order = inputs_.order.value_or(comparison.best.value_or(PlanOrder::HighestRate));
+    if (!inputs_.order) {
+        lastBest_ = order;
+    }
     PlanOutcome shown;
     for (PlanOutcome& plan : comparison.plans) {
-        if (plan.order == order) {
+        if (plan.order == order && order == likelyShown) {
             // The schedule goes to the plan shown; the comparison keeps the figures.
             PlanSchedule months = std::exchange(plan.schedule, PlanSchedule{});
             shown = plan;
@@ -575,6 +581,11 @@ void frmDebtFreePlan::Calculate() {
         } else {
             plan.schedule = PlanSchedule{};
         }
+    }
+    if (order != likelyShown) {
+        request.order = order;
+        request.keepSchedule = true;
+        shown = SimulatePlan(request);
     }
     Present(std::move(comparison), std::move(shown));
 }

@@ -167,6 +167,7 @@ private:
     PlanWindowInputs inputs_;
     std::optional<YearMonth> chosenStart_;  // the first-payment month, once the user picks one
     std::optional<PlanOutcome> baseline_;
+    PlanOrder lastBest_ = PlanOrder::HighestRate;  // the best order when every order was last compared
     std::shared_ptr<const DisplayedPlan> displayed_;
     std::optional<TargetExtras> targets_;
     // What the window shows in words, as printed and exported.
