@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/Dialogs.h"
+#include "platform/qt/Dialogs.h"
 
 namespace paylode::bench {
 
@@ -20,6 +20,14 @@ public:
     std::optional<QString> SaveFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
     bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
 };
+
+// The page faults of the whole process so far that needed no disk (getrusage): memory handed back to
+// the system and asked for again shows here.
+inline long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 // The peak resident memory of the whole process so far (getrusage).
 inline double PeakRssMegabytes() {

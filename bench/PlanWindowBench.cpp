@@ -77,9 +77,10 @@ DebtFreePlanSetup WhatIfSetup(const GridTable& list, Dialogs& dialogs) {
         start.Plus(59)};
 }
 
-// A new extra amount typed into the open window: once the keys pause, the four plans (three orders
-// and the minimums) are planned again and presented (sentence, comparison, debts, months, chart) and
-// painted. Each run changes the amount; the median of the repetitions is the figure.
+// A new extra amount typed into the open window: once the keys pause, the three orders are planned
+// again (the minimums baseline does not depend on the amount) and presented (sentence, comparison,
+// debts, months, chart) and painted. Each run changes the amount; the median of the repetitions is
+// the figure, and faults_per_update the pages the process faulted in for each update.
 void LiveUpdate(benchmark::State& state, const GridTable& list) {
     bench::NoDialogs dialogs;
     frmDebtFreePlan window(WhatIfSetup(list, dialogs));
@@ -87,12 +88,15 @@ void LiveUpdate(benchmark::State& state, const GridTable& list) {
     QApplication::processEvents();
     auto* box = window.findChild<AmountEdit*>(QStringLiteral("txtExtra"));
     int amount = 0;
+    const long faultsBefore = bench::MinorFaults();
     for (auto _ : state) {
         amount = amount % 50 + 1;
         box->setText(QString::number(amount));
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    state.counters["faults_per_update"] =
+        static_cast<double>(bench::MinorFaults() - faultsBefore) / static_cast<double>(state.iterations());
     if (window.Displayed()->comparison.extra != amount) {
         state.SkipWithError("the plan did not follow the amount");
     }

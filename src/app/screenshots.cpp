@@ -46,9 +46,9 @@ void EnterDebts(paylode::frmDebReduction& window) {
         {"Student Loan", "23000", "210", "4.25", true},
     };
     for (const SampleDebt& debt : debts) {
-        window.Text2()->setText(QString::fromUtf8(debt.creditor));
+        window.CreditorBox()->setText(QString::fromUtf8(debt.creditor));
         window.Text3()->setText(QString::fromUtf8(debt.principal));
-        window.text4()->setText(QString::fromUtf8(debt.payment));
+        window.PaymentBox()->setText(QString::fromUtf8(debt.payment));
         window.Text7()->setText(QString::fromUtf8(debt.rate));
         window.comboComp()->setCurrentIndex(debt.monthly ? 1 : 0);
         window.cmdEnter_Click();
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     PrintToPdfDialogs dialogs(printed);
     paylode::frmDebReduction main(paylode::AppServices{dialogs, *engine});
     EnterDebts(main);
-    main.Text2()->setFocus();
+    main.CreditorBox()->setFocus();
     bool ok = Save(main, folder, QStringLiteral("frmDebReduction"));
 
     main.mnuPrint()->trigger();

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "PlanSettingsFile.h"
 #include "PlanWhatIfsFile.h"
 #include "engine/DebtListLayout.h"
 #include "engine/DebtRowText.h"
@@ -147,7 +148,12 @@ Result CheckListBytes(std::string_view bytes, CheckedList& list) {
         list.options = *options;
     }
     if (const std::string* plan = archive.Member(ListFile::kPlanMember)) {
-        return PlanWhatIfsFile::Read(*plan, list.debts, list.whatIfs);
+        if (const Result planRead = PlanWhatIfsFile::Read(*plan, list.debts, list.whatIfs); planRead.Failed()) {
+            return planRead;
+        }
+    }
+    if (const std::string* settings = archive.Member(ListFile::kPlanSettingsMember)) {
+        return PlanSettingsFile::Read(*settings, list.whatIfs.settings);
     }
     return Result::Ok();
 }
@@ -236,6 +242,10 @@ Result ListFile::Save(const std::string& path, const GridTable& debtList, const 
     // A list without what-ifs is saved as it always was.
     if (!whatIfs.Empty()) {
         archive.SetMember(std::string(kPlanMember), PlanWhatIfsFile::Member(whatIfs, debtList));
+    }
+    // The plan window's settings have a member of their own, which an earlier release passes over.
+    if (!whatIfs.settings.Empty()) {
+        archive.SetMember(std::string(kPlanSettingsMember), PlanSettingsFile::Member(whatIfs.settings));
     }
     std::string bytes;
     if (const Result built = archive.ToBytes(bytes); built.Failed()) {

@@ -13,15 +13,16 @@ namespace paylode {
 
 // A debt list file: a zip archive holding the debt list table as "debtlist.tmp" and the hidden
 // names table (income in cell 0,0, list name in cell 0,1) as "name012.tmp", each the table's full
-// save, and possibly the results window's options as "debtopt.tmp" and the debt-free plan's
-// what-ifs as "debtplan.tmp". The members are built and read in memory; nothing is written beside
-// the user's file but the new file that replaces it.
+// save, and possibly the results window's options as "debtopt.tmp", the debt-free plan's
+// what-ifs as "debtplan.tmp" and its window's settings as "plansettings.tmp". The members are built and read
+// in memory; nothing is written beside the user's file but the new file that replaces it.
 class ListFile {
 public:
     static constexpr std::string_view kDebtListMember = "debtlist.tmp";
     static constexpr std::string_view kNamesMember = "name012.tmp";
     static constexpr std::string_view kOptionsMember = "debtopt.tmp";
     static constexpr std::string_view kPlanMember = "debtplan.tmp";
+    static constexpr std::string_view kPlanSettingsMember = "plansettings.tmp";
 
     // What reading a list file accepts: a list file is outside input.
     static Archive::Limits ArchiveLimits();
@@ -32,7 +33,7 @@ public:
 
     // Writes the list into the file at `path`, replacing it whole: both tables, `options` as the
     // options member when the list has saved options, and the plan's what-ifs as the plan member
-    // when there are any. Nothing of the file that was there survives into the new one. The file is
+    // when there are any, and the plan window's settings as a member of their own. Nothing of the file that was there survives into the new one. The file is
     // replaced atomically: a failed save leaves it. A list that Open would refuse is not written;
     // an existing file that is not a list file is replaced only when `unreadable` allows it.
     [[nodiscard]] static Result Save(const std::string& path, const GridTable& debtList,

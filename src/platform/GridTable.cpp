@@ -97,6 +97,20 @@ void GridTable::SetRows(int rows) {
     if (rows == Rows()) {
         return;
     }
+    const int before = Rows();
+    // Rows that come or go below the fixed ones are told as such; fixed rows going is a reset.
+    if (rows >= d_.fixedRows) {
+        const RowChange change = rows > before ? RowChange::Insert : RowChange::Remove;
+        const int first = std::min(before, rows);
+        const int last = std::max(before, rows) - 1;
+        const bool told = NotifyRowsAboutToChange(change, first, last);
+        d_.rows.resize(rows, NewRow());
+        ClampCurrent();
+        if (told) {
+            NotifyRowsChanged(change, first, last);
+        }
+        return;
+    }
     NotifyAboutToReset();
     d_.rows.resize(rows, NewRow());
     d_.fixedRows = std::min(d_.fixedRows, rows);
@@ -244,25 +258,43 @@ void GridTable::AddItem(std::string_view tabSeparated, int beforeRow) {
         }
         start = tab + 1;
     }
-    NotifyAboutToReset();
+    if (beforeRow < d_.fixedRows) {
+        NotifyAboutToReset();
+        d_.rows.insert(d_.rows.begin() + beforeRow, std::move(row));
+        NotifyReset();
+        return;
+    }
+    const bool told = NotifyRowsAboutToChange(RowChange::Insert, beforeRow, beforeRow);
     d_.rows.insert(d_.rows.begin() + beforeRow, std::move(row));
-    NotifyReset();
+    if (told) {
+        NotifyRowsChanged(RowChange::Insert, beforeRow, beforeRow);
+    }
 }
 
 void GridTable::RemoveItem(int row) {
     if (row < 0 || row >= Rows()) {
         return;
     }
-    NotifyAboutToReset();
+    const bool fixed = row < d_.fixedRows;
+    bool told = false;
+    if (fixed) {
+        NotifyAboutToReset();
+    } else {
+        told = NotifyRowsAboutToChange(RowChange::Remove, row, row);
+    }
     d_.rows.erase(d_.rows.begin() + row);
-    if (row < d_.fixedRows) {
+    if (fixed) {
         --d_.fixedRows;
     }
     if (d_.row > row) {
         --d_.row;
     }
     ClampCurrent();
-    NotifyReset();
+    if (fixed) {
+        NotifyReset();
+    } else if (told) {
+        NotifyRowsChanged(RowChange::Remove, row, row);
+    }
 }
 
 void GridTable::Clear() {
@@ -760,6 +792,31 @@ void GridTable::NotifyReset() {
     }
     for (GridObserver* observer : std::vector<GridObserver*>(observers_)) {
         observer->GridReset();
+    }
+}
+
+bool GridTable::NotifyRowsAboutToChange(RowChange change, int first, int last) {
+    if (updateDepth_ > 0) {
+        changedInUpdate_ = true;
+        return false;
+    }
+    for (GridObserver* observer : std::vector<GridObserver*>(observers_)) {
+        if (change == RowChange::Insert) {
+            observer->GridRowsAboutToBeInserted(first, last);
+        } else {
+            observer->GridRowsAboutToBeRemoved(first, last);
+        }
+    }
+    return true;
+}
+
+void GridTable::NotifyRowsChanged(RowChange change, int first, int last) {
+    for (GridObserver* observer : std::vector<GridObserver*>(observers_)) {
+        if (change == RowChange::Insert) {
+            observer->GridRowsInserted(first, last);
+        } else {
+            observer->GridRowsRemoved(first, last);
+        }
     }
 }
 

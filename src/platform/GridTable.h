@@ -28,12 +28,20 @@ struct GridSpan {
     bool operator==(const GridSpan&) const = default;
 };
 
-// What a view observes. Structural changes come as a reset; cell edits as a range.
+// What a view observes. Rows added or taken out one run at a time come as rows inserted or removed,
+// other structural changes as a reset; cell edits as a range.
 class GridObserver {
 public:
     virtual ~GridObserver() = default;
     virtual void GridAboutToReset() = 0;
     virtual void GridReset() = 0;
+    // Rows first..last (inclusive) are about to be inserted, and then are; an observer that does
+    // not follow rows sees a reset.
+    virtual void GridRowsAboutToBeInserted(int /*first*/, int /*last*/) { GridAboutToReset(); }
+    virtual void GridRowsInserted(int /*first*/, int /*last*/) { GridReset(); }
+    // Rows first..last (inclusive, counted before they go) are about to be removed, and then are.
+    virtual void GridRowsAboutToBeRemoved(int /*first*/, int /*last*/) { GridAboutToReset(); }
+    virtual void GridRowsRemoved(int /*first*/, int /*last*/) { GridReset(); }
     virtual void GridCellsChanged(int row1, int col1, int row2, int col2) = 0;
     virtual void GridLayoutChanged() = 0;  // widths, heights, hidden columns, merges, styles
     // The table is being destroyed and has already forgotten this observer: drop every pointer
@@ -156,8 +164,9 @@ public:
     void Subtotal(const SubtotalRequest& request);
     bool IsTotalRow(int row) const;
 
-    // Changes of rows and columns, AddItem, RemoveItem, Sort, Clear, Load and Subtotal come as
-    // GridAboutToReset before and GridReset after; SetTextMatrix as GridCellsChanged; layout
+    // Data rows added by SetRows or AddItem come as rows inserted, data rows taken out by SetRows or
+    // RemoveItem as rows removed; other changes of rows and columns, Sort, Clear, Load and Subtotal
+    // as GridAboutToReset before and GridReset after; SetTextMatrix as GridCellsChanged; layout
     // setters as GridLayoutChanged. Between BeginUpdate and the matching EndUpdate (pairs may
     // nest) nothing is sent; the outermost EndUpdate then sends GridAboutToReset and GridReset
     // once, if anything changed.
@@ -193,6 +202,10 @@ private:
 
     void NotifyAboutToReset();
     void NotifyReset();
+    enum class RowChange { Insert, Remove };
+    // False inside an update, which is told as one reset at its end.
+    bool NotifyRowsAboutToChange(RowChange change, int first, int last);
+    void NotifyRowsChanged(RowChange change, int first, int last);
     void NotifyCellsChanged(int row1, int col1, int row2, int col2);
     void NotifyLayoutChanged();
 

@@ -1,8 +1,8 @@
 #include "ExportCommand.h"
 
 #include "files/Export.h"
-#include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/NativePath.h"
 
 namespace paylode {

@@ -7,7 +7,7 @@
 #include <QTextCursor>
 
 #include "frmHelp.h"
-#include "platform/Dialogs.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/RtfDocument.h"
 
 namespace paylode {

@@ -7,9 +7,9 @@
 #include "ExportCommand.h"
 #include "files/ListFile.h"
 #include "frmDebReduction.h"
-#include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/AmountEdit.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/NativePath.h"
 
 namespace paylode {

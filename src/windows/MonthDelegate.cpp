@@ -1,6 +1,6 @@
 #include "MonthDelegate.h"
 
-#include <QDateEdit>
+#include "MonthEdit.h"
 
 #include "MonthPicker.h"
 
@@ -11,13 +11,13 @@ QWidget* MonthDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
 }
 
 void MonthDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    if (auto* picker = qobject_cast<QDateEdit*>(editor)) {
+    if (auto* picker = qobject_cast<MonthEdit*>(editor)) {
         picker->setDate(index.data(Qt::EditRole).toDate());
     }
 }
 
 void MonthDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-    if (auto* picker = qobject_cast<QDateEdit*>(editor)) {
+    if (auto* picker = qobject_cast<MonthEdit*>(editor)) {
         model->setData(index, picker->date(), Qt::EditRole);
     }
 }

@@ -1,16 +1,14 @@
 #include "MonthPicker.h"
 
-#include <QDateEdit>
+#include "MonthEdit.h"
 
 #include "engine/WhatIfFields.h"
 
 namespace paylode {
 
-QDateEdit* MakeMonthPicker(QWidget* parent, const char* displayFormat) {
-    auto* picker = new QDateEdit(parent);
-    picker->setDisplayFormat(QString::fromLatin1(displayFormat));
+MonthEdit* MakeMonthPicker(QWidget* parent, const char* displayFormat) {
+    auto* picker = new MonthEdit(parent, QString::fromLatin1(displayFormat));
     picker->setDateRange(FirstDay(kFirstWhatIfMonth), FirstDay(kLastWhatIfMonth));
-    picker->setCurrentSection(QDateTimeEdit::MonthSection);
     return picker;
 }
 

@@ -1,6 +1,5 @@
 #include "OneOffPaymentsPage.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,10 +7,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "MonthEdit.h"
 #include "MonthPicker.h"
 #include "engine/WhatIfFields.h"
-#include "platform/Dialogs.h"
 #include "platform/qt/AmountEdit.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "presenters/PlanTables.h"
 #include "windows/WindowLayout.h"
@@ -63,9 +63,9 @@ OneOffPaymentsPage::OneOffPaymentsPage(std::vector<OneOffPayment> payments, Dial
     entry->addWidget(cmdAddOneOff_);
     layout->addLayout(entry);
 
-    vsOneOffsView_ = new GridView(vsOneOffs_, this);
-    vsOneOffsView_->setObjectName(QStringLiteral("vsOneOffs"));
-    layout->addWidget(vsOneOffsView_, 1);
+    oneOffView_ = new GridView(oneOffTable_, this);
+    oneOffView_->setObjectName(QStringLiteral("vsOneOffs"));
+    layout->addWidget(oneOffView_, 1);
     auto* below = new QHBoxLayout;
     below->addWidget(
         new QLabel(QStringLiteral("Paid on top of the monthly amount, in the payoff order."), this), 1);
@@ -97,22 +97,22 @@ void OneOffPaymentsPage::cmdAddOneOff_Click() {
 }
 
 void OneOffPaymentsPage::cmdRemoveOneOff_Click() {
-    const int row = vsOneOffs_.Row();
-    if (row < vsOneOffs_.FixedRows() || row >= vsOneOffs_.Rows()) {
+    const int row = oneOffTable_.Row();
+    if (row < oneOffTable_.FixedRows() || row >= oneOffTable_.Rows()) {
         dialogs_.Message(this, QStringLiteral("Select a one-off payment first by clicking on it"),
                          MessageIcon::Information);
         return;
     }
-    payments_.erase(payments_.begin() + (row - vsOneOffs_.FixedRows()));
+    payments_.erase(payments_.begin() + (row - oneOffTable_.FixedRows()));
     ShowPayments();
     emit PaymentsChanged();
 }
 
 // Nothing is selected until the person clicks a payment.
 void OneOffPaymentsPage::ShowPayments() {
-    FillOneOffList(vsOneOffs_, payments_);
-    vsOneOffs_.SetRow(0);
-    vsOneOffsView_->SyncCurrentRow();
+    FillOneOffList(oneOffTable_, payments_);
+    oneOffTable_.SetRow(0);
+    oneOffView_->SyncCurrentRow();
 }
 
 }  // namespace paylode

@@ -7,13 +7,13 @@
 #include "engine/YearMonth.h"
 #include "platform/GridTable.h"
 
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 
 namespace paylode {
 
 class AmountEdit;
+class MonthEdit;
 class Dialogs;
 class GridView;
 
@@ -41,13 +41,13 @@ private:
 
     std::vector<OneOffPayment> payments_;
     Dialogs& dialogs_;
-    GridTable vsOneOffs_;
+    GridTable oneOffTable_;
 
-    QDateEdit* dtpOneOff_ = nullptr;
+    MonthEdit* dtpOneOff_ = nullptr;
     AmountEdit* txtOneOff_ = nullptr;
     QLineEdit* txtOneOffNote_ = nullptr;
     QPushButton* cmdAddOneOff_ = nullptr;
-    GridView* vsOneOffsView_ = nullptr;
+    GridView* oneOffView_ = nullptr;
     QPushButton* cmdRemoveOneOff_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QHelpEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QToolTip>
@@ -279,13 +280,6 @@ void PlanChart::Attach(QAbstractSeries* series) {
     chart()->addSeries(series);
     series->attachAxis(months_);
     series->attachAxis(money_);
-    if (auto* line = qobject_cast<QLineSeries*>(series)) {
-        connect(line, &QLineSeries::hovered, this,
-                [this, line](const QPointF& value, bool entered) { ShowToolTip(line, value, entered); });
-    } else if (auto* area = qobject_cast<QAreaSeries*>(series)) {
-        connect(area, &QAreaSeries::hovered, this,
-                [this, area](const QPointF& value, bool entered) { ShowToolTip(area, value, entered); });
-    }
 }
 
 // The nearest month: months differ in length by a few days only, so the average month finds it.
@@ -322,12 +316,65 @@ QString PlanChart::ToolTipText(const QAbstractSeries* series, const QPointF& val
            Text(PlanMoneyText(plan.remaining[index]));
 }
 
-void PlanChart::ShowToolTip(const QAbstractSeries* series, const QPointF& value, bool entered) {
-    if (!entered) {
-        QToolTip::hideText();
-        return;
+QString PlanChart::MonthToolTipText(const QPointF& value) const {
+    if (!displayed_) {
+        return {};
     }
-    QToolTip::showText(QCursor::pos(), ToolTipText(series, value), this);
+    const PlanComparison& comparison = displayed_->comparison;
+    int longest = 0;
+    for (const PlanOutcome& plan : comparison.plans) {
+        longest = std::max(longest, static_cast<int>(plan.remaining.size()) - 1);
+    }
+    const int month = std::clamp(MonthAt(value.x()), 0, std::max(longest, 0));
+    QStringList lines{Text(ShortMonthText(comparison.start.Plus(month - 1)))};
+    for (std::size_t k = 0; k < lineSeries_.size(); ++k) {
+        const PlanOutcome& plan = *comparison.Find(lineOrders_[k]);
+        const std::size_t index =
+            static_cast<std::size_t>(std::min(month, static_cast<int>(plan.remaining.size()) - 1));
+        lines.append(lineSeries_[k]->name() + QStringLiteral(": ") +
+                     Text(PlanMoneyText(plan.remaining[index])));
+    }
+    // The debts of the plan shown stacked, the first paid first; past a dozen the rest are counted.
+    constexpr int kMostDebtsNamed = 12;
+    int named = 0;
+    int unnamed = 0;
+    for (std::size_t k = 0; k < layerDebts_.size(); ++k) {
+        const auto debt = static_cast<std::size_t>(layerDebts_[k]);
+        const std::vector<double>& balances = debtBalances_[debt];
+        if (balances.empty()) {
+            continue;
+        }
+        const double owed = balances[std::min(static_cast<std::size_t>(month), balances.size() - 1)];
+        if (owed <= 0) {
+            continue;
+        }
+        if (named++ < kMostDebtsNamed) {
+            lines.append(QStringLiteral("  ") + Text(comparison.debts[debt].creditor) + QStringLiteral(": ") +
+                         Text(PlanMoneyText(owed)));
+        } else {
+            ++unnamed;
+        }
+    }
+    if (unnamed > 0) {
+        lines.append(QStringLiteral("  and %1 more").arg(unnamed));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Anywhere over the plot, not only on a line: a line is too thin to find with the pointer.
+bool PlanChart::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QChartView::viewportEvent(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QPointF inChart = chart()->mapFromScene(mapToScene(help->pos()));
+    if (!displayed_ || !chart()->plotArea().contains(inChart)) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), MonthToolTipText(chart()->mapToValue(inChart)), viewport());
+    return true;
 }
 
 }  // namespace paylode

@@ -30,12 +30,17 @@ public:
 
     // The text the pointer shows over a series at a point in the chart's values.
     QString ToolTipText(const QAbstractSeries* series, const QPointF& value) const;
+    // The text the pointer shows anywhere over the plot: the month under it and what each plan owes
+    // at its end, and each debt of the plan shown stacked that still owes then.
+    QString MonthToolTipText(const QPointF& value) const;
+
+protected:
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void AddLines();
     void AddStackedDebts();
     void Attach(QAbstractSeries* series);
-    void ShowToolTip(const QAbstractSeries* series, const QPointF& value, bool entered);
     int MonthAt(double x) const;
 
     std::shared_ptr<const DisplayedPlan> displayed_;

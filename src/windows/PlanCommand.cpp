@@ -4,12 +4,9 @@
 
 namespace paylode {
 
-void OpenDebtFreePlan(QWidget* parent, Dialogs& dialogs, const PlanRequest& request) {
-    const PlanWhatIfs whatIfs = frmDebtFreePlan::Open(parent, dialogs, request.debtList, request.extra,
-                                                      request.listName, request.whatIfs);
-    if (request.keepWhatIfs) {
-        request.keepWhatIfs(whatIfs);
-    }
+void OpenDebtFreePlan(QWidget* parent, Dialogs& dialogs, const PlanWindowRequest& request) {
+    frmDebtFreePlan::ShowFor(parent, PlanListSource{request.debtList, dialogs, request.listName, request.whatIfs,
+                                                    request.keepWhatIfs, request.extra});
 }
 
 }  // namespace paylode

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "engine/PlanWhatIfs.h"
 
@@ -13,18 +14,19 @@ class Dialogs;
 class GridTable;
 
 // What the debt-free plan opens with, from the main window and from the results window alike.
-struct PlanRequest {
-    const GridTable& debtList;
-    // The money on top of the minimums each month.
-    double extra = 0;
+struct PlanWindowRequest {
+    GridTable& debtList;
+    // The money on top of the minimums each month; none for the list's own plan amount.
+    std::optional<double> extra;
     QString listName;
-    // The list's what-ifs, and where they go back as the plan leaves them.
+    // The list's what-ifs, and where each change of them goes back as the plan makes it.
     PlanWhatIfs whatIfs;
     std::function<void(const PlanWhatIfs&)> keepWhatIfs;
 };
 
-// The way every window opens the debt-free plan of the debt list. A list that cannot be planned
+// The way every window opens the debt-free plan of the debt list: beside the window, following the
+// list while it is open, or brought forward when it is open already. A list that cannot be planned
 // is refused with its reason, and its what-ifs stay as they were.
-void OpenDebtFreePlan(QWidget* parent, Dialogs& dialogs, const PlanRequest& request);
+void OpenDebtFreePlan(QWidget* parent, Dialogs& dialogs, const PlanWindowRequest& request);
 
 }  // namespace paylode

@@ -25,6 +25,12 @@ PlanPromoModel::PlanPromoModel(std::vector<PlanDebt> debts, QObject* parent)
 
 PlanPromoModel::~PlanPromoModel() = default;
 
+void PlanPromoModel::SetDebts(std::vector<PlanDebt> debts) {
+    beginResetModel();
+    debts_ = std::move(debts);
+    endResetModel();
+}
+
 int PlanPromoModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(debts_.size());
 }

@@ -21,6 +21,8 @@ public:
     ~PlanPromoModel() override;
 
     const std::vector<PlanDebt>& Debts() const { return debts_; }
+    // Other debts: the table shows them afresh; PromosChanged is not sent.
+    void SetDebts(std::vector<PlanDebt> debts);
     // The last month of a promotional rate typed for a debt that had none.
     void SetDefaultUntil(YearMonth until) { defaultUntil_ = until; }
 

@@ -11,8 +11,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "platform/Dialogs.h"
 #include "platform/GridTable.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/GridPrinter.h"
 
 namespace paylode {

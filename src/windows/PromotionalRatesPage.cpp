@@ -1,6 +1,5 @@
 #include "PromotionalRatesPage.h"
 
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -8,9 +7,10 @@
 #include <memory>
 
 #include "MonthDelegate.h"
+#include "MonthEdit.h"
 #include "MonthPicker.h"
 #include "PlanPromoModel.h"
-#include "platform/Dialogs.h"
+#include "platform/qt/Dialogs.h"
 #include "windows/WindowLayout.h"
 
 namespace paylode {
@@ -34,28 +34,28 @@ PromotionalRatesPage::PromotionalRatesPage(std::vector<PlanDebt> debts, Dialogs&
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
-    vsPromos_ = new QTableView(this);
-    vsPromos_->setObjectName(QStringLiteral("vsPromos"));
-    promoModel_ = new PlanPromoModel(std::move(debts), vsPromos_);
-    vsPromos_->setModel(promoModel_);
-    vsPromos_->setItemDelegateForColumn(PlanPromoModel::Until, new MonthDelegate(vsPromos_));
-    vsPromos_->verticalHeader()->hide();
+    promoView_ = new QTableView(this);
+    promoView_->setObjectName(QStringLiteral("vsPromos"));
+    promoModel_ = new PlanPromoModel(std::move(debts), promoView_);
+    promoView_->setModel(promoModel_);
+    promoView_->setItemDelegateForColumn(PlanPromoModel::Until, new MonthDelegate(promoView_));
+    promoView_->verticalHeader()->hide();
     // One line a debt, long names cut short, as in the other tables; the columns as wide as their
     // headings need in the font of the screen, the creditor taking the rest.
-    vsPromos_->setWordWrap(false);
-    vsPromos_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    vsPromos_->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    QHeaderView* columns = vsPromos_->horizontalHeader();
+    promoView_->setWordWrap(false);
+    promoView_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    promoView_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    QHeaderView* columns = promoView_->horizontalHeader();
     columns->setMinimumSectionSize(TwipsWide(this, kLeastColumnWidth));
     for (int col = 0; col < PlanPromoModel::ColumnCount; ++col) {
         columns->setSectionResizeMode(
             col, col == PlanPromoModel::Creditor ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     }
     // The month is picked in the cell: the column is as wide as the picker.
-    const std::unique_ptr<QDateEdit> picker(MakeMonthPicker(nullptr, MonthDelegate::kDisplayFormat));
+    const std::unique_ptr<MonthEdit> picker(MakeMonthPicker(nullptr, MonthDelegate::kDisplayFormat));
     columns->setSectionResizeMode(PlanPromoModel::Until, QHeaderView::Fixed);
     columns->resizeSection(PlanPromoModel::Until, picker->sizeHint().width());
-    layout->addWidget(vsPromos_, 1);
+    layout->addWidget(promoView_, 1);
     connect(promoModel_, &PlanPromoModel::PromosChanged, this, &PromotionalRatesPage::PromosChanged);
     // The message waits until the editor has closed.
     connect(
@@ -68,6 +68,10 @@ PromotionalRatesPage::~PromotionalRatesPage() = default;
 
 const std::vector<PlanDebt>& PromotionalRatesPage::Debts() const {
     return promoModel_->Debts();
+}
+
+void PromotionalRatesPage::SetDebts(std::vector<PlanDebt> debts) {
+    promoModel_->SetDebts(std::move(debts));
 }
 
 void PromotionalRatesPage::SetDefaultUntil(YearMonth until) {

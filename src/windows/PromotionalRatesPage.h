@@ -24,6 +24,8 @@ public:
 
     // The debts with their promotional rates.
     const std::vector<PlanDebt>& Debts() const;
+    // The debts as the debt list now holds them, with their promotional rates.
+    void SetDebts(std::vector<PlanDebt> debts);
     // The last month of a rate typed for a debt that had none.
     void SetDefaultUntil(YearMonth until);
 
@@ -32,7 +34,7 @@ signals:
 
 private:
     Dialogs& dialogs_;
-    QTableView* vsPromos_ = nullptr;
+    QTableView* promoView_ = nullptr;
     PlanPromoModel* promoModel_ = nullptr;
 };
 

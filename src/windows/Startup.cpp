@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/Dialogs.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/HandOver.h"
 #include "platform/qt/NativePath.h"
 

@@ -89,17 +89,17 @@ frmDebReduction::frmDebReduction(AppServices services, QWidget* parent)
     // The debt table takes the room the window gains or gives up; the entry form keeps its place.
     auto* anchors = new ResizeAnchors(this);
     for (QWidget* growing : {static_cast<QWidget*>(Frame1_), static_cast<QWidget*>(Frame5_),
-                             static_cast<QWidget*>(vsDebtListView_.get())}) {
+                             static_cast<QWidget*>(debtListView_.get())}) {
         anchors->Add(growing, Qt::Horizontal | Qt::Vertical);
     }
-    vsDebtList_.AddObserver(tableWatch_.get());
+    debtList_.AddObserver(tableWatch_.get());
     Load();
     // The table's columns are a little wider than its place in some fonts: the window opens wide
     // enough to show them all beside a vertical scroll bar, so no amount hides behind the edge.
     const int tableMissing =
-        vsDebtListView_->ShownColumnsWidth() + 2 * vsDebtListView_->frameWidth() +
-        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vsDebtListView_.get()) -
-        vsDebtListView_->width();
+        debtListView_->ShownColumnsWidth() + 2 * debtListView_->frameWidth() +
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, debtListView_.get()) -
+        debtListView_->width();
     // The row of buttons ends inside its frame, as far from its edge as from the next button.
     const int buttonsMissing = cmdPlan_->geometry().right() + 1 + Twips(kButtonGap) - Frame1_->width();
     const int missing = std::max(tableMissing, buttonsMissing);
@@ -110,7 +110,7 @@ frmDebReduction::frmDebReduction(AppServices services, QWidget* parent)
 }
 
 frmDebReduction::~frmDebReduction() {
-    vsDebtList_.RemoveObserver(tableWatch_.get());
+    debtList_.RemoveObserver(tableWatch_.get());
 }
 
 int frmDebReduction::Twips(int twips) const {
@@ -152,14 +152,14 @@ void frmDebReduction::BuildControls() {
                     TwipsRect(240, 240, 8415, 10575));
     auto* Label2 = label(Frame1_, "Label2", QStringLiteral("Creditor Name"), TwipsRect(240, 720, 1620, 480));
     Label2->setToolTip(QStringLiteral("Name of credit card or loan company"));
-    Text2_ = new QLineEdit(Frame1_);
-    place(Text2_, "Text2", TwipsRect(1920, 720, 1935, 375));
+    creditorBox_ = new QLineEdit(Frame1_);
+    place(creditorBox_, "Text2", TwipsRect(1920, 720, 1935, 375));
     label(Frame1_, "Label3", QStringLiteral("Principal Balance:  "), TwipsRect(240, 1320, 1620, 480));
     Text3_ = new AmountEdit(Frame1_);
     place(Text3_, "Text3", TwipsRect(1920, 1320, 1935, 375));
     label(Frame1_, "Label4", QStringLiteral("Minimum Monthly Payment"), TwipsRect(240, 1920, 1620, 480));
-    text4_ = new AmountEdit(Frame1_);
-    place(text4_, "text4", TwipsRect(1920, 1920, 1935, 375));
+    paymentBox_ = new AmountEdit(Frame1_);
+    place(paymentBox_, "text4", TwipsRect(1920, 1920, 1935, 375));
     auto* Label7 = label(Frame1_, "Label7", QStringLiteral("APR"), TwipsRect(360, 2520, 1500, 285));
     Label7->setToolTip(QStringLiteral("Annual percentage rate"));
     Text7_ = new QLineEdit(Frame1_);
@@ -205,8 +205,8 @@ void frmDebReduction::BuildControls() {
 
     Frame5_ =
         frame(Frame1_, "Frame5", QStringLiteral("Current Payment Info:"), TwipsRect(120, 4080, 8175, 6375));
-    vsDebtListView_ = std::make_unique<GridView>(vsDebtList_, Frame5_);
-    place(vsDebtListView_.get(), "vsDebtList", TwipsRect(120, 360, 7935, 5895));
+    debtListView_ = std::make_unique<GridView>(debtList_, Frame5_);
+    place(debtListView_.get(), "vsDebtList", TwipsRect(120, 360, 7935, 5895));
 
     // Never shown: carries the additional amount through an update and the percent list's choice.
     frameAccel_ = frame(central, "frameAccel", QStringLiteral("Additional Payment Amount"),
@@ -227,13 +227,14 @@ void frmDebReduction::BuildControls() {
     }
     large.setPointSizeF(12);
     Frame5_->setFont(large);
-    vsDebtListView_->setFont(plain);
+    debtListView_->setFont(plain);
 
     for (QLabel* clickable : {Label9_, Label10_}) {
         clickable->installEventFilter(this);
     }
-    for (QLineEdit* field : {Text2_, static_cast<QLineEdit*>(Text3_), static_cast<QLineEdit*>(text4_), Text7_,
-                             Text5_, static_cast<QLineEdit*>(text1_)}) {
+    for (QLineEdit* field :
+         {creditorBox_, static_cast<QLineEdit*>(Text3_), static_cast<QLineEdit*>(paymentBox_), Text7_, Text5_,
+          static_cast<QLineEdit*>(text1_)}) {
         field->setMaxLength(kMaxFieldLength);
         connect(field, &QLineEdit::returnPressed, cmdEnter_, &QPushButton::click);
     }
@@ -243,16 +244,16 @@ void frmDebReduction::BuildControls() {
         connect(listField, &QLineEdit::textEdited, this, [this] { dataChanged_ = true; });
     }
     comboComp_->installEventFilter(this);
-    vsDebtListView_->installEventFilter(this);
+    debtListView_->installEventFilter(this);
 
     connect(cmdEnter_, &QPushButton::clicked, this, [this] { cmdEnter_Click(); });
     connect(cmdClear_, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
     connect(cmdDelete_, &QPushButton::clicked, this, [this] { DeleteSelectedDebt(); });
     connect(cmdView_, &QPushButton::clicked, this, [this] { cmdView_Click(); });
     connect(cmdPlan_, &QPushButton::clicked, this, [this] { cmdPlan_Click(); });
-    connect(vsDebtListView_.get(), &GridView::gridClicked, this, [this] { vsDebtList_Click(); });
-    connect(vsDebtListView_.get(), &GridView::gridDoubleClicked, this, [this] { vsDebtList_DblClick(); });
-    connect(vsDebtListView_.get(), &GridView::gridMouseDown, this,
+    connect(debtListView_.get(), &GridView::gridClicked, this, [this] { vsDebtList_Click(); });
+    connect(debtListView_.get(), &GridView::gridDoubleClicked, this, [this] { vsDebtList_DblClick(); });
+    connect(debtListView_.get(), &GridView::gridMouseDown, this,
             [this](Qt::MouseButton pressed, Qt::KeyboardModifiers shift, QPoint position) {
                 vsDebtList_MouseDown(pressed, shift, position);
             });
@@ -328,9 +329,9 @@ void frmDebReduction::BuildMenus() {
     connect(mnuEditDel_, &QAction::triggered, this, [this] { DeleteSelectedDebt(); });
     connect(mnuDelete_, &QAction::triggered, this, [this] { DeleteSelectedDebt(); });
     connect(mnuPrint_, &QAction::triggered, this,
-            [this] { PrintCommand(this, services_.dialogs).PrintDebtList(vsDebtList_, Text5_->text()); });
+            [this] { PrintCommand(this, services_.dialogs).PrintDebtList(debtList_, Text5_->text()); });
     connect(mnuPrintPreview_, &QAction::triggered, this, [this] {
-        PrintCommand(this, services_.dialogs).Preview(vsDebtList_, PrintJob::DebtList(Text5_->text()));
+        PrintCommand(this, services_.dialogs).Preview(debtList_, PrintJob::DebtList(Text5_->text()));
     });
     connect(mnuAbout_, &QAction::triggered, this, [this] { frmAbout(this).exec(); });
     connect(mnuHelpContents_, &QAction::triggered, this,
@@ -339,8 +340,8 @@ void frmDebReduction::BuildMenus() {
 
 void frmDebReduction::SetTabOrder() {
     const QList<QWidget*> order{
-        Text2_,     Text3_,   text4_,   Text7_,    comboComp_,           Text5_, text1_, cmdEnter_,
-        cmdDelete_, cmdView_, cmdPlan_, cmdClear_, vsDebtListView_.get()};
+        creditorBox_,     Text3_,   paymentBox_,   Text7_,    comboComp_,           Text5_, text1_, cmdEnter_,
+        cmdDelete_, cmdView_, cmdPlan_, cmdClear_, debtListView_.get()};
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -362,7 +363,7 @@ void frmDebReduction::Load() {
 }
 
 void frmDebReduction::ResetDebtList() {
-    paylode::ResetDebtList(vsDebtList_);
+    paylode::ResetDebtList(debtList_);
 }
 
 void frmDebReduction::StartNewList() {
@@ -379,7 +380,7 @@ void frmDebReduction::StartNewList() {
 }
 
 int frmDebReduction::DebtCount() const {
-    return std::max(0, vsDebtList_.Rows() - 1);
+    return std::max(0, debtList_.Rows() - 1);
 }
 
 bool frmDebReduction::InUpdateMode() const {
@@ -406,9 +407,9 @@ void frmDebReduction::EnableDebtCommands() {
 }
 
 void frmDebReduction::ClearDebtFields() {
-    Text2_->clear();
+    creditorBox_->clear();
     Text3_->clear();
-    text4_->clear();
+    paymentBox_->clear();
     Text7_->clear();
 }
 
@@ -417,7 +418,7 @@ std::vector<std::string> frmDebReduction::DebtIdentity(int row) const {
     std::vector<std::string> identity;
     for (int col : {DebtListColumns::Number, DebtListColumns::Creditor, DebtListColumns::Principal,
                     DebtListColumns::Rate, DebtListColumns::Payment, DebtListColumns::Compounding}) {
-        identity.push_back(vsDebtList_.TextMatrix(row, col));
+        identity.push_back(debtList_.TextMatrix(row, col));
     }
     return identity;
 }
@@ -426,10 +427,10 @@ void frmDebReduction::OnTableReset() {
     if (!InUpdateMode()) {
         return;
     }
-    if (UpdateRow < vsDebtList_.Rows() && DebtIdentity(UpdateRow) == loadedDebt_) {
+    if (UpdateRow < debtList_.Rows() && DebtIdentity(UpdateRow) == loadedDebt_) {
         return;
     }
-    for (int row = 1; row < vsDebtList_.Rows(); ++row) {
+    for (int row = 1; row < debtList_.Rows(); ++row) {
         if (DebtIdentity(row) == loadedDebt_) {
             UpdateRow = row;
             return;
@@ -448,8 +449,8 @@ void frmDebReduction::EndUpdateMode() {
 // One more than the highest number so far, so that numbers stay unique after deletions.
 int frmDebReduction::NextEntryNumber() const {
     double highest = 0;
-    for (int row = 1; row < vsDebtList_.Rows(); ++row) {
-        highest = std::max(highest, LeadingNumber(vsDebtList_.TextMatrix(row, DebtListColumns::Number)));
+    for (int row = 1; row < debtList_.Rows(); ++row) {
+        highest = std::max(highest, LeadingNumber(debtList_.TextMatrix(row, DebtListColumns::Number)));
     }
     return static_cast<int>(highest) + 1;
 }
@@ -461,9 +462,9 @@ MessageAnswer frmDebReduction::Show(const QString& text, MessageIcon icon, Messa
 void frmDebReduction::cmdEnter_Click() {
     DebtFields fields;
     fields.income = text1_->text().toStdString();
-    fields.creditor = Text2_->text().toStdString();
+    fields.creditor = creditorBox_->text().toStdString();
     fields.principal = Text3_->text().toStdString();
-    fields.payment = text4_->text().toStdString();
+    fields.payment = paymentBox_->text().toStdString();
     fields.rate = Text7_->text().toStdString();
     fields.additional = txtAddPmt_->text().toStdString();
     fields.compounding = comboComp_->currentText().toStdString();
@@ -477,13 +478,13 @@ void frmDebReduction::cmdEnter_Click() {
                 field = text1_;
                 break;
             case DebtField::Creditor:
-                field = Text2_;
+                field = creditorBox_;
                 break;
             case DebtField::Principal:
                 field = Text3_;
                 break;
             case DebtField::Payment:
-                field = text4_;
+                field = paymentBox_;
                 break;
             case DebtField::Rate:
                 field = Text7_;
@@ -504,12 +505,11 @@ void frmDebReduction::cmdEnter_Click() {
             Show(QString::fromStdString(DebtLimitMessage()), MessageIcon::Information);
         } else {
             const int number = NextEntryNumber();
-            AppendDebtRow(vsDebtList_, check.Value());
-            vsDebtList_.SetTextMatrix(vsDebtList_.Rows() - 1, DebtListColumns::Number,
-                                      std::to_string(number));
+            AppendDebtRow(debtList_, check.Value());
+            debtList_.SetTextMatrix(debtList_.Rows() - 1, DebtListColumns::Number, std::to_string(number));
         }
     } else {
-        WriteDebtRow(vsDebtList_, UpdateRow, check.Value());
+        WriteDebtRow(debtList_, UpdateRow, check.Value());
         SetEntryMode(false);
         Show(QStringLiteral("Display Update successful! - Click Save to Save Changes"),
              MessageIcon::Information);
@@ -518,26 +518,26 @@ void frmDebReduction::cmdEnter_Click() {
     SetDebtCommandsEnabled(true);
     dataChanged_ = true;
     ClearDebtFields();
-    Text2_->setFocus();
+    creditorBox_->setFocus();
 }
 
 void frmDebReduction::vsDebtList_DblClick() {
-    const int row = vsDebtList_.Row();
-    if (row <= 0 || row >= vsDebtList_.Rows()) {
+    const int row = debtList_.Row();
+    if (row <= 0 || row >= debtList_.Rows()) {
         return;
     }
     SetEntryMode(true);
     UpdateRow = row;
     loadedDebt_ = DebtIdentity(row);
-    Text2_->setText(QString::fromStdString(vsDebtList_.TextMatrix(row, DebtListColumns::Creditor)));
-    Text3_->setText(EditText(vsDebtList_.TextMatrix(row, DebtListColumns::Principal), "########0.00"));
-    text4_->setText(EditText(vsDebtList_.TextMatrix(row, DebtListColumns::Payment), "########0.00"));
-    Text7_->setText(EditText(vsDebtList_.TextMatrix(row, DebtListColumns::Rate), "########0.0000"));
+    creditorBox_->setText(QString::fromStdString(debtList_.TextMatrix(row, DebtListColumns::Creditor)));
+    Text3_->setText(EditText(debtList_.TextMatrix(row, DebtListColumns::Principal), "########0.00"));
+    paymentBox_->setText(EditText(debtList_.TextMatrix(row, DebtListColumns::Payment), "########0.00"));
+    Text7_->setText(EditText(debtList_.TextMatrix(row, DebtListColumns::Rate), "########0.0000"));
     txtAddPmt_->setText(
-        EditText(vsDebtList_.TextMatrix(row, DebtListColumns::AdditionalAmount), "########0.00"));
-    const int item = comboComp_->findText(
-        QString::fromStdString(vsDebtList_.TextMatrix(row, DebtListColumns::Compounding)),
-        Qt::MatchExactly | Qt::MatchCaseSensitive);
+        EditText(debtList_.TextMatrix(row, DebtListColumns::AdditionalAmount), "########0.00"));
+    const int item =
+        comboComp_->findText(QString::fromStdString(debtList_.TextMatrix(row, DebtListColumns::Compounding)),
+                             Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (item >= 0) {
         comboComp_->setCurrentIndex(item);
     }
@@ -566,22 +566,22 @@ void frmDebReduction::DeleteSelectedDebt() {
     if (DebtCount() == 0) {
         return;
     }
-    const int row = vsDebtList_.Row();
-    if (row <= 0 || row >= vsDebtList_.Rows()) {
+    const int row = debtList_.Row();
+    if (row <= 0 || row >= debtList_.Rows()) {
         Show(QStringLiteral("Select a row first by clicking on it"), MessageIcon::Information);
         return;
     }
     const QString question = QStringLiteral(" Are you sure you want to delete ") +
-                             QString::fromStdString(vsDebtList_.TextMatrix(row, DebtListColumns::Creditor)) +
+                             QString::fromStdString(debtList_.TextMatrix(row, DebtListColumns::Creditor)) +
                              QStringLiteral("?");
     if (Show(question, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::No) {
         return;
     }
-    vsDebtList_.RemoveItem(row);
+    debtList_.RemoveItem(row);
     // The debt loaded for update may be the one gone.
     EndUpdateMode();
     // A later debt may be given the number again: it does not inherit the promotional rate.
-    ForgetPromosOfMissingDebts(vsDebtList_, whatIfs_.promos);
+    ForgetPromosOfMissingDebts(debtList_, whatIfs_.promos);
     if (DebtCount() == 0) {
         SetDebtCommandsEnabled(false);
     }
@@ -598,16 +598,16 @@ void frmDebReduction::vsDebtList_MouseDown(Qt::MouseButton button, Qt::KeyboardM
     if (button != Qt::RightButton || DebtCount() == 0) {
         return;
     }
-    const int row = vsDebtList_.Row();
-    if (row > 0 && row < vsDebtList_.Rows()) {
-        sysmenu_->popup(vsDebtListView_->mapToGlobal(position));
+    const int row = debtList_.Row();
+    if (row > 0 && row < debtList_.Rows()) {
+        sysmenu_->popup(debtListView_->mapToGlobal(position));
     } else {
         Show(QStringLiteral("Select a row first by clicking on it"), MessageIcon::Information);
     }
 }
 
 void frmDebReduction::cmdView_Click() {
-    DebtCalcSetup setup{vsDebtList_,    services_.engine, services_.dialogs,
+    DebtCalcSetup setup{debtList_,      services_.engine, services_.dialogs,
                         Text5_->text(), text1_->text(),   comboPctPmt_->currentIndex()};
     if (ListFileCommands* files = ListFileCommands::Of(*this)) {
         setup.listFileCurrent = !files->CurrentListFile().isEmpty();
@@ -625,18 +625,21 @@ void frmDebReduction::cmdView_Click() {
     results.exec();
 }
 
-// The plan starts from the additional amount the results window would open with: the list file's
-// saved options, or else the amount of the debts.
+// The plan starts from the list's own plan amount, or else from the additional amount the results
+// window would open with: the list file's saved options, or else the amount of the debts.
 void frmDebReduction::cmdPlan_Click() {
-    double extra = MoneyAmount(txtAddPmt_->text().toStdString());
-    if (ListFileCommands* files = ListFileCommands::Of(*this)) {
+    std::optional<double> extra;
+    if (!whatIfs_.settings.extra) {
+        extra = MoneyAmount(txtAddPmt_->text().toStdString());
+    }
+    if (ListFileCommands* files = ListFileCommands::Of(*this); files != nullptr && extra) {
         if (const std::optional<SavedOptions> saved = files->ReadOptions()) {
             extra = OptionsFile::AdditionalAmount(OptionsFile::Interpret(*saved),
                                                   MoneyAmount(text1_->text().toStdString()));
         }
     }
     OpenDebtFreePlan(this, services_.dialogs,
-                     PlanRequest{vsDebtList_, extra, Text5_->text(), whatIfs_,
+                     PlanWindowRequest{debtList_, extra, Text5_->text(), whatIfs_,
                                  [this](const PlanWhatIfs& whatIfs) { SetWhatIfs(whatIfs); }});
 }
 
@@ -656,7 +659,7 @@ void frmDebReduction::Label9_Click() {
          MessageIcon::None);
 }
 
-void frmDebReduction::Label10_Click() {
+void frmDebReduction::ShowRolloverHelp() {
     Show(HelpText(
              {QStringLiteral("With the rollover option, you apply the monthly payment of the previously paid "
                              "debts to subsequent debt."),
@@ -692,7 +695,7 @@ bool frmDebReduction::eventFilter(QObject* watched, QEvent* event) {
                     return true;
                 }
                 if (watched == Label10_) {
-                    Label10_Click();
+                    ShowRolloverHelp();
                     return true;
                 }
             }
@@ -705,11 +708,11 @@ bool frmDebReduction::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             // The keyboard's way to what the mouse does on a row: load it for update, or delete it.
-            if (watched == vsDebtListView_.get() && (enter || key == Qt::Key_F2)) {
+            if (watched == debtListView_.get() && (enter || key == Qt::Key_F2)) {
                 vsDebtList_DblClick();
                 return true;
             }
-            if (watched == vsDebtListView_.get() && key == Qt::Key_Delete) {
+            if (watched == debtListView_.get() && key == Qt::Key_Delete) {
                 DeleteSelectedDebt();
                 return true;
             }

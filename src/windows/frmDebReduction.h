@@ -10,8 +10,8 @@
 
 #include "AppServices.h"
 #include "engine/PlanWhatIfs.h"
-#include "platform/Dialogs.h"
 #include "platform/GridTable.h"
+#include "platform/qt/Dialogs.h"
 
 class QAction;
 class QComboBox;
@@ -51,7 +51,7 @@ public:
     // Opens the debt-free plan of the list.
     void cmdPlan_Click();
     void Label9_Click();
-    void Label10_Click();
+    void ShowRolloverHelp();
 
     // Empties the debt list table and lays it out with its header row.
     void ResetDebtList();
@@ -81,12 +81,12 @@ public:
 
     // --- Controls other commands work with, by their names ---
     AppServices& Services() { return services_; }
-    GridTable& vsDebtList() { return vsDebtList_; }
-    GridView* vsDebtListView() const { return vsDebtListView_.get(); }
-    GridTable& vsName() { return vsName_; }
-    QLineEdit* Text2() const { return Text2_; }
+    GridTable& vsDebtList() { return debtList_; }
+    GridView* vsDebtListView() const { return debtListView_.get(); }
+    GridTable& vsName() { return namesTable_; }
+    QLineEdit* CreditorBox() const { return creditorBox_; }
     AmountEdit* Text3() const { return Text3_; }
-    AmountEdit* text4() const { return text4_; }
+    AmountEdit* PaymentBox() const { return paymentBox_; }
     QLineEdit* Text7() const { return Text7_; }
     QComboBox* comboComp() const { return comboComp_; }
     QLineEdit* Text5() const { return Text5_; }
@@ -144,8 +144,8 @@ private:
     AppServices services_;
     // The tables come before the view, which is owned here as well as by its parent widget:
     // members go in reverse order, so the view goes before the table it shows.
-    GridTable vsDebtList_;
-    GridTable vsName_;
+    GridTable debtList_;
+    GridTable namesTable_;
     std::unique_ptr<TableWatch> tableWatch_;
     bool dataChanged_ = false;
     PlanWhatIfs whatIfs_;
@@ -162,9 +162,9 @@ private:
     QGroupBox* frameAccel_ = nullptr;
     QLabel* Label9_ = nullptr;
     QLabel* Label10_ = nullptr;
-    QLineEdit* Text2_ = nullptr;
+    QLineEdit* creditorBox_ = nullptr;
     AmountEdit* Text3_ = nullptr;
-    AmountEdit* text4_ = nullptr;
+    AmountEdit* paymentBox_ = nullptr;
     QLineEdit* Text7_ = nullptr;
     QComboBox* comboComp_ = nullptr;
     QLineEdit* Text5_ = nullptr;
@@ -176,7 +176,7 @@ private:
     QPushButton* cmdView_ = nullptr;
     QPushButton* cmdPlan_ = nullptr;
     QPushButton* cmdClear_ = nullptr;
-    std::unique_ptr<GridView> vsDebtListView_;
+    std::unique_ptr<GridView> debtListView_;
 
     QMenu* sysmenu_ = nullptr;
     QAction* mnuNew_ = nullptr;

@@ -22,8 +22,8 @@
 #include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
 #include "frmPmtSched.h"
-#include "platform/Dialogs.h"
 #include "platform/NumberFormat.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "presenters/ResultsTable.h"
 #include "windows/WindowLayout.h"
@@ -230,8 +230,8 @@ void frmDebtCalc::BuildControls() {
     // Where "Save Options" says it saved them; gone at the next change.
     lblSaved_ = MakeLabel(Frame2_, "lblSaved", QString(), 17460, 1500, 2400, 480);
     lblSaved_->setVisible(false);
-    cndExport_ = MakeButton(Frame2_, "cndExport", QStringLiteral("&Export results"), 13920, 1560, 1695);
-    connect(cndExport_, &QPushButton::clicked, this, &frmDebtCalc::cndExport_Click);
+    cmdExport_ = MakeButton(Frame2_, "cndExport", QStringLiteral("&Export results"), 13920, 1560, 1695);
+    connect(cmdExport_, &QPushButton::clicked, this, &frmDebtCalc::cmdExport_Click);
     cmdPrint_ = MakeButton(Frame2_, "cmdPrint", QStringLiteral("&Print Results"), 15960, 1560, 1335);
     connect(cmdPrint_, &QPushButton::clicked, this, &frmDebtCalc::cmdPrint_Click);
     cmdSaveOpt_ = MakeButton(Frame2_, "cmdSaveOpt", QStringLiteral("&Save Options"), 13920, 2040, 1695);
@@ -242,8 +242,9 @@ void frmDebtCalc::BuildControls() {
             &frmDebtCalc::cmdHelp_Click);
     cmdViewDtls_ = MakeButton(Frame2_, "cmdViewDtls", kViewSummary, 13920, 2400, 3375);
     connect(cmdViewDtls_, &QPushButton::clicked, this, &frmDebtCalc::cmdViewDtls_Click);
-    Command1_ = MakeButton(Frame2_, "Command1", QStringLiteral("View Pa&yment Schedule"), 17520, 2400, 2055);
-    connect(Command1_, &QPushButton::clicked, this, &frmDebtCalc::Command1_Click);
+    cmdSchedule_ =
+        MakeButton(Frame2_, "Command1", QStringLiteral("View Pa&yment Schedule"), 17520, 2400, 2055);
+    connect(cmdSchedule_, &QPushButton::clicked, this, &frmDebtCalc::cmdSchedule_Click);
     cmdPlan_ = MakeButton(Frame2_, "cmdPlan", QStringLiteral("Debt-Free Pla&n"), 17520, 2040, 2055);
     connect(cmdPlan_, &QPushButton::clicked, this, &frmDebtCalc::cmdPlan_Click);
 
@@ -251,12 +252,12 @@ void frmDebtCalc::BuildControls() {
     QFont frameFont = Frame6_->font();
     frameFont.setPointSizeF(kResultsFontPoints);
     Frame6_->setFont(frameFont);
-    vsRecalcDebtView_ = std::make_unique<GridView>(vsRecalcDebt_, Frame6_);
-    UseFormFont(vsRecalcDebtView_.get());  // the table keeps the small font inside the larger frame
-    vsRecalcDebtView_->setObjectName(QStringLiteral("vsRecalcDebt"));
+    resultsView_ = std::make_unique<GridView>(resultsTable_, Frame6_);
+    UseFormFont(resultsView_.get());  // the table keeps the small font inside the larger frame
+    resultsView_->setObjectName(QStringLiteral("vsRecalcDebt"));
     // The option, "#" and "Creditor" stay in view when the figures scroll sideways.
-    vsRecalcDebtView_->SetFrozenCols(kFrozenCols);
-    PlaceInTwips(vsRecalcDebtView_.get(), 120, 840, 19335, 6615);
+    resultsView_->SetFrozenCols(kFrozenCols);
+    PlaceInTwips(resultsView_.get(), 120, 840, 19335, 6615);
     // What the figures assume, above them, with the way to the plan in its last words: one
     // sentence, on a second line where the window is too narrow for it.
     lblAssume_ = MakeLabel(Frame6_, "lblAssume", QString(), 120, 330, 19335, 480);
@@ -278,7 +279,7 @@ void frmDebtCalc::BuildControls() {
     auto* anchors = new ResizeAnchors(this);
     anchors->Add(Frame2_, Qt::Horizontal | Qt::Vertical);
     anchors->Add(Frame6_, Qt::Horizontal | Qt::Vertical);
-    anchors->Add(vsRecalcDebtView_.get(), Qt::Horizontal | Qt::Vertical);
+    anchors->Add(resultsView_.get(), Qt::Horizontal | Qt::Vertical);
     anchors->Add(lblAssume_, Qt::Horizontal);
     anchors->Add(Label1_, Qt::Horizontal, Qt::Vertical);
     ScreenFit::Attach(this);
@@ -380,7 +381,7 @@ void frmDebtCalc::Calculate() {
     const PayoffChoices choices = Choices();
     const PayoffOutcome& outcome = setup_.engine.Calculate(setup_.debtList, choices);
     setup_.debtList.EndUpdate();
-    PresentResults(vsRecalcDebt_, outcome);
+    PresentResults(resultsTable_, outcome);
     ShowAdvice(outcome);
     ShowAssumption(choices);
     SetStale(false);
@@ -418,11 +419,11 @@ void frmDebtCalc::ShowAssumption(const PayoffChoices& choices) {
 void frmDebtCalc::ToggleDetails() {
     if (cmdViewDtls_->text() == kViewDetails) {
         for (int col = kFirstDetailCol; col <= kLastDetailCol; ++col) {
-            vsRecalcDebt_.SetColHidden(col, false);
+            resultsTable_.SetColHidden(col, false);
         }
     } else {
         for (int col : kSummaryHiddenCols) {
-            vsRecalcDebt_.SetColHidden(col, true);
+            resultsTable_.SetColHidden(col, true);
         }
     }
     NameNextView();
@@ -430,7 +431,7 @@ void frmDebtCalc::ToggleDetails() {
 
 // The button names the view its click shows: the details while the summary's columns are hidden.
 void frmDebtCalc::NameNextView() {
-    cmdViewDtls_->setText(vsRecalcDebt_.ColHidden(kFirstDetailCol) ? kViewDetails : kViewSummary);
+    cmdViewDtls_->setText(resultsTable_.ColHidden(kFirstDetailCol) ? kViewDetails : kViewSummary);
 }
 
 void frmDebtCalc::comboPctPmt2_Click(int index) {
@@ -479,38 +480,40 @@ YearMonth frmDebtCalc::FirstPaymentMonth() const {
     return CurrentMonth().Plus(1);
 }
 
-void frmDebtCalc::Command1_Click() {
+void frmDebtCalc::cmdSchedule_Click() {
     frmPmtSched schedule(setup_.engine, SelectedOption(), setup_.listName, setup_.debtList.Rows() - 1,
                          FirstPaymentMonth(), setup_.dialogs, this);
     schedule.exec();
 }
 
-// The plan takes the amount a recalculation would use: the money the amount box starts with. The
-// what-ifs belong to the list: they go back to the main window when the plan closes.
+// The plan opens beside this window. It takes the amount a recalculation would use (the money the
+// amount box starts with) unless the list keeps a plan amount of its own. The what-ifs belong to
+// the list: each change goes back to the main window as it is made.
 void frmDebtCalc::cmdPlan_Click() {
-    OpenDebtFreePlan(this, setup_.dialogs,
-                     PlanRequest{setup_.debtList, MoneyAmount(txtAddPmt2_->text().toStdString()),
-                                 setup_.listName, setup_.whatIfs, [this](const PlanWhatIfs& whatIfs) {
-                                     setup_.whatIfs = whatIfs;
-                                     if (setup_.keepWhatIfs) {
-                                         setup_.keepWhatIfs(whatIfs);
-                                     }
-                                 }});
+    OpenDebtFreePlan(this, setup_.dialogs, PlanFromResults(std::nullopt));
 }
 
 // The plan with the money a month the table's figures put on top of the minimums.
 void frmDebtCalc::lblAssume_LinkActivated() {
-    OpenDebtFreePlan(this, setup_.dialogs,
-                     PlanRequest{setup_.debtList, planExtra_, setup_.listName, setup_.whatIfs,
-                                 [this](const PlanWhatIfs& whatIfs) {
-                                     setup_.whatIfs = whatIfs;
-                                     if (setup_.keepWhatIfs) {
-                                         setup_.keepWhatIfs(whatIfs);
-                                     }
-                                 }});
+    OpenDebtFreePlan(this, setup_.dialogs, PlanFromResults(planExtra_));
 }
 
-void frmDebtCalc::Label10_Click() {
+// The plan of this list: with `extra` when given, else with the list's own plan amount, or the
+// amount a recalculation would use (the money the amount box starts with) when it keeps none.
+PlanWindowRequest frmDebtCalc::PlanFromResults(std::optional<double> extra) {
+    if (!extra && !setup_.whatIfs.settings.extra) {
+        extra = MoneyAmount(txtAddPmt2_->text().toStdString());
+    }
+    return PlanWindowRequest{setup_.debtList, extra, setup_.listName, setup_.whatIfs,
+                       [this](const PlanWhatIfs& whatIfs) {
+                           setup_.whatIfs = whatIfs;
+                           if (setup_.keepWhatIfs) {
+                               setup_.keepWhatIfs(whatIfs);
+                           }
+                       }};
+}
+
+void frmDebtCalc::ShowRolloverHelp() {
     setup_.dialogs.Message(
         this,
         QStringLiteral(
@@ -524,7 +527,7 @@ void frmDebtCalc::Label10_Click() {
         MessageIcon::None, MessageButtons::Ok);
 }
 
-void frmDebtCalc::Label12_Click() {
+void frmDebtCalc::ShowAdditionalAmountHelp() {
     setup_.dialogs.Message(
         this,
         QStringLiteral(
@@ -558,17 +561,17 @@ void frmDebtCalc::cmdSaveOpt_Click() {
     }
 }
 
-void frmDebtCalc::cndExport_Click() {
+void frmDebtCalc::cmdExport_Click() {
     const std::string firstLine = " " + Frame6_->title().toStdString();
     if (std::optional<QString> chosen =
-            ExportTable(setup_.dialogs, this, ExportRequest{vsRecalcDebt_, firstLine, exportName_})) {
+            ExportTable(setup_.dialogs, this, ExportRequest{resultsTable_, firstLine, exportName_})) {
         exportName_ = *chosen;
     }
 }
 
 void frmDebtCalc::cmdPrint_Click() {
     PrintCommand(this, setup_.dialogs)
-        .PrintResults(vsRecalcDebt_, Frame6_->title(), setup_.listName,
+        .PrintResults(resultsTable_, Frame6_->title(), setup_.listName,
                       Label1_->isHidden() ? QString() : Label1_->text());
 }
 
@@ -579,11 +582,11 @@ void frmDebtCalc::cmdHelp_Click() {
 bool frmDebtCalc::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == Label10_) {
-            Label10_Click();
+            ShowRolloverHelp();
             return true;
         }
         if (watched == Label12_) {
-            Label12_Click();
+            ShowAdditionalAmountHelp();
             return true;
         }
     }

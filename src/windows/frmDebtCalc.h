@@ -11,6 +11,7 @@
 #include "engine/YearMonth.h"
 #include "files/OptionsFile.h"
 #include "platform/GridTable.h"
+#include "windows/PlanCommand.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -75,12 +76,12 @@ private:
     void comboPctPmt2_Click(int index);
     void cmdCalc_Click();
     void cmdViewDtls_Click();
-    void Command1_Click();
+    void cmdSchedule_Click();
     void cmdPlan_Click();
-    void Label10_Click();
-    void Label12_Click();
+    void ShowRolloverHelp();
+    void ShowAdditionalAmountHelp();
     void cmdSaveOpt_Click();
-    void cndExport_Click();
+    void cmdExport_Click();
     void cmdPrint_Click();
     void cmdHelp_Click();
     // The month of the schedule's first payment: the plan's while its window is open.
@@ -98,6 +99,7 @@ private:
     // The line above the table that says what the calculation assumed, with its way to the plan.
     void ShowAssumption(const PayoffChoices& choices);
     void lblAssume_LinkActivated();
+    PlanWindowRequest PlanFromResults(std::optional<double> extra);
     // The percentage of the income the amount box holds; 0 when the amount was typed.
     int ChosenPercent() const;
     void ToggleDetails();
@@ -109,7 +111,7 @@ private:
     DebtCalcSetup setup_;
     // Before its view, which is owned here as well as by its parent widget: members go in reverse
     // order, so the view goes before the table it shows.
-    GridTable vsRecalcDebt_;
+    GridTable resultsTable_;
     // The export dialog offers the name chosen last while the window is open.
     QString exportName_;
     // The plan's extra a month that matches the figures of the last calculation.
@@ -131,14 +133,14 @@ private:
     QLabel* lblStale_ = nullptr;
     QLabel* lblSaved_ = nullptr;
     QLabel* lblAssume_ = nullptr;
-    QPushButton* cndExport_ = nullptr;
+    QPushButton* cmdExport_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdSaveOpt_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
     QPushButton* cmdViewDtls_ = nullptr;
-    QPushButton* Command1_ = nullptr;
+    QPushButton* cmdSchedule_ = nullptr;
     QPushButton* cmdPlan_ = nullptr;
-    std::unique_ptr<GridView> vsRecalcDebtView_;
+    std::unique_ptr<GridView> resultsView_;
     QLabel* Label1_ = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,9 +15,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ExportCommand.h"
 #include "HelpCommand.h"
+#include "MonthEdit.h"
 #include "MonthPicker.h"
 #include "OneOffPaymentsPage.h"
 #include "PlanChart.h"
@@ -29,9 +30,9 @@
 #include "engine/DebtFreePlan.h"
 #include "engine/PlanDebtList.h"
 #include "engine/WhatIfFields.h"
-#include "platform/Dialogs.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/AmountEdit.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "presenters/PlanTables.h"
 #include "presenters/PlanTexts.h"
@@ -54,7 +55,9 @@ constexpr int kPromoWidths[] = {2600, 1000, 1100, 1500, 1300};          // twips
 // A promotional rate typed for a debt lasts a year from the first payment until its month is set.
 constexpr int kDefaultPromoMonths = 12;
 // The slider reaches at least this far, and twice the minimums.
-constexpr double kLeastSliderTop = 100;
+constexpr double kLeastSliderTop = 5000;
+constexpr int kSliderStep = 5;
+constexpr int kSliderPage = 50;
 constexpr double kLargestSliderTop = 1e9;
 
 QString Text(const std::string& text) {
@@ -78,6 +81,7 @@ YearMonth NextMonth() {
     return MonthOf(QDate::currentDate()).Plus(1);
 }
 
+
 // 1, 2 or 5 times a power of ten, at least `value`: a slider's end that reads well.
 double RoundTop(double value) {
     double power = 1;
@@ -95,25 +99,30 @@ double RoundTop(double value) {
 }  // namespace
 
 frmDebtFreePlan::frmDebtFreePlan(DebtFreePlanSetup setup, QWidget* parent)
-    : QDialog(parent),
-      setup_(std::move(setup)),
-      start_(setup_.start.value_or(NextMonth())),
-      target_(setup_.target) {
+    : QDialog(parent), setup_(std::move(setup)), chosenStart_(setup_.start) {
     setObjectName(QStringLiteral("frmDebtFreePlan"));
     setWindowTitle(kDocumentName);
     MakeResizableDialog(this);
+    inputs_.debts = setup_.debts;
+    inputs_.oneOffs = setup_.oneOffs;
     // An amount that cannot be a plan's extra (below 0) starts the window at none.
-    extra_ = setup_.extra >= 0 && std::isfinite(setup_.extra) ? setup_.extra : 0;
+    inputs_.extra = setup_.extra >= 0 && std::isfinite(setup_.extra) ? setup_.extra : 0;
+    inputs_.order = setup_.order == PlanOrder::Minimums ? std::nullopt : setup_.order;
+    inputs_.start = setup_.start.value_or(NextMonth());
+    inputs_.target = setup_.target;
     updateTimer_.setSingleShot(true);
     updateTimer_.setInterval(0);
     connect(&updateTimer_, &QTimer::timeout, this, &frmDebtFreePlan::Update);
     BuildControls();
-    plansStale_ = true;
-    targetsStale_ = true;
+    stale_ = kPlans | kTargets | kBaseline;
     Update();
 }
 
-frmDebtFreePlan::~frmDebtFreePlan() = default;
+frmDebtFreePlan::~frmDebtFreePlan() {
+    if (debtList_ != nullptr) {
+        debtList_->RemoveObserver(this);
+    }
+}
 
 PlanWhatIfs frmDebtFreePlan::Open(QWidget* parent, Dialogs& dialogs, const GridTable& debtList, double extra,
                                   const QString& listName, const PlanWhatIfs& whatIfs) {
@@ -122,20 +131,106 @@ PlanWhatIfs frmDebtFreePlan::Open(QWidget* parent, Dialogs& dialogs, const GridT
         dialogs.Message(parent, Text(read.Error()), MessageIcon::Critical);
         return whatIfs;
     }
-    frmDebtFreePlan window(DebtFreePlanSetup{std::move(read.Value().debts), dialogs, extra, listName,
-                                             std::nullopt, whatIfs.oneOffs, whatIfs.target},
-                           parent);
+    frmDebtFreePlan window(
+        DebtFreePlanSetup{std::move(read.Value().debts), dialogs, extra, listName, whatIfs.settings.start,
+                          whatIfs.oneOffs, whatIfs.target, whatIfs.settings.order},
+        parent);
+    window.entryNumbers_ = std::move(read.Value().entryNumbers);
     window.exec();
-    return PlanWhatIfs{PromosByEntryNumber(window.Debts(), read.Value().entryNumbers), window.OneOffs(),
-                       window.Target()};
+    return window.WhatIfs();
+}
+
+frmDebtFreePlan* frmDebtFreePlan::ShowFor(QWidget* parent, PlanListSource source) {
+    if (parent != nullptr) {
+        if (auto* open = parent->findChild<frmDebtFreePlan*>(QString(), Qt::FindDirectChildrenOnly)) {
+            open->showNormal();
+            open->raise();
+            open->activateWindow();
+            return open;
+        }
+    }
+    ResultOf<PlanDebts> read = ReadPlanDebts(source.debtList, source.whatIfs.promos);
+    if (read.Failed()) {
+        source.dialogs.Message(parent, Text(read.Error()), MessageIcon::Critical);
+        return nullptr;
+    }
+    const PlanSettings& saved = source.whatIfs.settings;
+    const double extra = source.extra.value_or(saved.extra.value_or(0));
+    auto* window = new frmDebtFreePlan(
+        DebtFreePlanSetup{std::move(read.Value().debts), source.dialogs, extra, source.listName, saved.start,
+                          source.whatIfs.oneOffs, source.whatIfs.target, saved.order},
+        parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->entryNumbers_ = std::move(read.Value().entryNumbers);
+    window->keepWhatIfs_ = std::move(source.keepWhatIfs);
+    window->debtList_ = &source.debtList;
+    window->debtList_->AddObserver(window);
+    window->show();
+    return window;
+}
+
+PlanWhatIfs frmDebtFreePlan::WhatIfs() const {
+    PlanWhatIfs whatIfs{PromosByEntryNumber(inputs_.debts, entryNumbers_), inputs_.oneOffs, inputs_.target};
+    whatIfs.settings = PlanSettings{inputs_.extra, inputs_.order, chosenStart_};
+    return whatIfs;
+}
+
+// The what-ifs and settings belong to the list: each change goes back to it at once.
+void frmDebtFreePlan::HandBack() {
+    if (keepWhatIfs_) {
+        keepWhatIfs_(WhatIfs());
+    }
+}
+
+void frmDebtFreePlan::GridReset() {
+    ReadDebtList();
+}
+
+void frmDebtFreePlan::GridCellsChanged(int, int, int, int) {
+    ReadDebtList();
+}
+
+void frmDebtFreePlan::GridDestroyed() {
+    debtList_ = nullptr;
+}
+
+// Read once the list's changes are done: a recalculation writes every row. The debts keep their
+// promotional rates by their entry numbers; a list that cannot be planned keeps the plan shown and
+// says why.
+void frmDebtFreePlan::ReadDebtList() {
+    if (debtListStale_) {
+        return;
+    }
+    debtListStale_ = true;
+    QTimer::singleShot(0, this, [this] {
+        debtListStale_ = false;
+        if (debtList_ == nullptr) {
+            return;
+        }
+        ResultOf<PlanDebts> read =
+            ReadPlanDebts(*debtList_, PromosByEntryNumber(inputs_.debts, entryNumbers_));
+        if (read.Failed()) {
+            lblSummary_->setText(Text(read.Error()));
+            return;
+        }
+        entryNumbers_ = std::move(read.Value().entryNumbers);
+        if (read.Value().debts == inputs_.debts) {
+            return;
+        }
+        inputs_.debts = std::move(read.Value().debts);
+        promoPage_->SetDebts(inputs_.debts);
+        FitSlider(inputs_.extra);
+        ScheduleUpdate(kPlans | kTargets | kBaseline);
+    });
 }
 
 const std::vector<PlanDebt>& frmDebtFreePlan::Debts() const {
-    return promoPage_->Debts();
+    return inputs_.debts;
 }
 
 const std::vector<OneOffPayment>& frmDebtFreePlan::OneOffs() const {
-    return oneOffPage_->Payments();
+    return inputs_.oneOffs;
 }
 
 void frmDebtFreePlan::BuildControls() {
@@ -147,7 +242,7 @@ void frmDebtFreePlan::BuildControls() {
     top->addWidget(MakeLabel(this, "lblExtra", QStringLiteral("Extra a month:")));
     txtExtra_ = new AmountEdit(this);
     txtExtra_->setObjectName(QStringLiteral("txtExtra"));
-    txtExtra_->setText(Text(PlainNumberText(extra_)));
+    txtExtra_->setText(Text(PlainNumberText(inputs_.extra)));
     txtExtra_->setFixedWidth(TwipsWide(this, 1300));
     top->addWidget(txtExtra_);
     connect(txtExtra_, &QLineEdit::textChanged, this, &frmDebtFreePlan::txtExtra_Changed);
@@ -156,7 +251,7 @@ void frmDebtFreePlan::BuildControls() {
     sldExtra_->setObjectName(QStringLiteral("sldExtra"));
     sldExtra_->setMinimumWidth(TwipsWide(this, 2400));
     sldExtra_->setToolTip(QStringLiteral("Drag to try other extra amounts"));
-    FitSlider(extra_);
+    FitSlider(inputs_.extra);
     top->addWidget(sldExtra_, 1);
     connect(sldExtra_, &QSlider::valueChanged, this, &frmDebtFreePlan::sldExtra_Moved);
     lblExtraProblem_ = MakeLabel(this, "lblExtraProblem", QStringLiteral("Not an amount"));
@@ -173,12 +268,9 @@ void frmDebtFreePlan::BuildControls() {
     top->addWidget(MakeLabel(this, "lblStart", QStringLiteral("First payment:")));
     dtpStart_ = MakeMonthPicker(this);
     dtpStart_->setObjectName(QStringLiteral("dtpStart"));
-    dtpStart_->setDate(FirstDay(start_));
+    dtpStart_->setDate(FirstDay(inputs_.start));
     top->addWidget(dtpStart_);
-    connect(dtpStart_, &QDateEdit::dateChanged, this, [this](QDate date) {
-        start_ = MonthOf(date);
-        ScheduleUpdate(true);
-    });
+    connect(dtpStart_, &MonthEdit::dateChanged, this, &frmDebtFreePlan::dtpStart_Changed);
 
     top->addWidget(MakeLabel(this, "lblOrder", QStringLiteral("Order:")));
     cboOrder_ = new QComboBox(this);
@@ -187,12 +279,12 @@ void frmDebtFreePlan::BuildControls() {
     for (const PlanOrder order : kPayoffOrders) {
         cboOrder_->addItem(Text(std::string(OrderInfo(order).label)));
     }
-    cboOrder_->setCurrentIndex(0);
+    const auto chosen = inputs_.order ? std::find(kPayoffOrders.begin(), kPayoffOrders.end(), *inputs_.order)
+                                      : kPayoffOrders.end();
+    cboOrder_->setCurrentIndex(
+        chosen == kPayoffOrders.end() ? 0 : static_cast<int>(chosen - kPayoffOrders.begin()) + 1);
     top->addWidget(cboOrder_);
-    connect(cboOrder_, &QComboBox::currentIndexChanged, this, [this] {
-        Present();
-        ShowTargets();
-    });
+    connect(cboOrder_, &QComboBox::currentIndexChanged, this, &frmDebtFreePlan::cboOrder_Changed);
     top->addStretch();
     cmdExport_ = MakeButton(this, "cmdExport", QStringLiteral("&Export"));
     connect(cmdExport_, &QPushButton::clicked, this, &frmDebtFreePlan::cmdExport_Click);
@@ -216,42 +308,42 @@ void frmDebtFreePlan::BuildControls() {
     lblSummary_->setFont(summaryFont);
     lblSummary_->setMinimumHeight(TwipsWide(this, 600));
 
-    vsCompareView_ = new GridView(vsCompare_, this);
-    vsCompareView_->setObjectName(QStringLiteral("vsCompare"));
-    vsCompareView_->setFixedHeight(TwipsWide(this, 1700));
+    compareView_ = new GridView(compareTable_, this);
+    compareView_->setObjectName(QStringLiteral("vsCompare"));
+    compareView_->setFixedHeight(TwipsWide(this, 1700));
 
     tabDetails_ = new QTabWidget(this);
     tabDetails_->setObjectName(QStringLiteral("tabDetails"));
-    vsPayoffView_ = new GridView(vsPayoff_);
-    vsPayoffView_->setObjectName(QStringLiteral("vsPayoff"));
-    tabDetails_->addTab(vsPayoffView_, QStringLiteral("Debts in payoff order"));
-    vsSchedule_ = new QTableView;
-    vsSchedule_->setObjectName(QStringLiteral("vsSchedule"));
-    scheduleModel_ = new PlanScheduleModel(vsSchedule_);
-    vsSchedule_->setModel(scheduleModel_);
-    vsSchedule_->verticalHeader()->hide();
+    payoffView_ = new GridView(payoffTable_);
+    payoffView_->setObjectName(QStringLiteral("vsPayoff"));
+    tabDetails_->addTab(payoffView_, QStringLiteral("Debts in payoff order"));
+    scheduleView_ = new QTableView;
+    scheduleView_->setObjectName(QStringLiteral("vsSchedule"));
+    scheduleModel_ = new PlanScheduleModel(scheduleView_);
+    scheduleView_->setModel(scheduleModel_);
+    scheduleView_->verticalHeader()->hide();
     // Rows of one height let a schedule of 100,000 rows scroll without measuring them.
-    vsSchedule_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    vsSchedule_->verticalHeader()->setDefaultSectionSize(vsSchedule_->fontMetrics().height() + 6);
-    vsSchedule_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    vsSchedule_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    scheduleView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    scheduleView_->verticalHeader()->setDefaultSectionSize(scheduleView_->fontMetrics().height() + 6);
+    scheduleView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    scheduleView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int col = 0; col < PlanScheduleRows::ColumnCount; ++col) {
-        vsSchedule_->setColumnWidth(col, TwipsWide(this, kScheduleWidths[col]));
+        scheduleView_->setColumnWidth(col, TwipsWide(this, kScheduleWidths[col]));
     }
-    tabDetails_->addTab(vsSchedule_, QStringLiteral("Month by month"));
-    promoPage_ = new PromotionalRatesPage(setup_.debts, setup_.dialogs);
-    promoPage_->SetDefaultUntil(start_.Plus(kDefaultPromoMonths - 1));
-    connect(promoPage_, &PromotionalRatesPage::PromosChanged, this, [this] { ScheduleUpdate(true); });
+    tabDetails_->addTab(scheduleView_, QStringLiteral("Month by month"));
+    promoPage_ = new PromotionalRatesPage(inputs_.debts, setup_.dialogs);
+    promoPage_->SetDefaultUntil(inputs_.start.Plus(kDefaultPromoMonths - 1));
+    connect(promoPage_, &PromotionalRatesPage::PromosChanged, this, &frmDebtFreePlan::Promos_Changed);
     tabDetails_->addTab(promoPage_, QStringLiteral("Promotional rates"));
-    oneOffPage_ = new OneOffPaymentsPage(setup_.oneOffs, setup_.dialogs, start_);
-    connect(oneOffPage_, &OneOffPaymentsPage::PaymentsChanged, this, [this] { ScheduleUpdate(true); });
+    oneOffPage_ = new OneOffPaymentsPage(inputs_.oneOffs, setup_.dialogs, inputs_.start);
+    connect(oneOffPage_, &OneOffPaymentsPage::PaymentsChanged, this, &frmDebtFreePlan::OneOffs_Changed);
     tabDetails_->addTab(oneOffPage_, QStringLiteral("One-off payments"));
 
     chtPlan_ = new PlanChart(this);
     chtPlan_->setObjectName(QStringLiteral("chtPlan"));
 
     auto* left = new QVBoxLayout;
-    left->addWidget(vsCompareView_);
+    left->addWidget(compareView_);
     left->addWidget(tabDetails_, 1);
     auto* body = new QHBoxLayout;
     body->addLayout(left, 1);
@@ -272,16 +364,11 @@ QLayout* frmDebtFreePlan::BuildTargetRow() {
     chkTarget_->setObjectName(QStringLiteral("chkTarget"));
     dtpTarget_ = MakeMonthPicker(this);
     dtpTarget_->setObjectName(QStringLiteral("dtpTarget"));
-    dtpTarget_->setDate(FirstDay(target_.value_or(start_)));
-    chkTarget_->setChecked(target_.has_value());
-    dtpTarget_->setEnabled(target_.has_value());
+    dtpTarget_->setDate(FirstDay(inputs_.target.value_or(inputs_.start)));
+    chkTarget_->setChecked(inputs_.target.has_value());
+    dtpTarget_->setEnabled(inputs_.target.has_value());
     connect(chkTarget_, &QCheckBox::toggled, this, &frmDebtFreePlan::chkTarget_Toggled);
-    connect(dtpTarget_, &QDateEdit::dateChanged, this, [this](QDate date) {
-        if (chkTarget_->isChecked()) {
-            target_ = MonthOf(date);
-            ScheduleUpdate(true);
-        }
-    });
+    connect(dtpTarget_, &MonthEdit::dateChanged, this, &frmDebtFreePlan::dtpTarget_Changed);
     lblTarget_ = new QLabel(this);
     lblTarget_->setObjectName(QStringLiteral("lblTarget"));
     lblTarget_->setWordWrap(true);
@@ -293,143 +380,251 @@ QLayout* frmDebtFreePlan::BuildTargetRow() {
     return row;
 }
 
-std::optional<double> frmDebtFreePlan::TypedExtra() const {
-    return ReadPlanExtra(txtExtra_->text().trimmed().toStdString());
-}
-
 void frmDebtFreePlan::ShowExtraProblem(bool shown) {
     lblExtraProblem_->setVisible(shown);
 }
 
-// The slider's end leaves room above the amount and the minimums; it moves in whole dollars.
+// The slider's end leaves room above the amount and the minimums; it moves in steps of $5, and of
+// $50 a page.
 void frmDebtFreePlan::FitSlider(double extra) {
-    const double minimums = PlanBudget(setup_.debts, 0);
+    const double minimums = PlanBudget(inputs_.debts, 0);
     const double top =
         std::min(kLargestSliderTop, RoundTop(std::max({kLeastSliderTop, 2 * minimums, extra})));
     const QSignalBlocker quiet(sldExtra_);
     sldExtra_->setRange(0, static_cast<int>(top));
-    sldExtra_->setPageStep(std::max(1, static_cast<int>(top / 20)));
-    sldExtra_->setSingleStep(std::max(1, static_cast<int>(top / 200)));
+    sldExtra_->setSingleStep(kSliderStep);
+    sldExtra_->setPageStep(kSliderPage);
     sldExtra_->setValue(static_cast<int>(std::lround(std::min(extra, top))));
 }
 
-void frmDebtFreePlan::txtExtra_Changed() {
-    const std::optional<double> extra = TypedExtra();
-    ShowExtraProblem(!extra);
-    if (extra && sldExtra_->value() != std::lround(std::min(*extra, kLargestSliderTop))) {
-        FitSlider(*extra);
+// The text is read once: an amount becomes the plan's extra, anything else is marked and changes
+// nothing until it is an amount again.
+void frmDebtFreePlan::txtExtra_Changed(const QString& text) {
+    pendingExtra_ = ReadPlanExtra(text.toStdString());
+    extraTextIsAmount_ = pendingExtra_.has_value();
+    ShowExtraProblem(!extraTextIsAmount_);
+    if (!pendingExtra_) {
+        return;
     }
-    ScheduleUpdate(false);
+    FitSlider(*pendingExtra_);
+    ScheduleUpdate(kExtra);
 }
 
 // Enter plans at once, and says why a text that is no amount is not taken.
 void frmDebtFreePlan::txtExtra_Enter() {
-    if (!TypedExtra()) {
+    if (!extraTextIsAmount_) {
         setup_.dialogs.Message(this, kExtraMessage, MessageIcon::Critical);
         txtExtra_->setFocus();
         return;
     }
     updateTimer_.stop();
-    plansStale_ = true;
     Update();
 }
 
+// The box shows the slider's amount without being read again.
 void frmDebtFreePlan::sldExtra_Moved(int value) {
-    txtExtra_->setText(QString::number(value));
+    {
+        const QSignalBlocker quiet(txtExtra_);
+        txtExtra_->setText(QString::number(value));
+    }
+    extraTextIsAmount_ = true;
+    ShowExtraProblem(false);
+    pendingExtra_ = value;
+    ScheduleUpdate(kExtra);
+}
+
+void frmDebtFreePlan::dtpStart_Changed(QDate date) {
+    const YearMonth start = MonthOf(date);
+    chosenStart_ = start;
+    if (start == inputs_.start) {
+        HandBack();
+        return;
+    }
+    inputs_.start = start;
+    promoPage_->SetDefaultUntil(start.Plus(kDefaultPromoMonths - 1));
+    HandBack();
+    ScheduleUpdate(kPlans | kTargets | kBaseline);
+}
+
+void frmDebtFreePlan::cboOrder_Changed(int index) {
+    inputs_.order = index <= 0 ? std::nullopt
+                               : std::optional<PlanOrder>(kPayoffOrders[static_cast<std::size_t>(index - 1)]);
+    HandBack();
+    // A choice, not typing: shown at once, with whatever else is waiting.
+    stale_ |= kShown;
+    updateTimer_.stop();
+    Update();
 }
 
 void frmDebtFreePlan::chkTarget_Toggled(bool checked) {
-    if (checked && !target_) {
+    if (checked && !inputs_.target) {
         // A year before the plan shown is debt-free, or its first month: a month worth trying.
         const PlanOutcome& plan = displayed_->plan;
+        const YearMonth first = inputs_.start;
         const YearMonth suggested = plan.Stopped() || plan.months == 0
-                                        ? start_
-                                        : std::max(start_, plan.CalendarMonth(plan.months).Plus(-12));
+                                        ? first
+                                        : std::max(first, plan.CalendarMonth(plan.months).Plus(-12));
         const QSignalBlocker quiet(dtpTarget_);
         dtpTarget_->setDate(FirstDay(suggested));
     }
     dtpTarget_->setEnabled(checked);
-    target_ = checked ? std::optional<YearMonth>(MonthOf(dtpTarget_->date())) : std::nullopt;
-    ScheduleUpdate(true);
+    inputs_.target = checked ? std::optional<YearMonth>(MonthOf(dtpTarget_->date())) : std::nullopt;
+    HandBack();
+    ScheduleUpdate(kTargets);
 }
 
-void frmDebtFreePlan::ScheduleUpdate(bool targets) {
-    plansStale_ = true;
-    targetsStale_ = targetsStale_ || targets;
+void frmDebtFreePlan::dtpTarget_Changed(QDate date) {
+    if (chkTarget_->isChecked()) {
+        inputs_.target = MonthOf(date);
+        HandBack();
+        ScheduleUpdate(kTargets);
+    }
+}
+
+// The page tells of a change; the debts with their rates are taken from it then, once.
+void frmDebtFreePlan::Promos_Changed() {
+    inputs_.debts = promoPage_->Debts();
+    HandBack();
+    ScheduleUpdate(kPlans | kTargets | kBaseline);
+}
+
+void frmDebtFreePlan::OneOffs_Changed() {
+    inputs_.oneOffs = oneOffPage_->Payments();
+    HandBack();
+    ScheduleUpdate(kPlans | kTargets);
+}
+
+void frmDebtFreePlan::ScheduleUpdate(unsigned stale) {
+    stale_ |= stale;
     updateTimer_.start();
 }
 
-// The newest inputs: the amount as it is typed now (the last one that was an amount, while it is
-// not), the start month, the what-ifs.
+// Everything a run of changes left out of date, each once.
 void frmDebtFreePlan::Update() {
-    if (const std::optional<double> extra = TypedExtra()) {
-        extra_ = *extra;
+    unsigned stale = std::exchange(stale_, kNothing);
+    if ((stale & kExtra) != 0 && pendingExtra_ && *pendingExtra_ != inputs_.extra) {
+        inputs_.extra = *pendingExtra_;
+        stale |= kPlans;
+        HandBack();
     }
-    if (plansStale_) {
-        plansStale_ = false;
-        promoPage_->SetDefaultUntil(start_.Plus(kDefaultPromoMonths - 1));
+    pendingExtra_.reset();
+    if ((stale & kBaseline) != 0) {
+        baseline_.reset();
+    }
+    if ((stale & kPlans) != 0) {
         Calculate();
+    } else if ((stale & kShown) != 0) {
+        ShowOtherOrder();
     }
-    if (targetsStale_) {
-        targetsStale_ = false;
+    if ((stale & kTargets) != 0) {
         FindTargets();
+    } else if ((stale & (kPlans | kShown)) != 0) {
+        ShowTargets();
     }
 }
 
-PlanInputs frmDebtFreePlan::Inputs() const {
-    return PlanInputs{Debts(), extra_, start_, OneOffs()};
+PlanInputs frmDebtFreePlan::EngineInputs() const {
+    return PlanInputs{inputs_.debts, inputs_.extra, inputs_.start, inputs_.oneOffs};
 }
 
-// Every order and the baseline; only the plan shown in full keeps its months (Present).
+// Every order once, and the baseline unless the debts and the start are as they were: it pays the
+// minimums alone, so neither the extra amount nor the one-off payments change it. Only the plan
+// shown in full keeps its months. Comparing all, that is the best one, known only at the end: the
+// order that was best last time keeps them, as a new amount seldom changes which order is best;
+// when it does, the new best is planned again with its months. Keeping every order's months
+// instead costs more in memory the allocator hands back and asks for again than that rare plan.
 void frmDebtFreePlan::Calculate() {
-    comparison_ = ComparePlans(Inputs(), kPayoffOrders, false);
-    Present();
+    PlanComparison comparison;
+    comparison.debts = inputs_.debts;
+    comparison.budget = PlanBudget(inputs_.debts, inputs_.extra);
+    comparison.extra = inputs_.extra;
+    comparison.start = inputs_.start;
+    comparison.oneOffs = inputs_.oneOffs;
+    PlanRequest request{inputs_.debts,       inputs_.extra, inputs_.start,
+                        PlanOrder::Minimums, false,         inputs_.oneOffs};
+    comparison.plans.reserve(kPayoffOrders.size() + 1);
+    const PlanOrder likelyShown = inputs_.order.value_or(lastBest_);
+    for (const PlanOrder order : kPayoffOrders) {
+        request.order = order;
+        request.keepSchedule = order == likelyShown;
+        comparison.plans.push_back(SimulatePlan(request));
+    }
+    if (!baseline_) {
+        request.order = PlanOrder::Minimums;
+        request.keepSchedule = false;
+        baseline_ = SimulatePlan(request);
+    }
+    comparison.plans.push_back(*baseline_);
+    comparison.best = BestPlan(comparison.plans);
+    const PlanOrder order = inputs_.order.value_or(comparison.best.value_or(PlanOrder::HighestRate));
+    if (!inputs_.order) {
+        lastBest_ = order;
+    }
+    PlanOutcome shown;
+    for (PlanOutcome& plan : comparison.plans) {
+        if (plan.order == order && order == likelyShown) {
+            // The schedule goes to the plan shown; the comparison keeps the figures.
+            PlanSchedule months = std::exchange(plan.schedule, PlanSchedule{});
+            shown = plan;
+            shown.schedule = std::move(months);
+        } else {
+            plan.schedule = PlanSchedule{};
+        }
+    }
+    if (order != likelyShown) {
+        request.order = order;
+        request.keepSchedule = true;
+        shown = SimulatePlan(request);
+    }
+    Present(std::move(comparison), std::move(shown));
+}
+
+// Another order chosen: only its plan is planned again, with its months.
+void frmDebtFreePlan::ShowOtherOrder() {
+    PlanComparison comparison = displayed_->comparison;
+    const PlanOrder order = inputs_.order.value_or(comparison.best.value_or(PlanOrder::HighestRate));
+    PlanOutcome shown = SimulatePlan(
+        PlanRequest{comparison.debts, comparison.extra, comparison.start, order, true, comparison.oneOffs});
+    Present(std::move(comparison), std::move(shown));
 }
 
 // The extra amounts do not depend on the extra amount typed: they follow the other inputs only.
 void frmDebtFreePlan::FindTargets() {
     targets_.reset();
-    if (target_) {
-        targets_ = FindTargetExtras(Inputs(), kPayoffOrders, *target_);
+    if (inputs_.target) {
+        targets_ = FindTargetExtras(EngineInputs(), kPayoffOrders, *inputs_.target);
     }
     ShowTargets();
 }
 
-std::optional<PlanOrder> frmDebtFreePlan::ChosenOrder() const {
-    const int choice = cboOrder_->currentIndex();
-    if (choice <= 0) {
-        return std::nullopt;
-    }
-    return kPayoffOrders[static_cast<std::size_t>(choice - 1)];
-}
-
-void frmDebtFreePlan::Present() {
-    const std::optional<PlanOrder> chosen = ChosenOrder();
-    const PlanOrder order = chosen.value_or(comparison_.best.value_or(PlanOrder::HighestRate));
+void frmDebtFreePlan::Present(PlanComparison comparison, PlanOutcome shown) {
     auto displayed = std::make_shared<DisplayedPlan>();
-    displayed->comparison = comparison_;
-    displayed->plan = SimulatePlan(PlanRequest{Debts(), extra_, start_, order, true, OneOffs()});
-    displayed->stacked = chosen.has_value();
+    displayed->comparison = std::move(comparison);
+    displayed->plan = std::move(shown);
+    displayed->stacked = inputs_.order.has_value();
     displayed_ = displayed;
 
-    lblSummary_->setText(Text(PlanSentence(displayed_->comparison, displayed_->plan)));
-    FillComparisonTable(vsCompare_, displayed_->comparison);
-    FillPayoffTable(vsPayoff_, displayed_->comparison, displayed_->plan);
-    tabDetails_->setTabText(
-        0, Text(std::string(OrderInfo(order).label)) + QStringLiteral(": debts in payoff order"));
+    summary_ = PlanSentence(displayed_->comparison, displayed_->plan);
+    lblSummary_->setText(Text(summary_));
+    FillComparisonTable(compareTable_, displayed_->comparison);
+    FillPayoffTable(payoffTable_, displayed_->comparison, displayed_->plan);
+    tabDetails_->setTabText(0, Text(std::string(OrderInfo(displayed_->plan.order).label)) +
+                                   QStringLiteral(": debts in payoff order"));
     scheduleModel_->Show(displayed_);
     chtPlan_->Show(displayed_);
 }
 
 void frmDebtFreePlan::ShowTargets() {
+    targetLines_.clear();
     if (!targets_) {
         lblTarget_->setText(
             QStringLiteral("Tick to see the extra amount a month that makes you debt-free by the "
                            "month you choose."));
         return;
     }
+    targetLines_ = TargetLines(*targets_, inputs_.order);
     QStringList lines;
-    for (const std::string& line : TargetLines(*targets_, ChosenOrder())) {
+    for (const std::string& line : targetLines_) {
         lines.append(Text(line));
     }
     lblTarget_->setText(lines.join(QLatin1Char('\n')));
@@ -442,14 +637,9 @@ QString frmDebtFreePlan::Title() const {
 
 void frmDebtFreePlan::cmdExport_Click() {
     GridTable table;
-    std::vector<std::string> targetLines;
-    if (targets_) {
-        targetLines = TargetLines(*targets_, ChosenOrder());
-    }
-    FillPlanExportTable(table, displayed_->comparison, displayed_->plan, targetLines);
-    if (std::optional<QString> chosen = ExportTable(
-            setup_.dialogs, this,
-            ExportRequest{table, PlanSentence(displayed_->comparison, displayed_->plan), exportName_})) {
+    FillPlanExportTable(table, displayed_->comparison, displayed_->plan, targetLines_);
+    if (std::optional<QString> chosen =
+            ExportTable(setup_.dialogs, this, ExportRequest{table, summary_, exportName_})) {
         exportName_ = *chosen;
     }
 }
@@ -466,14 +656,19 @@ void frmDebtFreePlan::cmdPrint_Click() {
     FillPromoTable(promos, displayed_->comparison);
     GridTable oneOffs;
     FillOneOffTable(oneOffs, displayed_->comparison);
+    QStringList targetLines;
+    for (const std::string& line : targetLines_) {
+        targetLines.append(Text(line));
+    }
     const PlanPrintout printout{Title(),
-                                lblSummary_->text(),
-                                targets_ ? lblTarget_->text() : QString(),
-                                vsCompare_,
+                                Text(summary_),
+                                targetLines.join(QLatin1Char('\n')),
+                                compareTable_,
                                 promos,
                                 oneOffs,
-                                tabDetails_->tabText(0),
-                                vsPayoff_,
+                                Text(std::string(OrderInfo(displayed_->plan.order).label)) +
+                                    QStringLiteral(": debts in payoff order"),
+                                payoffTable_,
                                 PlanChart::Picture(displayed_, kPrintedChartSize, kPrintedChartScale)};
     if (const Result printed = PrintPlan(printer, kDocumentName, printout); printed.Failed()) {
         setup_.dialogs.Message(

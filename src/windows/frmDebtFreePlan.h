@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "DisplayedPlan.h"
 #include "engine/OneOffPayment.h"
+#include "engine/PlanComparison.h"
 #include "engine/PlanDebt.h"
 #include "engine/PlanTarget.h"
 #include "engine/PlanWhatIfs.h"
@@ -17,7 +20,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLayout;
 class QPushButton;
@@ -30,6 +32,7 @@ namespace paylode {
 class AmountEdit;
 class Dialogs;
 class GridView;
+class MonthEdit;
 class OneOffPaymentsPage;
 class PlanChart;
 class PlanScheduleModel;
@@ -45,6 +48,30 @@ struct DebtFreePlanSetup {
         std::nullopt;  // the month of the first payment; the next month otherwise
     std::vector<OneOffPayment> oneOffs = {};
     std::optional<YearMonth> target = std::nullopt;  // the month to be debt-free by
+    std::optional<PlanOrder> order = std::nullopt;   // the order shown; every order compared when none
+};
+
+// What every plan of the window is made of. The controls edit it, one handler for each input, and
+// the plans are computed from it alone, never from what the controls show.
+struct PlanWindowInputs {
+    std::vector<PlanDebt> debts;  // entry order, with their promotional rates
+    std::vector<OneOffPayment> oneOffs;
+    double extra = 0;
+    std::optional<PlanOrder> order;  // every order compared when none
+    YearMonth start;
+    std::optional<YearMonth> target;
+};
+
+// How the plan window is opened on a debt list it then follows: the list's table, its what-ifs
+// and saved settings, and where each change of them goes back to.
+struct PlanListSource {
+    GridTable& debtList;
+    Dialogs& dialogs;
+    QString listName;
+    PlanWhatIfs whatIfs;
+    std::function<void(const PlanWhatIfs&)> keepWhatIfs = {};
+    // The amount the caller asks the plan to start with; otherwise the list's saved amount, or none.
+    std::optional<double> extra = std::nullopt;
 };
 
 // The debt-free plan: one monthly budget (every minimum payment plus the extra amount) paid month by
@@ -54,7 +81,7 @@ struct DebtFreePlanSetup {
 // the window names the extra amount each order needs. It plans as it opens, before it is first
 // painted, and follows every change without a button: changes are gathered on a zero timer, so
 // typing or dragging the amount is never held up by more than one plan, and the newest value wins.
-class frmDebtFreePlan : public QDialog {
+class frmDebtFreePlan : public QDialog, private GridObserver {
     Q_OBJECT
 public:
     explicit frmDebtFreePlan(DebtFreePlanSetup setup, QWidget* parent = nullptr);
@@ -66,6 +93,16 @@ public:
     static PlanWhatIfs Open(QWidget* parent, Dialogs& dialogs, const GridTable& debtList, double extra,
                             const QString& listName, const PlanWhatIfs& whatIfs);
 
+    // Opens the plan of a debt list beside the caller's window, modeless, or brings the one that is
+    // open there to the front. While open it follows the debt list, and hands every change of the
+    // what-ifs and settings to `keepWhatIfs` at once. A list that cannot be planned is refused with
+    // its reason; nothing opens.
+    static frmDebtFreePlan* ShowFor(QWidget* parent, PlanListSource source);
+
+    const PlanWindowInputs& Inputs() const { return inputs_; }
+    // The what-ifs and the settings as they stand, by the debts' entry numbers.
+    PlanWhatIfs WhatIfs() const;
+
     // What the window shows now.
     std::shared_ptr<const DisplayedPlan> Displayed() const { return displayed_; }
     // The extra amounts for the month to be debt-free by; nothing when none is chosen.
@@ -75,66 +112,98 @@ public:
     // the month to be debt-free by.
     const std::vector<PlanDebt>& Debts() const;
     const std::vector<OneOffPayment>& OneOffs() const;
-    std::optional<YearMonth> Target() const { return target_; }
+    std::optional<YearMonth> Target() const { return inputs_.target; }
 
 private:
+    // What a change leaves out of date.
+    enum Stale : unsigned {
+        kNothing = 0,
+        kPlans = 1,     // every order
+        kShown = 2,     // only which plan is shown in full
+        kTargets = 4,   // the extra amounts for the month to be debt-free by
+        kBaseline = 8,  // the minimums baseline: the debts, their rates or the start changed
+        kExtra = 16,    // an amount typed or dragged, taken when the window follows
+    };
+
     void cmdExport_Click();
     void cmdPrint_Click();
     void cmdHelp_Click();
-    void txtExtra_Changed();
+    void txtExtra_Changed(const QString& text);
     void txtExtra_Enter();
     void sldExtra_Moved(int value);
+    void dtpStart_Changed(QDate date);
+    void cboOrder_Changed(int index);
     void chkTarget_Toggled(bool checked);
+    void dtpTarget_Changed(QDate date);
+    void Promos_Changed();
+    void OneOffs_Changed();
+
+    // The debt list is watched while the window is open.
+    void GridAboutToReset() override {}
+    void GridReset() override;
+    void GridCellsChanged(int row1, int col1, int row2, int col2) override;
+    void GridLayoutChanged() override {}
+    void GridDestroyed() override;
+    void ReadDebtList();
+    void HandBack();
 
     void BuildControls();
     QLayout* BuildTargetRow();
-    // The amount in the extra box; nothing when it is not one.
-    std::optional<double> TypedExtra() const;
     void ShowExtraProblem(bool shown);
     void FitSlider(double extra);
 
-    // Asks for the plans (and the extra amounts for the month to be debt-free by, when `targets`)
-    // to follow the inputs once pending events are done.
-    void ScheduleUpdate(bool targets);
+    // Marks what a change left out of date; the window follows once pending events are done.
+    void ScheduleUpdate(unsigned stale);
     void Update();
-    PlanInputs Inputs() const;
+    PlanInputs EngineInputs() const;
     void Calculate();
+    void ShowOtherOrder();
     void FindTargets();
-    void Present();
+    void Present(PlanComparison comparison, PlanOutcome shown);
     void ShowTargets();
     QString Title() const;
-    std::optional<PlanOrder> ChosenOrder() const;
 
     DebtFreePlanSetup setup_;
-    double extra_ = 0;
-    YearMonth start_;
-    std::optional<YearMonth> target_;
-    PlanComparison comparison_;
+    PlanWindowInputs inputs_;
+    std::optional<YearMonth> chosenStart_;  // the first-payment month, once the user picks one
+    std::optional<PlanOutcome> baseline_;
+    PlanOrder lastBest_ = PlanOrder::HighestRate;  // the best order when every order was last compared
     std::shared_ptr<const DisplayedPlan> displayed_;
     std::optional<TargetExtras> targets_;
-    GridTable vsCompare_;
-    GridTable vsPayoff_;
+    // What the window shows in words, as printed and exported.
+    std::string summary_;
+    std::vector<std::string> targetLines_;
+    GridTable compareTable_;
+    GridTable payoffTable_;
     QString exportName_;
     QTimer updateTimer_;
-    bool plansStale_ = false;
-    bool targetsStale_ = false;
+    unsigned stale_ = kNothing;
+    bool extraTextIsAmount_ = true;  // what the box holds, as read when it changed
+    // The newest amount typed or dragged; none once the box holds no amount, so that a text that
+    // ends in no amount leaves the plan as it was.
+    std::optional<double> pendingExtra_;
+    // The debt list followed while open (ShowFor): nothing once it is gone, or for a plan of debts.
+    GridTable* debtList_ = nullptr;
+    std::vector<std::string> entryNumbers_;
+    std::function<void(const PlanWhatIfs&)> keepWhatIfs_;
+    bool debtListStale_ = false;
 
     AmountEdit* txtExtra_ = nullptr;
     QSlider* sldExtra_ = nullptr;
     QLabel* lblExtraProblem_ = nullptr;
-    QDateEdit* dtpStart_ = nullptr;
+    MonthEdit* dtpStart_ = nullptr;
     QComboBox* cboOrder_ = nullptr;
     QPushButton* cmdExport_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
     QLabel* lblSummary_ = nullptr;
     QCheckBox* chkTarget_ = nullptr;
-    QDateEdit* dtpTarget_ = nullptr;
+    MonthEdit* dtpTarget_ = nullptr;
     QLabel* lblTarget_ = nullptr;
-    GridView* vsCompareView_ = nullptr;
+    GridView* compareView_ = nullptr;
     QTabWidget* tabDetails_ = nullptr;
-    GridView* vsPayoffView_ = nullptr;
-    QTableView* vsSchedule_ = nullptr;
+    GridView* payoffView_ = nullptr;
+    QTableView* scheduleView_ = nullptr;
     PlanScheduleModel* scheduleModel_ = nullptr;
     PromotionalRatesPage* promoPage_ = nullptr;
     OneOffPaymentsPage* oneOffPage_ = nullptr;

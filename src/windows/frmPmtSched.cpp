@@ -11,8 +11,8 @@
 #include "ResizeAnchors.h"
 #include "ScreenFit.h"
 #include "engine/PayoffEngine.h"
-#include "platform/Dialogs.h"
 #include "platform/NumberFormat.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "presenters/ScheduleTable.h"
 #include "windows/WindowLayout.h"
@@ -56,21 +56,21 @@ void frmPmtSched::BuildControls() {
             [this] { HelpCommand::ShowHelp(this, dialogs_, HelpSection::Schedule); });
 
     // The view comes last, over the finished table, so the fill sends it nothing.
-    vsPmtSchedView_ = std::make_unique<GridView>(vsPmtSched_, this);
-    vsPmtSchedView_->setObjectName(QStringLiteral("vsPmtSched"));
-    PlaceInTwips(vsPmtSchedView_.get(), 360, 600, kTableWidth, 10815);
+    scheduleView_ = std::make_unique<GridView>(scheduleTable_, this);
+    scheduleView_->setObjectName(QStringLiteral("vsPmtSched"));
+    PlaceInTwips(scheduleView_.get(), 360, 600, kTableWidth, 10815);
     // The schedule takes the room the window gains or gives up; the buttons keep their place.
-    (new ResizeAnchors(this))->Add(vsPmtSchedView_.get(), Qt::Horizontal | Qt::Vertical);
+    (new ResizeAnchors(this))->Add(scheduleView_.get(), Qt::Horizontal | Qt::Vertical);
     ScreenFit::Attach(this);
 }
 
 void frmPmtSched::cmdPrint_Click() {
-    PrintCommand(this, dialogs_).PrintSchedule(vsPmtSched_, listName_);
+    PrintCommand(this, dialogs_).PrintSchedule(scheduleTable_, listName_);
 }
 
 void frmPmtSched::cmdExport_Click() {
     if (std::optional<QString> chosen =
-            ExportTable(dialogs_, this, ExportRequest{vsPmtSched_, std::nullopt, exportName_})) {
+            ExportTable(dialogs_, this, ExportRequest{scheduleTable_, std::nullopt, exportName_})) {
         exportName_ = *chosen;
     }
 }
@@ -82,10 +82,10 @@ void frmPmtSched::Load(const PayoffEngine& engine, PayoffChoice selected, const 
     const PaymentSchedule* schedule = stop ? nullptr : PickSchedule(engine, selected);
     // The fill does not yield: a paused fill would let a new calculation rewrite the schedule under it.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    PresentSchedule(vsPmtSched_, listName.toStdString(), schedule, debtCount, std::string(kMoneyFormat),
+    PresentSchedule(scheduleTable_, listName.toStdString(), schedule, debtCount, std::string(kMoneyFormat),
                     firstMonth);
     if (stop) {
-        NoteStoppedCalculation(vsPmtSched_, *stop);
+        NoteStoppedCalculation(scheduleTable_, *stop);
     }
     QGuiApplication::restoreOverrideCursor();
 }

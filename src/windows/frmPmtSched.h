@@ -45,10 +45,10 @@ private:
     QString listName_;  // heads the printed pages
     // Before its view, which is owned here as well as by the window: members go in reverse order,
     // so the view goes before the table it shows.
-    GridTable vsPmtSched_;
+    GridTable scheduleTable_;
     // The export dialog offers the name chosen last while the window is open.
     QString exportName_;
-    std::unique_ptr<GridView> vsPmtSchedView_;
+    std::unique_ptr<GridView> scheduleView_;
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdExport_ = nullptr;
 };

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/Dialogs.h"
+#include "platform/qt/Dialogs.h"
 
 // Readable failure output for the values the window tests compare.
 void PrintTo(const QString& text, std::ostream* os);

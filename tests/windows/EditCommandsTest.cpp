@@ -35,20 +35,20 @@ TEST_F(EditMenuTest, CopyInAnAmountFieldEmptiesTheClipboard) {
 
 TEST_F(EditMenuTest, CopyWithNothingSelectedLeavesEmptyText) {
     clipboard->setText(QStringLiteral("before"));
-    window.Text2()->setText(QStringLiteral("Visa"));
-    window.Text2()->deselect();
-    Focus(window.Text2());
+    window.CreditorBox()->setText(QStringLiteral("Visa"));
+    window.CreditorBox()->deselect();
+    Focus(window.CreditorBox());
     Trigger(window.mnuCopy());
     EXPECT_TRUE(clipboard->text().isEmpty());
 }
 
 TEST_F(EditMenuTest, CutMovesTheSelectedPartOfTheName) {
-    window.Text2()->setText(QStringLiteral("Visa Gold"));
-    window.Text2()->setSelection(4, 5);
-    Focus(window.Text2());
+    window.CreditorBox()->setText(QStringLiteral("Visa Gold"));
+    window.CreditorBox()->setSelection(4, 5);
+    Focus(window.CreditorBox());
     Trigger(window.mnuCut());
     EXPECT_EQ(clipboard->text(), QStringLiteral(" Gold"));
-    EXPECT_EQ(window.Text2()->text(), QStringLiteral("Visa"));
+    EXPECT_EQ(window.CreditorBox()->text(), QStringLiteral("Visa"));
 }
 
 TEST_F(EditMenuTest, PasteReplacesTheSelectionOrInsertsAtTheCaret) {
@@ -73,7 +73,7 @@ TEST_F(EditMenuTest, PasteWhileTheTableHasTheFocusChangesNothing) {
     Trigger(window.mnuPaste());
     EXPECT_EQ(clipboard->text(), QStringLiteral("pasted"));
     EXPECT_EQ(window.vsDebtList().TextMatrix(1, 1), "Visa");
-    EXPECT_FALSE(window.Text2()->text().contains(QStringLiteral("pasted")));
+    EXPECT_FALSE(window.CreditorBox()->text().contains(QStringLiteral("pasted")));
 }
 
 TEST_F(EditMenuTest, TheCompoundingListCopiesAndTakesItsShownText) {
@@ -94,7 +94,7 @@ TEST_F(EditMenuTest, TheCompoundingListCopiesAndTakesItsShownText) {
 }
 
 TEST_F(EditMenuTest, TheCommandsDoNotMarkTheListChanged) {
-    Focus(window.Text2());
+    Focus(window.CreditorBox());
     clipboard->setText(QStringLiteral("Visa"));
     Trigger(window.mnuPaste());
     Trigger(window.mnuCut());

@@ -128,8 +128,8 @@ TEST_P(LoadKeys, LoadTheCurrentRowForUpdateAsADoubleClickDoes) {
     QTest::keyClick(window.vsDebtListView(), GetParam().key);
 
     EXPECT_TRUE(window.InUpdateMode());
-    EXPECT_EQ(window.Text2()->text(), QStringLiteral("Car Loan"));
-    EXPECT_EQ(window.text4()->text(), QStringLiteral("325.00"));
+    EXPECT_EQ(window.CreditorBox()->text(), QStringLiteral("Car Loan"));
+    EXPECT_EQ(window.PaymentBox()->text(), QStringLiteral("325.00"));
     EXPECT_EQ(window.comboComp()->currentText(), QStringLiteral("Monthly"));
 }
 

@@ -124,9 +124,9 @@ TEST_F(ListFileCommandsTest, AReadOnlyListIsRefusedWithAClearMessage) {
 TEST_F(ListFileCommandsTest, TheLongestTextsTheFormTakesComeBackWhole) {
     for (const QChar fill : {QChar(u'w'), QChar(0x503A)}) {
         const QString longest(1000, fill);
-        window.Text2()->setText(longest);
+        window.CreditorBox()->setText(longest);
         window.Text3()->setText(QStringLiteral("1000") + QString(1000, QChar(u' ')));
-        window.text4()->setText(QStringLiteral("25"));
+        window.PaymentBox()->setText(QStringLiteral("25"));
         window.Text7()->setText(QStringLiteral("14.1") + longest);
         window.cmdEnter()->click();
         window.Text5()->setText(longest);

@@ -37,9 +37,9 @@ protected:
     };
 
     void Type(const Debt& debt) {
-        window.Text2()->setText(QString::fromStdString(debt.creditor));
+        window.CreditorBox()->setText(QString::fromStdString(debt.creditor));
         window.Text3()->setText(QString::fromStdString(debt.principal));
-        window.text4()->setText(QString::fromStdString(debt.payment));
+        window.PaymentBox()->setText(QString::fromStdString(debt.payment));
         window.Text7()->setText(QString::fromStdString(debt.rate));
         window.comboComp()->setCurrentIndex(
             window.comboComp()->findText(QString::fromStdString(debt.compounding)));

@@ -99,15 +99,13 @@ TEST_F(PlanWhatIfsInTheList, PlanWindowChangesThemForTheList) {
     QTimer::singleShot(0, [&] {
         QWidget* results = QApplication::activeModalWidget();
         ASSERT_NE(results, nullptr);
-        QTimer::singleShot(0, [&] {
-            auto* plan = qobject_cast<frmDebtFreePlan*>(QApplication::activeModalWidget());
-            ASSERT_NE(plan, nullptr);
-            promoOfTheSecond = plan->Debts()[1].promo;
-            QAbstractItemModel& promos = *plan->findChild<QTableView*>(QStringLiteral("vsPromos"))->model();
-            EXPECT_TRUE(promos.setData(promos.index(0, PlanPromoModel::PromoRate), QStringLiteral("3.5")));
-            plan->close();
-        });
         results->findChild<QPushButton*>(QStringLiteral("cmdPlan"))->click();
+        auto* plan = results->findChild<frmDebtFreePlan*>();
+        ASSERT_NE(plan, nullptr);
+        promoOfTheSecond = plan->Debts()[1].promo;
+        QAbstractItemModel& promos = *plan->findChild<QTableView*>(QStringLiteral("vsPromos"))->model();
+        EXPECT_TRUE(promos.setData(promos.index(0, PlanPromoModel::PromoRate), QStringLiteral("3.5")));
+        plan->close();
         results->close();
     });
     window.cmdView()->click();

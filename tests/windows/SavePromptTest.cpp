@@ -97,7 +97,7 @@ TEST_F(ListFileCommandsTest, NewStartsAnEmptyUntitledList) {
     EXPECT_EQ(window.vsDebtList().Rows(), 1);
     EXPECT_TRUE(window.Text5()->text().isEmpty());
     EXPECT_TRUE(window.text1()->text().isEmpty());
-    EXPECT_TRUE(window.Text2()->text().isEmpty());
+    EXPECT_TRUE(window.CreditorBox()->text().isEmpty());
     EXPECT_FALSE(window.InUpdateMode());
     EXPECT_FALSE(window.cmdView()->isEnabled());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Paylode"));

@@ -40,7 +40,7 @@ protected:
     void ExpectCarLoanLoaded() {
         EXPECT_TRUE(window.InUpdateMode());
         EXPECT_EQ(window.cmdEnter()->text().remove(u'&'), QStringLiteral("Update"));
-        EXPECT_EQ(window.Text2()->text(), QStringLiteral("Car loan"));
+        EXPECT_EQ(window.CreditorBox()->text(), QStringLiteral("Car loan"));
         EXPECT_EQ(window.Text3()->text(), QStringLiteral("9000.00"));
     }
 
@@ -48,9 +48,9 @@ protected:
         EXPECT_FALSE(window.InUpdateMode());
         EXPECT_EQ(window.cmdEnter()->text().remove(u'&'), QStringLiteral("Add"));
         EXPECT_EQ(window.cmdClear()->text().remove(u'&'), QStringLiteral("Clear"));
-        EXPECT_TRUE(window.Text2()->text().isEmpty());
+        EXPECT_TRUE(window.CreditorBox()->text().isEmpty());
         EXPECT_TRUE(window.Text3()->text().isEmpty());
-        EXPECT_TRUE(window.text4()->text().isEmpty());
+        EXPECT_TRUE(window.PaymentBox()->text().isEmpty());
         EXPECT_TRUE(window.Text7()->text().isEmpty());
     }
 
@@ -127,7 +127,7 @@ TEST_F(UpdateModeTest, ASortedTableKeepsTheLoadedDebt) {
     ASSERT_EQ(Row(3)[1], "Car loan");
 
     ExpectCarLoanLoaded();
-    window.Text2()->setText(QStringLiteral("Auto loan"));
+    window.CreditorBox()->setText(QStringLiteral("Auto loan"));
     dialogs.ExpectMessage(kUpdated, MessageIcon::Information, MessageButtons::Ok);
     window.cmdEnter()->click();
 

@@ -97,12 +97,12 @@ TEST_F(MainWindowTest, TheFirstDebtsAreStoredInTheTablesFormats) {
     EXPECT_TRUE(window.DataChanged());
     EXPECT_TRUE(DebtCommandsEnabled());
     // The debt fields are emptied for the next debt; the list's own fields stay.
-    EXPECT_TRUE(window.Text2()->text().isEmpty());
+    EXPECT_TRUE(window.CreditorBox()->text().isEmpty());
     EXPECT_TRUE(window.Text3()->text().isEmpty());
-    EXPECT_TRUE(window.text4()->text().isEmpty());
+    EXPECT_TRUE(window.PaymentBox()->text().isEmpty());
     EXPECT_TRUE(window.Text7()->text().isEmpty());
     EXPECT_EQ(window.comboComp()->currentText(), QStringLiteral("Monthly"));
-    EXPECT_EQ(window.focusWidget(), window.Text2());
+    EXPECT_EQ(window.focusWidget(), window.CreditorBox());
 }
 
 struct RefusedCase {
@@ -135,7 +135,7 @@ TEST_P(RefusedFieldTest, ShowsItsMessageFocusesTheFieldAndChangesNothing) {
     EXPECT_TRUE(DebtCommandsDisabled());
     ASSERT_NE(window.focusWidget(), nullptr);
     EXPECT_EQ(window.focusWidget()->objectName(), QString::fromUtf8(c.focus));
-    EXPECT_EQ(window.Text2()->text(), QString::fromUtf8(c.creditor));
+    EXPECT_EQ(window.CreditorBox()->text(), QString::fromUtf8(c.creditor));
     EXPECT_EQ(window.Text7()->text(), QString::fromUtf8(c.rate));
     // The faulty text is selected, so that typing replaces it.
     const auto* field = qobject_cast<QLineEdit*>(window.focusWidget());
@@ -220,12 +220,12 @@ TEST_F(MainWindowTest, AHundredDebtsAreTheLimitButUpdatesStillWork) {
                           MessageButtons::Ok);
     window.cmdEnter()->click();
     EXPECT_EQ(window.vsDebtList().Rows(), 101);
-    EXPECT_TRUE(window.Text2()->text().isEmpty());
+    EXPECT_TRUE(window.CreditorBox()->text().isEmpty());
     EXPECT_TRUE(window.DataChanged());
 
     SelectRow(50);
     window.vsDebtList_DblClick();
-    window.Text2()->setText(QStringLiteral("Renamed"));
+    window.CreditorBox()->setText(QStringLiteral("Renamed"));
     dialogs.ExpectMessage(kUpdated, MessageIcon::Information, MessageButtons::Ok);
     window.cmdEnter()->click();
     EXPECT_EQ(window.vsDebtList().TextMatrix(50, 1), "Renamed");
@@ -241,14 +241,14 @@ TEST_F(MainWindowTest, ADoubleClickedRowComesBackForEditingAndUpdateWritesItBack
     QTest::mouseDClick(window.vsDebtListView()->viewport(), Qt::LeftButton, {}, RowCentre(2));
     EXPECT_EQ(window.cmdEnter()->text().remove(u'&'), QStringLiteral("Update"));
     EXPECT_EQ(window.cmdClear()->text().remove(u'&'), QStringLiteral("Cancel"));
-    EXPECT_EQ(window.Text2()->text(), QStringLiteral("Bank"));
+    EXPECT_EQ(window.CreditorBox()->text(), QStringLiteral("Bank"));
     EXPECT_EQ(window.Text3()->text(), QStringLiteral("1234.50"));
-    EXPECT_EQ(window.text4()->text(), QStringLiteral("25.00"));
+    EXPECT_EQ(window.PaymentBox()->text(), QStringLiteral("25.00"));
     EXPECT_EQ(window.Text7()->text(), QStringLiteral("14.1000"));
     EXPECT_EQ(window.txtAddPmt()->text(), QStringLiteral("12.00"));
     EXPECT_EQ(window.comboComp()->currentText(), QStringLiteral("Monthly"));
 
-    window.text4()->setText(QStringLiteral("40"));
+    window.PaymentBox()->setText(QStringLiteral("40"));
     window.comboComp()->setCurrentIndex(0);
     dialogs.ExpectMessage(kUpdated, MessageIcon::Information, MessageButtons::Ok);
     window.cmdEnter()->click();
@@ -273,7 +273,7 @@ TEST_F(MainWindowTest, AnUpdateReachesARowBeyondSixteenBitsOfAnOpenedList) {
     table.EndUpdate();
     SelectRow(33000);
     window.vsDebtList_DblClick();
-    window.Text2()->setText(QStringLiteral("Last"));
+    window.CreditorBox()->setText(QStringLiteral("Last"));
     dialogs.ExpectMessage(kUpdated, MessageIcon::Information, MessageButtons::Ok);
     window.cmdEnter()->click();
     EXPECT_EQ(table.TextMatrix(33000, 1), "Last");
@@ -283,7 +283,7 @@ TEST_F(MainWindowTest, ADoubleClickWithoutASelectedRowDoesNothing) {
     Add({"Visa", "1000", "25", "14.1"});
     window.vsDebtList_DblClick();
     EXPECT_EQ(window.cmdEnter()->text().remove(u'&'), QStringLiteral("Add"));
-    EXPECT_TRUE(window.Text2()->text().isEmpty());
+    EXPECT_TRUE(window.CreditorBox()->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, CancelEmptiesTheFieldsWithoutAsking) {
@@ -292,7 +292,7 @@ TEST_F(MainWindowTest, CancelEmptiesTheFieldsWithoutAsking) {
     window.vsDebtList_DblClick();
     window.SetDataChanged(false);
     window.cmdClear()->click();
-    EXPECT_TRUE(window.Text2()->text().isEmpty());
+    EXPECT_TRUE(window.CreditorBox()->text().isEmpty());
     EXPECT_TRUE(window.Text3()->text().isEmpty());
     EXPECT_EQ(window.vsDebtList().Rows(), 2);
     EXPECT_FALSE(window.InUpdateMode());
@@ -302,11 +302,11 @@ TEST_F(MainWindowTest, CancelEmptiesTheFieldsWithoutAsking) {
 TEST_F(MainWindowTest, ClearAnsweredNoChangesNothing) {
     AddDebts(2);
     window.SetDataChanged(false);
-    window.Text2()->setText(QStringLiteral("typed"));
+    window.CreditorBox()->setText(QStringLiteral("typed"));
     dialogs.ExpectMessage(kClearQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No);
     window.cmdClear()->click();
     EXPECT_EQ(window.vsDebtList().Rows(), 3);
-    EXPECT_EQ(window.Text2()->text(), QStringLiteral("typed"));
+    EXPECT_EQ(window.CreditorBox()->text(), QStringLiteral("typed"));
     EXPECT_FALSE(window.DataChanged());
 }
 
@@ -314,13 +314,13 @@ TEST_F(MainWindowTest, ClearAnsweredYesEmptiesTheListAndKeepsTheNameIncomeAndCom
     AddDebts(2);
     window.Text5()->setText(QStringLiteral("Smith"));
     window.text1()->setText(QStringLiteral("3000"));
-    window.Text2()->setText(QStringLiteral("typed"));
+    window.CreditorBox()->setText(QStringLiteral("typed"));
     window.SetDataChanged(false);
     dialogs.ExpectMessage(kClearQuestion, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::Yes);
     window.cmdClear()->click();
     EXPECT_EQ(window.vsDebtList().Rows(), 1);
     EXPECT_EQ(Row(0)[1], " Creditor ");
-    EXPECT_TRUE(window.Text2()->text().isEmpty());
+    EXPECT_TRUE(window.CreditorBox()->text().isEmpty());
     EXPECT_EQ(window.Text5()->text(), QStringLiteral("Smith"));
     EXPECT_EQ(window.text1()->text(), QStringLiteral("3000"));
     EXPECT_TRUE(window.cmdView()->isEnabled());
@@ -455,14 +455,14 @@ TEST_F(MainWindowTest, CtrlXCutsTheSelectionOfATextBox) {
     int exits = 0;
     window.SetExitProgram([&exits] { ++exits; });
     QGuiApplication::clipboard()->clear();
-    window.Text2()->setText(QStringLiteral("Visa Gold"));
-    window.Text2()->setSelection(4, 5);
-    window.Text2()->setFocus();
+    window.CreditorBox()->setText(QStringLiteral("Visa Gold"));
+    window.CreditorBox()->setSelection(4, 5);
+    window.CreditorBox()->setFocus();
 
-    QTest::keyClick(window.Text2(), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(window.CreditorBox(), Qt::Key_X, Qt::ControlModifier);
 
     EXPECT_EQ(exits, 0);
-    EXPECT_EQ(window.Text2()->text(), QStringLiteral("Visa"));
+    EXPECT_EQ(window.CreditorBox()->text(), QStringLiteral("Visa"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(" Gold"));
 }
 
@@ -483,10 +483,10 @@ TEST_F(MainWindowTest, CtrlXOutsideATextBoxIsTheEditMenusCut) {
 TEST_F(MainWindowTest, CtrlQIsExitEvenInATextBox) {
     int exits = 0;
     window.SetExitProgram([&exits] { ++exits; });
-    window.Text2()->setText(QStringLiteral("Visa"));
-    window.Text2()->setFocus();
+    window.CreditorBox()->setText(QStringLiteral("Visa"));
+    window.CreditorBox()->setFocus();
 
-    QTest::keyClick(window.Text2(), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(window.CreditorBox(), Qt::Key_Q, Qt::ControlModifier);
 
     EXPECT_EQ(exits, 1);
 }
@@ -509,9 +509,9 @@ TEST_F(MainWindowTest, SettingTheNameAndIncomeFromAFileIsNoChange) {
 }
 
 TEST_F(MainWindowTest, EveryFieldTakesAsManyCharactersAsAListFileKeeps) {
-    for (QLineEdit* field :
-         {window.Text2(), static_cast<QLineEdit*>(window.Text3()), static_cast<QLineEdit*>(window.text4()),
-          window.Text7(), window.Text5(), static_cast<QLineEdit*>(window.text1())}) {
+    for (QLineEdit* field : {window.CreditorBox(), static_cast<QLineEdit*>(window.Text3()),
+                             static_cast<QLineEdit*>(window.PaymentBox()), window.Text7(), window.Text5(),
+                             static_cast<QLineEdit*>(window.text1())}) {
         field->setText(QString(300, QChar(0x503A)));
         EXPECT_EQ(field->text().size(), frmDebReduction::kMaxFieldLength)
             << field->objectName().toStdString();

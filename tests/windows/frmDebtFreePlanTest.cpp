@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QAreaSeries>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
@@ -30,6 +29,7 @@
 #include "support/CaseName.h"
 #include "support/PdfText.h"
 #include "support/ScriptedDialogs.h"
+#include "windows/MonthEdit.h"
 #include "windows/PlanChart.h"
 #include "windows/frmDebtCalc.h"
 
@@ -52,7 +52,7 @@ TEST_F(frmDebtFreePlanTest, OpensComparingAllOrdersWithTheBestMarked) {
     EXPECT_EQ(order->currentText(), QStringLiteral("Compare all"));
     EXPECT_EQ(order->itemText(0), QStringLiteral("Compare all"));
     EXPECT_EQ(order->count(), 4);
-    EXPECT_EQ(Child<QDateEdit>("dtpStart")->date(), QDate(2026, 5, 1));
+    EXPECT_EQ(Child<MonthEdit>("dtpStart")->date(), QDate(2026, 5, 1));
     EXPECT_EQ(Child<AmountEdit>("txtExtra")->text(), QStringLiteral("50"));
 
     const GridTable& compare = Table("vsCompare");
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(frmDebtFreePlanTest, NewStartMonthMovesEveryDate) {
     Open();
     const std::string before = Table("vsCompare").TextMatrix(1, 2);
-    Child<QDateEdit>("dtpStart")->setDate(QDate(2027, 5, 1));
+    Child<MonthEdit>("dtpStart")->setDate(QDate(2027, 5, 1));
     Settle();
     const std::string after = Table("vsCompare").TextMatrix(1, 2);
     EXPECT_EQ(before.substr(0, 3), after.substr(0, 3));
@@ -319,14 +319,14 @@ TEST(frmDebtCalcPlanButton, OpensThePlanWithTheAdditionalAmount) {
     EXPECT_EQ(button->text().remove(u'&'), QStringLiteral("Debt-Free Plan"));
     ASSERT_EQ(debtList.TextMatrix(1, 1), "Visa");  // sorted by rate
 
-    std::shared_ptr<const DisplayedPlan> shown;
-    QTimer::singleShot(0, [&] {
-        auto* plan = qobject_cast<frmDebtFreePlan*>(QApplication::activeModalWidget());
-        ASSERT_NE(plan, nullptr);
-        shown = plan->Displayed();
-        plan->close();
-    });
     button->click();
+    // The plan opens beside the results, which stay usable.
+    auto* plan = results.findChild<frmDebtFreePlan*>();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_TRUE(plan->isVisible());
+    EXPECT_FALSE(plan->isModal());
+    const std::shared_ptr<const DisplayedPlan> shown = plan->Displayed();
+    plan->close();
 
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->comparison.extra, 75);

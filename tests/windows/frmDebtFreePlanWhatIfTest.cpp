@@ -6,7 +6,6 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QPushButton>
 #include <QSlider>
@@ -20,6 +19,7 @@
 #include "presenters/PlanTexts.h"
 #include "support/CaseName.h"
 #include "support/PdfText.h"
+#include "windows/MonthEdit.h"
 #include "windows/PlanPromoModel.h"
 
 namespace paylode {
@@ -33,7 +33,7 @@ protected:
     QModelIndex PromoCell(int debt, int col) const { return Promos().index(debt, col); }
 
     void AddOneOff(QDate month, const QString& amount, const QString& note) {
-        Child<QDateEdit>("dtpOneOff")->setDate(month);
+        Child<MonthEdit>("dtpOneOff")->setDate(month);
         Child<AmountEdit>("txtOneOff")->setText(amount);
         Child<QLineEdit>("txtOneOffNote")->setText(note);
         Child<QPushButton>("cmdAddOneOff")->click();
@@ -41,7 +41,7 @@ protected:
 
     void SetTarget(QDate month) {
         Child<QCheckBox>("chkTarget")->setChecked(true);
-        Child<QDateEdit>("dtpTarget")->setDate(month);
+        Child<MonthEdit>("dtpTarget")->setDate(month);
         Settle();
     }
 
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 // out; the amount typed plays no part in it, a one-off payment does.
 TEST_F(DebtFreePlanWhatIfs, DebtFreeByNamesTheExtraEachOrderNeeds) {
     Open();
-    EXPECT_FALSE(Child<QDateEdit>("dtpTarget")->isEnabled());
+    EXPECT_FALSE(Child<MonthEdit>("dtpTarget")->isEnabled());
     const YearMonth august{2026, 8};
     SetTarget(QDate(2026, 8, 1));
     ASSERT_EQ(window->Target(), august);
@@ -264,7 +264,7 @@ TEST_F(DebtFreePlanWhatIfs, MonthBeforeTheFirstPaymentIsNamedSo) {
     Settle();
     EXPECT_FALSE(window->Target().has_value());
     EXPECT_FALSE(window->Targets().has_value());
-    EXPECT_FALSE(Child<QDateEdit>("dtpTarget")->isEnabled());
+    EXPECT_FALSE(Child<MonthEdit>("dtpTarget")->isEnabled());
 }
 
 // Ticked for the first time, the box offers a year before the plan shown is debt-free: a loan of

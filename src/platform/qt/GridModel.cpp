@@ -120,6 +120,31 @@ void GridModel::GridReset() {
     }
 }
 
+// A table that is being reset tells its rows with the reset.
+void GridModel::GridRowsAboutToBeInserted(int first, int last) {
+    if (!resetting_) {
+        beginInsertRows(QModelIndex(), first, last);
+    }
+}
+
+void GridModel::GridRowsInserted(int, int) {
+    if (!resetting_) {
+        endInsertRows();
+    }
+}
+
+void GridModel::GridRowsAboutToBeRemoved(int first, int last) {
+    if (!resetting_) {
+        beginRemoveRows(QModelIndex(), first, last);
+    }
+}
+
+void GridModel::GridRowsRemoved(int, int) {
+    if (!resetting_) {
+        endRemoveRows();
+    }
+}
+
 void GridModel::GridCellsChanged(int row1, int col1, int row2, int col2) {
     row1 = std::max(row1, 0);
     col1 = std::max(col1, 0);

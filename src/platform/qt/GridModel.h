@@ -6,8 +6,9 @@
 
 namespace paylode {
 
-// The Qt face of a grid table: maps its cells to display roles and passes on its changes. The table
-// owns every cell, sort and merge; the model only reads it. Fixed header cells are ordinary rows and
+// The Qt face of a grid table: maps its cells to display roles and passes on its changes: rows
+// added or taken out as rows inserted or removed, edited cells as data changed, the rest as a reset. The
+// table owns every cell, sort and merge; the model only reads it. Fixed header cells are ordinary rows and
 // columns styled like headers. A table destroyed first leaves the model empty, never dangling.
 class GridModel : public QAbstractTableModel, private GridObserver {
     Q_OBJECT
@@ -32,6 +33,10 @@ signals:
 private:
     void GridAboutToReset() override;
     void GridReset() override;
+    void GridRowsAboutToBeInserted(int first, int last) override;
+    void GridRowsInserted(int first, int last) override;
+    void GridRowsAboutToBeRemoved(int first, int last) override;
+    void GridRowsRemoved(int first, int last) override;
     void GridCellsChanged(int row1, int col1, int row2, int col2) override;
     void GridLayoutChanged() override;
     void GridDestroyed() override;

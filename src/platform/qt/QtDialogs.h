@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "platform/qt/Dialogs.h"
 
 namespace paylode {
 

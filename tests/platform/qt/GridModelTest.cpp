@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "support/CaseName.h"
+
 namespace paylode {
 namespace {
 
@@ -59,6 +61,87 @@ TEST_F(GridModelTest, FollowsRowsAddedRemovedAndSorted) {
     EXPECT_EQ(model.rowCount(), 1);
     table.SetCols(10);
     EXPECT_EQ(model.columnCount(), 10);
+}
+
+// One debt added, changed or deleted reaches a view as that row, never as a reset: the view keeps
+// its scroll position, selection and layout. Loading or sorting the list is still a reset.
+struct OneRowChange {
+    const char* name;
+    std::function<void(GridTable&)> change;
+    int inserted;  // -1: none
+    int removed;
+    int changed;
+};
+
+class GridModelRowTest : public GridModelTest, public ::testing::WithParamInterface<OneRowChange> {};
+
+TEST_P(GridModelRowTest, OneDebtIsOneRowNotAReset) {
+    table.AddItem("1\tVisa\t$1,500.00\tb");
+    table.AddItem("2\tBank\t$200.00\ta");
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    GetParam().change(table);
+
+    EXPECT_EQ(resets.count(), 0);
+    const auto rowOf = [](const QSignalSpy& spy) { return spy.isEmpty() ? -1 : spy.first().at(1).toInt(); };
+    EXPECT_EQ(rowOf(inserted), GetParam().inserted);
+    EXPECT_EQ(rowOf(removed), GetParam().removed);
+    for (const QList<QVariant>& signal : changed) {
+        EXPECT_EQ(signal.at(0).toModelIndex().row(), GetParam().changed);
+        EXPECT_EQ(signal.at(1).toModelIndex().row(), GetParam().changed);
+    }
+    EXPECT_EQ(changed.isEmpty(), GetParam().changed == -1);
+    EXPECT_EQ(model.rowCount(), table.Rows());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Debts, GridModelRowTest,
+    ::testing::Values(
+        OneRowChange{"Added",
+                     [](GridTable& grid) {
+                         // As the entry form adds a debt: a row, then its cells.
+                         grid.SetRows(grid.Rows() + 1);
+                         grid.SetTextMatrix(3, 1, "Store");
+                         grid.SetTextMatrix(3, 2, "$35.00");
+                     },
+                     3, -1, 3},
+        OneRowChange{"AddedBefore", [](GridTable& grid) { grid.AddItem("9\tFirst\t$1.00\t", 1); }, 1, -1, -1},
+        OneRowChange{"Updated",
+                     [](GridTable& grid) {
+                         grid.SetTextMatrix(2, 1, "Bank of Somewhere");
+                         grid.SetTextMatrix(2, 2, "$250.00");
+                     },
+                     -1, -1, 2},
+        OneRowChange{"Deleted", [](GridTable& grid) { grid.RemoveItem(1); }, -1, 1, -1},
+        OneRowChange{"ShrunkByOne", [](GridTable& grid) { grid.SetRows(grid.Rows() - 1); }, -1, 2, -1}),
+    test::CaseName());
+
+TEST_F(GridModelTest, BulkChangesAreStillOneReset) {
+    table.AddItem("1\tVisa\t$1,500.00\tb");
+    table.AddItem("2\tBank\t$200.00\ta");
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+
+    table.Select(1, 2, 1, 2);
+    table.Sort(SortSetting::NumericAscending);
+    EXPECT_EQ(resets.count(), 1);
+
+    // Rows added inside an update are told once, as a reset, at its end.
+    table.BeginUpdate();
+    table.AddItem("3\tStore\t$35,000.00\tc");
+    table.AddItem("4\tCar\t$9,000.00\td");
+    EXPECT_EQ(resets.count(), 1);
+    table.EndUpdate();
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(model.rowCount(), 5);
+
+    const std::string saved = table.Save();
+    ASSERT_TRUE(table.Load(saved).IsOk());
+    EXPECT_EQ(resets.count(), 3);
 }
 
 TEST_F(GridModelTest, ACellEditReachesTheViewAsThatCell) {
