@@ -29,6 +29,7 @@ std::string CalcUsage() {
     return "Usage: paylode-calc [--option 1|2|3|best] [--no-rollover] [--additional TEXT] [--json] FILE\n"
            "       paylode-calc [--option 1|2|3|best] [--no-rollover] [--additional TEXT] --schedule FILE\n"
            "       paylode-calc --save-list OUT.pyl [--name TEXT] [--income TEXT] FILE\n"
+           "       any of these but --save-list may add --xlsx OUT.xlsx\n"
            "\n"
            "Calculates how the debts of FILE are paid off. FILE holds one debt a line, its fields\n"
            "separated by tabs: creditor, principal, minimum payment, APR, compounding (Daily or\n"
@@ -45,6 +46,8 @@ std::string CalcUsage() {
            "  --schedule     The payment schedule of the option (of the best option after --option\n"
            "                 best) instead of the results, tab-separated as the schedule window\n"
            "                 exports it\n"
+           "  --xlsx         Write the output to a spreadsheet workbook OUT.xlsx as well: the debts\n"
+           "                 and the results, the schedule with --schedule, or the plan with --plan\n"
            "  --save-list    Write the debts to a list file, as Paylode's Save As does, with the list\n"
            "                 name and monthly income of --name and --income. A list file FILE keeps\n"
            "                 its own name, income and saved options unless these say otherwise\n"
@@ -65,16 +68,17 @@ ResultOf<CalcArguments> ParseCalcArguments(const std::vector<std::string>& args)
             parsed.help = true;
             return parsed;
         }
-        if (arg == "--save-list" || arg == "--name" || arg == "--income") {
+        if (arg == "--save-list" || arg == "--name" || arg == "--income" || arg == "--xlsx") {
             if (i + 1 >= args.size()) {
                 return Refused(arg + " needs a value");
             }
             std::optional<std::string>& field = arg == "--save-list" ? parsed.saveList
                                                 : arg == "--name"    ? parsed.name
+                                                : arg == "--xlsx"    ? parsed.xlsx
                                                                      : parsed.income;
             field = args[++i];
-            if (arg == "--save-list" && field->empty()) {
-                return Refused("--save-list needs a file name, not an empty one");
+            if ((arg == "--save-list" || arg == "--xlsx") && field->empty()) {
+                return Refused(arg + " needs a file name, not an empty one");
             }
             continue;
         }

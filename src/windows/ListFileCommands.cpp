@@ -6,6 +6,7 @@
 
 #include "ExportCommand.h"
 #include "files/ListFile.h"
+#include "files/WorkbookSheets.h"
 #include "frmDebReduction.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSystem.h"
@@ -190,6 +191,7 @@ void ListFileCommands::ExportList() {
         request.presetName = PathText(FileSystem::TitleWithout(path, kListExtension) + ".xls");
         request.presetFolder = PathText(FileSystem::FolderOf(path));
     }
+    request.workbookSheets = {DebtsSheet(window_.vsDebtList())};
     ExportTable(dialogs, &window_, request);
 }
 

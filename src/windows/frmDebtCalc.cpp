@@ -492,8 +492,8 @@ void frmDebtCalc::cmdSaveOpt_Click() {
 
 void frmDebtCalc::cndExport_Click() {
     const std::string firstLine = " " + Frame6_->title().toStdString();
-    if (std::optional<QString> chosen =
-            ExportTable(setup_.dialogs, this, ExportRequest{vsRecalcDebt_, firstLine, exportName_})) {
+    if (std::optional<QString> chosen = ExportTable(
+            setup_.dialogs, this, ExportRequest{vsRecalcDebt_, firstLine, exportName_, {}, "Results"})) {
         exportName_ = *chosen;
     }
 }

@@ -30,6 +30,7 @@
 #include "engine/PlanDebtList.h"
 #include "engine/PlanTables.h"
 #include "engine/PlanTexts.h"
+#include "files/WorkbookSheets.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/AmountEdit.h"
@@ -456,7 +457,12 @@ void frmDebtFreePlan::cmdExport_Click() {
     FillPlanExportTable(table, displayed_->comparison, displayed_->plan, targetLines);
     if (std::optional<QString> chosen = ExportTable(
             setup_.dialogs, this,
-            ExportRequest{table, PlanSentence(displayed_->comparison, displayed_->plan), exportName_})) {
+            ExportRequest{table,
+                          PlanSentence(displayed_->comparison, displayed_->plan),
+                          exportName_,
+                          {},
+                          {},
+                          PlanWorkbookSheets(displayed_->comparison, displayed_->plan, targetLines)})) {
         exportName_ = *chosen;
     }
 }

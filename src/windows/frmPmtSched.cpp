@@ -64,8 +64,8 @@ void frmPmtSched::cmdPrint_Click() {
 }
 
 void frmPmtSched::cmdExport_Click() {
-    if (std::optional<QString> chosen =
-            ExportTable(dialogs_, this, ExportRequest{vsPmtSched_, std::nullopt, exportName_})) {
+    if (std::optional<QString> chosen = ExportTable(
+            dialogs_, this, ExportRequest{vsPmtSched_, std::nullopt, exportName_, {}, "Schedule"})) {
         exportName_ = *chosen;
     }
 }

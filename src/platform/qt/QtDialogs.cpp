@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -74,9 +75,20 @@ std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const FileDialog
 
 std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const FileDialogRequest& request) {
     // The program asks about replacing a file itself where it wants to.
-    const QString path =
+    QString chosenFilter;
+    QString path =
         QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), StartPath(request), FilterOf(request),
-                                     nullptr, QFileDialog::DontConfirmOverwrite);
+                                     &chosenFilter, QFileDialog::DontConfirmOverwrite);
+    // Where several formats are offered, a name typed without an extension is saved in the one
+    // chosen in the dialog ("Excel workbook (*.xlsx)" gives ".xlsx").
+    if (!path.isEmpty() && request.filterName.contains(QStringLiteral(";;")) &&
+        QFileInfo(path).suffix().isEmpty()) {
+        const qsizetype star = chosenFilter.indexOf(QStringLiteral("(*."));
+        const qsizetype close = chosenFilter.indexOf(QLatin1Char(')'), star);
+        if (star >= 0 && close > star + 3) {
+            path += chosenFilter.mid(star + 2, close - star - 2);
+        }
+    }
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
