@@ -8,6 +8,7 @@
 
 #include "engine/PayoffEngine.h"
 #include "platform/qt/QtDialogs.h"
+#include "windows/ImportCommand.h"
 #include "windows/ListFileCommands.h"
 #include "windows/Startup.h"
 #include "windows/Version.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     const auto engine = std::make_unique<paylode::PayoffEngine>();
     paylode::frmDebReduction window(paylode::AppServices{dialogs, *engine});
     paylode::ListFileCommands& commands = paylode::ListFileCommands::Attach(window, started.Value().folders);
+    paylode::ImportCommand::Attach(window);
     window.show();
     if (const QStringList lists = arguments.positionalArguments(); !lists.isEmpty()) {
         commands.OpenListFile(QFileInfo(lists.first()).absoluteFilePath());

@@ -15,6 +15,7 @@
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/QtDialogs.h"
 #include "windows/HelpCommand.h"
+#include "windows/ImportPreviewDialog.h"
 #include "windows/frmAbout.h"
 #include "windows/frmDebReduction.h"
 #include "windows/frmDebtCalc.h"
@@ -207,6 +208,14 @@ int main(int argc, char** argv) {
         ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan-one-off-payments")) && ok;
         ok = PrintPlan(plan, dialogs, folder, QStringLiteral("printed-plan-what-ifs")) && ok;
         plan.close();
+    }
+    {
+        // A spreadsheet's debts with the names people give the columns.
+        const paylode::ImportTable table = paylode::DebtImport::Read(
+            "Account,APR,Balance,Min payment,Opened\nVisa Platinum,19.99,\"4,250.00\",95,2019\n"
+            "MasterCard,22.9,2180.75,55,2021\nCar Loan,6.25,14300,389.50,2023\n");
+        paylode::ImportPreviewDialog preview(table, &main);
+        ok = Save(preview, folder, QStringLiteral("ImportPreviewDialog")) && ok;
     }
     return ok ? 0 : 1;
 }

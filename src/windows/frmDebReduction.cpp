@@ -421,6 +421,19 @@ void frmDebReduction::EndUpdateMode() {
 }
 
 // One more than the highest number so far, so that numbers stay unique after deletions.
+void frmDebReduction::AddDebts(const std::vector<DebtRowTexts>& debts) {
+    if (debts.empty()) {
+        return;
+    }
+    for (const DebtRowTexts& debt : debts) {
+        const int number = NextEntryNumber();
+        AppendDebtRow(vsDebtList_, debt);
+        vsDebtList_.SetTextMatrix(vsDebtList_.Rows() - 1, DebtListColumns::Number, std::to_string(number));
+    }
+    SetDebtCommandsEnabled(true);
+    dataChanged_ = true;
+}
+
 int frmDebReduction::NextEntryNumber() const {
     double highest = 0;
     for (int row = 1; row < vsDebtList_.Rows(); ++row) {
