@@ -10,6 +10,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "windows/ImportCommand.h"
 #include "windows/ListFileCommands.h"
+#include "windows/RecentLists.h"
 #include "windows/Startup.h"
 #include "windows/Version.h"
 #include "windows/frmDebReduction.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     paylode::frmDebReduction window(paylode::AppServices{dialogs, *engine});
     paylode::ListFileCommands& commands = paylode::ListFileCommands::Attach(window, started.Value().folders);
     paylode::ImportCommand::Attach(window);
+    paylode::RecentLists::Attach(window, commands);
     window.show();
     if (const QStringList lists = arguments.positionalArguments(); !lists.isEmpty()) {
         commands.OpenListFile(QFileInfo(lists.first()).absoluteFilePath());

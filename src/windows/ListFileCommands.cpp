@@ -99,6 +99,7 @@ void ListFileCommands::OpenListFile(const QString& path) {
     window_.EndUpdateMode();
     SetCaption(PathText(FileSystem::FileTitle(NativePath(path))));
     currentListFile_ = path;
+    emit ListFileUsed(path);
     window_.EnableDebtCommands();
     window_.SetDataChanged(false);
 }
@@ -147,6 +148,7 @@ bool ListFileCommands::SaveListAs() {
     dialogs.Message(&window_, QStringLiteral(" File ") + path + QStringLiteral(" saved "),
                     MessageIcon::Information);
     currentListFile_ = path;
+    emit ListFileUsed(path);
     window_.SetDataChanged(false);
     return true;
 }

@@ -48,6 +48,12 @@ public:
     std::optional<SavedOptions> ReadOptions() const;
 
     const QString& CurrentListFile() const { return currentListFile_; }
+
+signals:
+    // A list file was opened or saved under a new name: it is the current one now.
+    void ListFileUsed(const QString& path);
+
+public:
     const QString& ListFolder() const { return listFolder_; }
     const QString& DataFolder() const { return dataFolder_; }
 
