@@ -11,6 +11,7 @@
 #include "windows/ImportCommand.h"
 #include "windows/ListFileCommands.h"
 #include "windows/RecentLists.h"
+#include "windows/RecoveryCommand.h"
 #include "windows/Startup.h"
 #include "windows/Version.h"
 #include "windows/frmDebReduction.h"
@@ -88,9 +89,14 @@ int main(int argc, char** argv) {
     paylode::ListFileCommands& commands = paylode::ListFileCommands::Attach(window, started.Value().folders);
     paylode::ImportCommand::Attach(window);
     paylode::RecentLists::Attach(window, commands);
+    paylode::RecoveryCommand& recovery = paylode::RecoveryCommand::Attach(
+        window, commands, QString::fromStdString(started.Value().folders.dataFolder));
     window.show();
+    recovery.OfferRecovery();
     if (const QStringList lists = arguments.positionalArguments(); !lists.isEmpty()) {
         commands.OpenListFile(QFileInfo(lists.first()).absoluteFilePath());
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    recovery.EndCleanly();
+    return status;
 }

@@ -115,6 +115,7 @@ bool ListFileCommands::SaveList() {
         &window_, QStringLiteral(" File ") + currentListFile_ + QStringLiteral(" saved "),
         MessageIcon::Information);
     window_.SetDataChanged(false);
+    emit ListFileUsed(currentListFile_);
     return true;
 }
 
@@ -148,8 +149,8 @@ bool ListFileCommands::SaveListAs() {
     dialogs.Message(&window_, QStringLiteral(" File ") + path + QStringLiteral(" saved "),
                     MessageIcon::Information);
     currentListFile_ = path;
-    emit ListFileUsed(path);
     window_.SetDataChanged(false);
+    emit ListFileUsed(path);
     return true;
 }
 

@@ -50,7 +50,7 @@ public:
     const QString& CurrentListFile() const { return currentListFile_; }
 
 signals:
-    // A list file was opened or saved under a new name: it is the current one now.
+    // A list file was opened or saved: it is the current one, and holds what the window shows.
     void ListFileUsed(const QString& path);
 
 public:

@@ -612,6 +612,7 @@ void frmDebReduction::SetWhatIfs(PlanWhatIfs whatIfs) {
     if (whatIfs != whatIfs_) {
         whatIfs_ = std::move(whatIfs);
         dataChanged_ = true;
+        emit WhatIfsChanged();
     }
 }
 

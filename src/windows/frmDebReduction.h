@@ -116,6 +116,10 @@ public:
     QAction* mnuHelpContents() const { return mnuHelpContents_; }
     QAction* mnuDelete() const { return mnuDelete_; }
 
+signals:
+    // The plan's what-ifs (its saved settings) were changed.
+    void WhatIfsChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

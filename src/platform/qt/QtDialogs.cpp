@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 
 namespace paylode {
 
@@ -40,13 +41,21 @@ QString StartPath(const FileDialogRequest& request) {
 
 MessageAnswer QtDialogs::Message(QWidget* parent, const QString& text, MessageIcon icon,
                                  MessageButtons buttons) {
-    QMessageBox::StandardButtons shown = QMessageBox::Ok;
+    QMessageBox::StandardButtons shown =
+        buttons == MessageButtons::RecoverDiscard ? QMessageBox::NoButton : QMessageBox::Ok;
     if (buttons == MessageButtons::YesNo) {
         shown = QMessageBox::Yes | QMessageBox::No;
     } else if (buttons == MessageButtons::YesNoCancel) {
         shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     QMessageBox box(ToQt(icon), QStringLiteral("Paylode"), text, shown, parent);
+    if (buttons == MessageButtons::RecoverDiscard) {
+        QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(recover);
+        box.exec();
+        return box.clickedButton() == recover ? MessageAnswer::Yes : MessageAnswer::No;
+    }
     if (buttons != MessageButtons::Ok) {
         box.setDefaultButton(QMessageBox::Yes);
         // Escape and the close box answer the button that changes nothing.
@@ -59,6 +68,7 @@ MessageAnswer QtDialogs::Message(QWidget* parent, const QString& text, MessageIc
         case MessageButtons::YesNo:
             return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
         case MessageButtons::YesNoCancel:
+        case MessageButtons::RecoverDiscard:
             break;
     }
     if (pressed == QMessageBox::Yes) {
