@@ -2,18 +2,64 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 #include "engine/PayoffEngine.h"
 #include "platform/qt/HandOver.h"
 #include "platform/qt/QtDialogs.h"
 #include "windows/HandOverCommand.h"
+#include "windows/ImportCommand.h"
 #include "windows/ListFileCommands.h"
+#include "windows/RecentLists.h"
+#include "windows/RecoveryCommand.h"
 #include "windows/Startup.h"
 #include "windows/Version.h"
 #include "windows/frmDebReduction.h"
 
+namespace {
+
+// `paylode --help` and `paylode --version` answer before the application connects to a display,
+// so that they work over ssh and in a terminal without one. Returns the exit code when one of
+// them was asked for.
+std::optional<int> AnswerInTerminal(int argc, char** argv) {
+    for (int at = 1; at < argc; ++at) {
+        const char* arg = argv[at];
+        if (std::strcmp(arg, "--") == 0) {
+            break;
+        }
+        if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-?") == 0 ||
+            std::strcmp(arg, "--help-all") == 0) {
+            std::fputs(
+                "Usage: paylode [options] [list]\n"
+                "Paylode -  Debt Reduction Calculator and Analyzer\n"
+                "\n"
+                "Options:\n"
+                "  -h, --help     Displays help on commandline options.\n"
+                "  -v, --version  Displays version information.\n"
+                "\n"
+                "Arguments:\n"
+                "  [list]         A list file (.pyl) to open at start.\n",
+                stdout);
+            return 0;
+        }
+        if (std::strcmp(arg, "-v") == 0 || std::strcmp(arg, "--version") == 0) {
+            std::printf("Paylode %d.%d.%d\n", paylode::kVersionMajor, paylode::kVersionMinor,
+                        paylode::kVersionPatch);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (const std::optional<int> answered = AnswerInTerminal(argc, argv)) {
+        return *answered;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Paylode"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
@@ -61,9 +107,16 @@ int main(int argc, char** argv) {
             QTextStream(stderr) << QString::fromStdString(listening.Description()) << '\n';
         }
     }
+    paylode::ImportCommand::Attach(window);
+    paylode::RecentLists::Attach(window, commands);
+    paylode::RecoveryCommand& recovery = paylode::RecoveryCommand::Attach(
+        window, commands, QString::fromStdString(started.Value().folders.dataFolder));
     window.show();
+    recovery.OfferRecovery();
     if (!list.isEmpty()) {
         commands.OpenListFile(list);
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    recovery.EndCleanly();
+    return status;
 }

@@ -3,9 +3,11 @@
 // With --maximized every window but the About box is shown maximised.
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTextStream>
 #include <memory>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "windows/CurrentMonth.h"
 #include "windows/HelpCommand.h"
+#include "windows/ImportPreviewDialog.h"
 #include "windows/frmAbout.h"
 #include "windows/frmDebReduction.h"
 #include "windows/frmDebtCalc.h"
@@ -210,6 +213,23 @@ int main(int argc, char** argv) {
         ok = Save(plan, folder, QStringLiteral("frmDebtFreePlan-one-off-payments")) && ok;
         ok = PrintPlan(plan, dialogs, folder, QStringLiteral("printed-plan-what-ifs")) && ok;
         plan.close();
+    }
+    {
+        // A spreadsheet's debts with the names people give the columns.
+        const paylode::ImportTable table = paylode::DebtImport::Read(
+            "Account,APR,Balance,Min payment,Opened\nVisa Platinum,19.99,\"4,250.00\",95,2019\n"
+            "MasterCard,22.9,2180.75,55,2021\nCar Loan,6.25,14300,389.50,2023\n");
+        paylode::ImportPreviewDialog preview(table, &main);
+        ok = Save(preview, folder, QStringLiteral("ImportPreviewDialog")) && ok;
+    }
+    {
+        // The question after a crash, with the buttons the program's dialogs give it.
+        QMessageBox question(QMessageBox::Question, QStringLiteral("Paylode"),
+                             QStringLiteral("Recover unsaved changes to smith.pyl from 14:32?"),
+                             QMessageBox::NoButton, &main);
+        question.setDefaultButton(question.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole));
+        question.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+        ok = Save(question, folder, QStringLiteral("RecoveryQuestion")) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -31,6 +31,7 @@ std::string CalcUsage() {
            "       paylode-calc [--option 1|2|3|best] [--no-rollover] [--additional TEXT] --schedule\n"
            "                    [--start YYYY-MM] FILE\n"
            "       paylode-calc --save-list OUT.pyl [--name TEXT] [--income TEXT] FILE\n"
+           "       any of these but --save-list may add --xlsx OUT.xlsx\n"
            "\n"
            "Calculates how the debts of FILE are paid off. FILE holds one debt a line, its fields\n"
            "separated by tabs: creditor, principal, minimum payment, APR, compounding (Daily or\n"
@@ -53,6 +54,8 @@ std::string CalcUsage() {
            "                 best) instead of the results, tab-separated as the schedule window\n"
            "                 exports it\n"
            "  --start        The month of the schedule's first payment (the next month otherwise)\n"
+           "  --xlsx         Write the output to a spreadsheet workbook OUT.xlsx as well: the debts\n"
+           "                 and the results, the schedule with --schedule, or the plan with --plan\n"
            "  --save-list    Write the debts to a list file, as Paylode's Save As does, with the list\n"
            "                 name and monthly income of --name and --income. A list file FILE keeps\n"
            "                 its own name, income and saved options unless these say otherwise\n"
@@ -78,16 +81,17 @@ ResultOf<CalcArguments> ParseCalcArguments(const std::vector<std::string>& args)
             parsed.help = true;
             return parsed;
         }
-        if (arg == "--save-list" || arg == "--name" || arg == "--income") {
+        if (arg == "--save-list" || arg == "--name" || arg == "--income" || arg == "--xlsx") {
             if (i + 1 >= args.size()) {
                 return Refused(arg + " needs a value");
             }
             std::optional<std::string>& field = arg == "--save-list" ? parsed.saveList
                                                 : arg == "--name"    ? parsed.name
+                                                : arg == "--xlsx"    ? parsed.xlsx
                                                                      : parsed.income;
             field = args[++i];
-            if (arg == "--save-list" && field->empty()) {
-                return Refused("--save-list needs a file name, not an empty one");
+            if ((arg == "--save-list" || arg == "--xlsx") && field->empty()) {
+                return Refused(arg + " needs a file name, not an empty one");
             }
             continue;
         }

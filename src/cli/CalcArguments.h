@@ -36,6 +36,9 @@ struct CalcArguments {
     std::optional<std::string> saveList;
     std::optional<std::string> name;
     std::optional<std::string> income;
+    // --xlsx: the output written to this spreadsheet workbook as well (results and debts, the
+    // schedule with --schedule, or the plan's sheets with --plan).
+    std::optional<std::string> xlsx;
     // --plan: the debt-free plan instead of the results table.
     std::optional<PlanArguments> plan;
 };

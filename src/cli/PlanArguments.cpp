@@ -122,7 +122,7 @@ std::string PlanUsage() {
            "Debt-free plan:\n"
            "       paylode-calc --plan [--order highest-rate|lowest-balance|entry|all] [--extra TEXT]\n"
            "                    [--start YYYY-MM] [--promo N:RATE:YYYY-MM]... [--lump YYYY-MM:AMOUNT]...\n"
-           "                    [--target YYYY-MM] [--json] FILE\n"
+           "                    [--target YYYY-MM] [--json] [--xlsx OUT.xlsx] FILE\n"
            "\n"
            "Plans the way out of debt with one budget a month: all minimum payments plus the extra\n"
            "amount, the money left after the minimums going to one debt after the other in the order\n"
@@ -136,6 +136,9 @@ std::string PlanUsage() {
            "  --lump    AMOUNT paid once in the month YYYY-MM, on top of the monthly budget\n"
            "  --target  the month to be debt-free by: the extra amount each order needs, to the cent\n"
            "            (\"targetExtra\" in the JSON, null where no amount will do)\n"
+           "  --xlsx    the plan written to a spreadsheet workbook as well: the comparison, the\n"
+           "            payoff order and every month of the best plan (or of the order asked for),\n"
+           "            and the what-ifs\n"
            "Exit status: 0 planned, 1 a plan is not finished within 1000 months, 2 bad input.\n";
 }
 
@@ -162,6 +165,11 @@ ResultOf<CalcArguments> ParsePlanArguments(const std::vector<std::string>& args,
         }
         if (arg == "--json") {
             plan.json = true;
+        } else if (arg == "--xlsx") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                return Parsed::Failure("--xlsx needs a file name");
+            }
+            plan.xlsx = args[++i];
         } else if (TakesValue(arg)) {
             if (i + 1 >= args.size()) {
                 return Parsed::Failure(arg + " needs a value");

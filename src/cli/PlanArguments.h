@@ -32,6 +32,8 @@ struct PlanArguments {
     std::vector<DebtPromoArgument> promos;
     std::vector<OneOffPayment> oneOffs;
     std::optional<YearMonth> target;
+    std::optional<std::string> xlsx;
+    std::string xlsxTitle;  // the list's name, at the top of every sheet
 };
 
 // The arguments of a command line that holds --plan: [--order highest-rate|lowest-balance|entry|all]

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "CalcWorkbook.h"
 #include "PlanArguments.h"
 #include "PlanOutput.h"
 #include "engine/PlanComparison.h"
 #include "engine/PlanDebtList.h"
 #include "engine/PlanTarget.h"
+#include "presenters/PlanTexts.h"
 #include "engine/PlanWhatIfs.h"
+#include "files/WorkbookSheets.h"
 
 namespace paylode {
 
@@ -50,7 +53,8 @@ int RunPlanCommand(const PlanArguments& arguments, const GridTable& debtList, co
         return kExitBadInput;
     }
     // Only the JSON shows the months; the text needs no schedules.
-    PlanReport report{ComparePlans(inputs, arguments.orders, arguments.json), std::nullopt};
+    const bool months = arguments.json || arguments.xlsx.has_value();
+    PlanReport report{ComparePlans(inputs, arguments.orders, months), std::nullopt};
     if (target) {
         report.targets = FindTargetExtras(inputs, kPayoffOrders, *target);
     }
@@ -63,6 +67,22 @@ int RunPlanCommand(const PlanArguments& arguments, const GridTable& debtList, co
     out.flush();
     if (!out) {
         return kExitBadInput;
+    }
+    if (arguments.xlsx) {
+        // The sheets of the one order asked for, else of the best plan, as the plan window exports.
+        const std::optional<PlanOrder> only =
+            arguments.orders.size() == 1 ? std::optional(arguments.orders.front()) : std::nullopt;
+        const PlanOrder shown = only ? *only : report.comparison.best.value_or(arguments.orders.front());
+        const PlanOutcome* plan = report.comparison.Find(shown);
+        std::vector<std::string> targetLines;
+        if (report.targets) {
+            targetLines = TargetLines(*report.targets, only);
+        }
+        if (plan == nullptr ||
+            !WriteCalcWorkbook(*arguments.xlsx, arguments.xlsxTitle,
+                               PlanWorkbookSheets(report.comparison, *plan, targetLines), err)) {
+            return kExitBadInput;
+        }
     }
     const bool stopped = std::any_of(report.comparison.plans.begin(), report.comparison.plans.end(),
                                      [](const PlanOutcome& plan) { return plan.Stopped(); });

@@ -6,6 +6,7 @@
 
 #include "CalcArguments.h"
 #include "CalcOutput.h"
+#include "CalcWorkbook.h"
 #include "DebtListReader.h"
 #include "PlanCommand.h"
 #include "engine/DebtListLayout.h"
@@ -13,6 +14,8 @@
 #include "files/Export.h"
 #include "files/ListFile.h"
 #include "files/OptionsFile.h"
+#include "files/WorkbookSheets.h"
+#include "platform/FileSystem.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
 #include "presenters/ResultsTable.h"
@@ -36,11 +39,16 @@ void ReportStop(const std::string& message) {
 // The results table, as text or JSON, or the payment schedule of the option as the schedule
 // window exports it. Returns the exit status.
 int WriteOutcome(const CalcArguments& arguments, const PayoffEngine& engine, const PayoffOutcome& outcome,
-                 const std::string& listName) {
+                 const std::string& listName, const GridTable& debtList, const std::string& title) {
+    // The workbook holds the same tables the output shows, with the debts beside the results.
+    std::vector<WorkbookSheet> sheets;
     if (arguments.schedule) {
         GridTable schedule;
         PresentSchedule(schedule, listName, engine.ScheduleFor(outcome.SelectedOption), outcome.DebtCount,
                         outcome.MoneyFormat, arguments.start.value_or(NextCalendarMonth()));
+        if (arguments.xlsx) {
+            sheets.push_back(WorkbookSheet{"Schedule", schedule});
+        }
         const ResultOf<std::string> exported = Export::ExportText(schedule, std::nullopt);
         if (exported.Failed()) {
             std::cerr << "paylode-calc: " << exported.Description() << '\n';
@@ -50,6 +58,10 @@ int WriteOutcome(const CalcArguments& arguments, const PayoffEngine& engine, con
     } else {
         GridTable results;
         PresentResults(results, outcome);
+        if (arguments.xlsx) {
+            sheets.push_back(DebtsSheet(debtList));
+            sheets.push_back(WorkbookSheet{"Results", results});
+        }
         if (arguments.json) {
             WriteResultsJson(std::cout, results, outcome);
         } else if (arguments.wide) {
@@ -59,7 +71,16 @@ int WriteOutcome(const CalcArguments& arguments, const PayoffEngine& engine, con
         }
     }
     std::cout.flush();
+    if (arguments.xlsx && !WriteCalcWorkbook(*arguments.xlsx, title, std::move(sheets), std::cerr)) {
+        return kExitBadInput;
+    }
     return std::cout ? kExitOk : kExitBadInput;
+}
+
+// The workbook's title: the list's name, or the file's for a list without one.
+std::string ListTitle(const CalcArguments& arguments, const GridTable& names) {
+    const std::string name = ListFile::ListName(names);
+    return name.find_first_not_of(' ') == std::string::npos ? FileSystem::FileTitle(arguments.file) : name;
 }
 
 std::optional<std::string> ReadFile(const std::string& path, std::string& error) {
@@ -182,7 +203,9 @@ int Run(const std::vector<std::string>& args) {
         return SaveList(arguments, debtList, names, options, whatIfs);
     }
     if (arguments.plan) {
-        return RunPlanCommand(*arguments.plan, debtList, whatIfs, std::cout, std::cerr);
+        PlanArguments plan = *arguments.plan;
+        plan.xlsxTitle = ListTitle(arguments, names);
+        return RunPlanCommand(plan, debtList, whatIfs, std::cout, std::cerr);
     }
 
     PayoffChoices choices;
@@ -204,7 +227,8 @@ int Run(const std::vector<std::string>& args) {
     if (outcome.CalcStopped()) {
         return kExitStopped;
     }
-    return WriteOutcome(arguments, engine, outcome, ListFile::ListName(names));
+    return WriteOutcome(arguments, engine, outcome, ListFile::ListName(names), debtList,
+                        ListTitle(arguments, names));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ExportCommand.h"
 
+#include <QDate>
+
 #include "files/Export.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/Dialogs.h"
@@ -7,11 +9,26 @@
 
 namespace paylode {
 
+WorkbookRequest ExportWorkbook(const ExportRequest& request) {
+    WorkbookRequest workbook;
+    workbook.title = request.firstLine ? *request.firstLine
+                                       : FileSystem::TitleWithout(NativePath(request.presetName), "xls");
+    const QDate today = QDate::currentDate();
+    workbook.year = today.year();
+    workbook.month = today.month();
+    workbook.day = today.day();
+    workbook.sheets = request.workbookSheets;
+    if (workbook.sheets.empty()) {
+        workbook.sheets.push_back(WorkbookSheet{request.sheetName, request.table});
+    }
+    return workbook;
+}
+
 std::optional<QString> ExportTable(Dialogs& dialogs, QWidget* parent, const ExportRequest& request) {
     FileDialogRequest dialog;
     dialog.initialFolder = request.presetFolder;
     dialog.fileName = request.presetName;
-    dialog.filterName = QStringLiteral("(*.xls)");
+    dialog.filterName = kExportFilters;
     const std::optional<QString> chosen = dialogs.SaveFileName(parent, dialog);
     if (!chosen) {
         return std::nullopt;
@@ -29,7 +46,9 @@ std::optional<QString> ExportTable(Dialogs& dialogs, QWidget* parent, const Expo
                         MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
         return name;
     }
-    const Result written = Export::WriteExportFile(path, request.table, request.firstLine);
+    const Result written = name.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)
+                               ? Workbook::Write(path, ExportWorkbook(request))
+                               : Export::WriteExportFile(path, request.table, request.firstLine);
     if (written.Failed()) {
         dialogs.Message(parent,
                         QStringLiteral("File not exported - ") +

@@ -6,6 +6,7 @@
 
 #include "ExportCommand.h"
 #include "files/ListFile.h"
+#include "files/WorkbookSheets.h"
 #include "frmDebReduction.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/AmountEdit.h"
@@ -126,6 +127,7 @@ void ListFileCommands::OpenListFile(const QString& path) {
     window_.EndUpdateMode();
     SetCaption(PathText(FileSystem::FileTitle(NativePath(path))));
     currentListFile_ = path;
+    emit ListFileUsed(path);
     window_.EnableDebtCommands();
     window_.SetDataChanged(false);
 }
@@ -142,6 +144,7 @@ bool ListFileCommands::SaveList() {
         &window_, QStringLiteral(" File ") + currentListFile_ + QStringLiteral(" saved "),
         MessageIcon::Information);
     window_.SetDataChanged(false);
+    emit ListFileUsed(currentListFile_);
     return true;
 }
 
@@ -177,6 +180,7 @@ bool ListFileCommands::SaveListAs() {
     currentListFile_ = path;
     RememberStamp();
     window_.SetDataChanged(false);
+    emit ListFileUsed(path);
     return true;
 }
 
@@ -243,6 +247,7 @@ void ListFileCommands::ExportList() {
         request.presetName = PathText(FileSystem::TitleWithout(path, kListExtension) + ".xls");
         request.presetFolder = PathText(FileSystem::FolderOf(path));
     }
+    request.workbookSheets = {DebtsSheet(window_.vsDebtList())};
     ExportTable(dialogs, &window_, request);
 }
 

@@ -53,6 +53,12 @@ public:
     std::optional<SavedOptions> ReadOptions() const;
 
     const QString& CurrentListFile() const { return currentListFile_; }
+
+signals:
+    // A list file was opened or saved: it is the current one, and holds what the window shows.
+    void ListFileUsed(const QString& path);
+
+public:
     const QString& ListFolder() const { return listFolder_; }
     const QString& DataFolder() const { return dataFolder_; }
 

@@ -447,6 +447,19 @@ void frmDebReduction::EndUpdateMode() {
 }
 
 // One more than the highest number so far, so that numbers stay unique after deletions.
+void frmDebReduction::AddDebts(const std::vector<DebtRowTexts>& debts) {
+    if (debts.empty()) {
+        return;
+    }
+    for (const DebtRowTexts& debt : debts) {
+        const int number = NextEntryNumber();
+        AppendDebtRow(vsDebtList_, debt);
+        vsDebtList_.SetTextMatrix(vsDebtList_.Rows() - 1, DebtListColumns::Number, std::to_string(number));
+    }
+    SetDebtCommandsEnabled(true);
+    dataChanged_ = true;
+}
+
 int frmDebReduction::NextEntryNumber() const {
     double highest = 0;
     for (int row = 1; row < debtList_.Rows(); ++row) {
@@ -647,6 +660,7 @@ void frmDebReduction::SetWhatIfs(PlanWhatIfs whatIfs) {
     if (whatIfs != whatIfs_) {
         whatIfs_ = std::move(whatIfs);
         dataChanged_ = true;
+        emit WhatIfsChanged();
     }
 }
 

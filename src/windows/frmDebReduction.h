@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppServices.h"
+#include "engine/DebtRowText.h"
 #include "engine/PlanWhatIfs.h"
 #include "platform/GridTable.h"
 #include "platform/qt/Dialogs.h"
@@ -72,6 +73,9 @@ public:
     void EndUpdateMode();
     // The number of debt rows (the header row aside).
     int DebtCount() const;
+    // Appends debts already checked with the entry form's rules, numbered as "Add" numbers them;
+    // the list is then changed. The caller keeps within MaxDebts.
+    void AddDebts(const std::vector<DebtRowTexts>& debts);
 
     // Run when the window is about to close (the close box, or the system); the window stays open
     // only when it answers false (a save the user asked for did not happen).
@@ -116,6 +120,10 @@ public:
     QAction* mnuAbout() const { return mnuAbout_; }
     QAction* mnuHelpContents() const { return mnuHelpContents_; }
     QAction* mnuDelete() const { return mnuDelete_; }
+
+signals:
+    // The plan's what-ifs (its saved settings) were changed.
+    void WhatIfsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

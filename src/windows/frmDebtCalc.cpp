@@ -563,8 +563,8 @@ void frmDebtCalc::cmdSaveOpt_Click() {
 
 void frmDebtCalc::cmdExport_Click() {
     const std::string firstLine = " " + Frame6_->title().toStdString();
-    if (std::optional<QString> chosen =
-            ExportTable(setup_.dialogs, this, ExportRequest{resultsTable_, firstLine, exportName_})) {
+    if (std::optional<QString> chosen = ExportTable(
+            setup_.dialogs, this, ExportRequest{resultsTable_, firstLine, exportName_, {}, "Results"})) {
         exportName_ = *chosen;
     }
 }

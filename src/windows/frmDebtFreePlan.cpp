@@ -30,6 +30,7 @@
 #include "engine/DebtFreePlan.h"
 #include "engine/PlanDebtList.h"
 #include "engine/WhatIfFields.h"
+#include "files/WorkbookSheets.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/Dialogs.h"
@@ -638,8 +639,10 @@ QString frmDebtFreePlan::Title() const {
 void frmDebtFreePlan::cmdExport_Click() {
     GridTable table;
     FillPlanExportTable(table, displayed_->comparison, displayed_->plan, targetLines_);
-    if (std::optional<QString> chosen =
-            ExportTable(setup_.dialogs, this, ExportRequest{table, summary_, exportName_})) {
+    if (std::optional<QString> chosen = ExportTable(
+            setup_.dialogs, this,
+            ExportRequest{table, summary_, exportName_, {}, {},
+                          PlanWorkbookSheets(displayed_->comparison, displayed_->plan, targetLines_)})) {
         exportName_ = *chosen;
     }
 }

@@ -69,8 +69,8 @@ void frmPmtSched::cmdPrint_Click() {
 }
 
 void frmPmtSched::cmdExport_Click() {
-    if (std::optional<QString> chosen =
-            ExportTable(dialogs_, this, ExportRequest{scheduleTable_, std::nullopt, exportName_})) {
+    if (std::optional<QString> chosen = ExportTable(
+            dialogs_, this, ExportRequest{scheduleTable_, std::nullopt, exportName_, {}, "Schedule"})) {
         exportName_ = *chosen;
     }
 }

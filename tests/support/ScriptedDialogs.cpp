@@ -34,6 +34,8 @@ const char* ButtonsName(MessageButtons buttons) {
             return "Yes/No";
         case MessageButtons::YesNoCancel:
             return "Yes/No/Cancel";
+        case MessageButtons::RecoverDiscard:
+            return "Recover/Discard";
     }
     return "?";
 }
@@ -48,6 +50,7 @@ QString Describe(const PromptRecord& prompt) {
 MessageAnswer Harmless(MessageButtons buttons) {
     switch (buttons) {
         case MessageButtons::YesNo:
+        case MessageButtons::RecoverDiscard:
             return MessageAnswer::No;
         case MessageButtons::YesNoCancel:
             return MessageAnswer::Cancel;
@@ -60,6 +63,7 @@ MessageAnswer Harmless(MessageButtons buttons) {
 bool IsButtonOf(MessageAnswer answer, MessageButtons buttons) {
     switch (buttons) {
         case MessageButtons::YesNo:
+        case MessageButtons::RecoverDiscard:
             return answer == MessageAnswer::Yes || answer == MessageAnswer::No;
         case MessageButtons::YesNoCancel:
             return answer != MessageAnswer::Ok;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../files/WorkbookXml.h"
 #include "../platform/TempFolder.h"
 #include "files/Export.h"
 #include "platform/FileSystem.h"
@@ -46,7 +47,8 @@ TEST_F(ExportCommandTest, WritesTheTableAndConfirmsWithThePath) {
 
     EXPECT_EQ(ReadText(folder_ / "budget.xls"), " Results\t\r\nCreditor\t\r\nVisa\t$1,000.00\r\n");
     ASSERT_EQ(dialogs_.FileRequests().size(), 1u);
-    EXPECT_EQ(dialogs_.FileRequests()[0].filterName, QStringLiteral("(*.xls)"));
+    EXPECT_EQ(dialogs_.FileRequests()[0].filterName,
+              QStringLiteral("Excel workbook (*.xlsx);;Tab-separated text (*.xls)"));
     EXPECT_EQ(dialogs_.FileRequests()[0].fileName, QStringLiteral("budget.xls"));
     EXPECT_EQ(dialogs_.FileRequests()[0].initialFolder, QString());
 }
@@ -61,6 +63,45 @@ TEST_F(ExportCommandTest, ANameWithoutAnExtensionGetsXls) {
 
     EXPECT_TRUE(FileSystem::FileExists(folder_ / "budget.xls"));
     EXPECT_FALSE(FileSystem::FileExists(folder_ / "budget"));
+}
+
+// The workbook is the first choice of the dialog; its name ends in ".xlsx".
+TEST_F(ExportCommandTest, AnXlsxNameWritesAWorkbookOfTheTable) {
+    dialogs_.ExpectSaveFileName(Path("budget.xlsx"));
+    dialogs_.ExpectMessage(QStringLiteral("File exported - File name : ") + Path("budget.xlsx"),
+                           MessageIcon::Information, MessageButtons::Ok);
+
+    ExportTable(dialogs_, nullptr, ExportRequest{table_, std::string(" Results"), {}, {}, "Results"});
+
+    test::WorkbookXml book;
+    ASSERT_TRUE(book.Read(folder_ / "budget.xlsx"));
+    EXPECT_EQ(book.SheetNames(), std::vector<std::string>{"Results"});
+    EXPECT_EQ(book.Text(0, "A1"), "Results");
+    EXPECT_EQ(book.Text(0, "A5"), "Visa");
+    EXPECT_EQ(book.Cell(0, "B5")->type, "");
+    EXPECT_EQ(book.Text(0, "B5"), "1000");
+    EXPECT_FALSE(FileSystem::FileExists(folder_ / "budget.xls"));
+}
+
+TEST_F(ExportCommandTest, GivenSheetsTakeThePlaceOfTheTable) {
+    dialogs_.ExpectSaveFileName(Path("plan.xlsx"));
+    dialogs_.ExpectAnyMessage();
+    GridTable other = table_;
+    other.SetTextMatrix(1, 0, "Car loan");
+
+    ExportTable(dialogs_, nullptr,
+                ExportRequest{table_,
+                              std::nullopt,
+                              QStringLiteral("plan.xls"),
+                              {},
+                              "Ignored",
+                              {WorkbookSheet{"First", table_}, WorkbookSheet{"Second", other}}});
+
+    test::WorkbookXml book;
+    ASSERT_TRUE(book.Read(folder_ / "plan.xlsx"));
+    EXPECT_EQ(book.SheetNames(), (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(book.Text(0, "A1"), "plan");
+    EXPECT_EQ(book.Text(1, "A5"), "Car loan");
 }
 
 TEST_F(ExportCommandTest, CancelEndsQuietly) {

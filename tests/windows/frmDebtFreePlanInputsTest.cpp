@@ -18,7 +18,7 @@
 #include "engine/DebtFreePlan.h"
 #include "engine/PlanComparison.h"
 #include "engine/PlanDebtList.h"
-#include "engine/PlanTexts.h"
+#include "presenters/PlanTexts.h"
 #include "support/CaseName.h"
 #include "windows/MonthEdit.h"
 #include "windows/PlanPromoModel.h"

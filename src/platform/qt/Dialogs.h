@@ -10,7 +10,8 @@ namespace paylode {
 
 enum class MessageIcon { None, Critical, Question, Information };
 // YesNoCancel is for questions whose Cancel (also Escape and the close box) keeps everything as it was.
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+// RecoverDiscard shows "Recover" (answering Yes) and "Discard" (No) for the question after a crash.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, RecoverDiscard };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogRequest {

@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <utility>
 
 namespace paylode {
@@ -41,13 +43,21 @@ QString StartPath(const FileDialogRequest& request) {
 
 MessageAnswer QtDialogs::Message(QWidget* parent, const QString& text, MessageIcon icon,
                                  MessageButtons buttons) {
-    QMessageBox::StandardButtons shown = QMessageBox::Ok;
+    QMessageBox::StandardButtons shown =
+        buttons == MessageButtons::RecoverDiscard ? QMessageBox::NoButton : QMessageBox::Ok;
     if (buttons == MessageButtons::YesNo) {
         shown = QMessageBox::Yes | QMessageBox::No;
     } else if (buttons == MessageButtons::YesNoCancel) {
         shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     QMessageBox box(ToQt(icon), QStringLiteral("Paylode"), text, shown, parent);
+    if (buttons == MessageButtons::RecoverDiscard) {
+        QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(recover);
+        box.exec();
+        return box.clickedButton() == recover ? MessageAnswer::Yes : MessageAnswer::No;
+    }
     // Each answer has its letter for Alt, whatever the platform's own captions are.
     for (const auto& [button, caption] : {std::pair{QMessageBox::Yes, QStringLiteral("&Yes")},
                                           std::pair{QMessageBox::No, QStringLiteral("&No")},
@@ -68,6 +78,7 @@ MessageAnswer QtDialogs::Message(QWidget* parent, const QString& text, MessageIc
         case MessageButtons::YesNo:
             return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
         case MessageButtons::YesNoCancel:
+        case MessageButtons::RecoverDiscard:
             break;
     }
     if (pressed == QMessageBox::Yes) {
@@ -84,9 +95,20 @@ std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const FileDialog
 
 std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const FileDialogRequest& request) {
     // The program asks about replacing a file itself where it wants to.
-    const QString path =
+    QString chosenFilter;
+    QString path =
         QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), StartPath(request), FilterOf(request),
-                                     nullptr, QFileDialog::DontConfirmOverwrite);
+                                     &chosenFilter, QFileDialog::DontConfirmOverwrite);
+    // Where several formats are offered, a name typed without an extension is saved in the one
+    // chosen in the dialog ("Excel workbook (*.xlsx)" gives ".xlsx").
+    if (!path.isEmpty() && request.filterName.contains(QStringLiteral(";;")) &&
+        QFileInfo(path).suffix().isEmpty()) {
+        const qsizetype star = chosenFilter.indexOf(QStringLiteral("(*."));
+        const qsizetype close = chosenFilter.indexOf(QLatin1Char(')'), star);
+        if (star >= 0 && close > star + 3) {
+            path += chosenFilter.mid(star + 2, close - star - 2);
+        }
+    }
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 

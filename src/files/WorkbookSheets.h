@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "files/Workbook.h"
+
+namespace paylode {
+
+struct PlanComparison;
+struct PlanOutcome;
+
+// The debt list as a sheet: the columns the table shows and the compounding it keeps hidden.
+WorkbookSheet DebtsSheet(const GridTable& debtList);
+
+// The plan's sheets: "Plan comparison", "Payoff order", "Month by month" and "What-ifs" (the lines
+// about the month to be debt-free by, the promotional rates and the one-off payments).
+std::vector<WorkbookSheet> PlanWorkbookSheets(const PlanComparison& comparison, const PlanOutcome& plan,
+                                              const std::vector<std::string>& targetLines);
+
+}  // namespace paylode
