@@ -41,7 +41,7 @@ PlanWhatIfs LargestWhatIfs(const GridTable& debts) {
     PlanWhatIfs whatIfs;
     for (int row = 1; row < debts.Rows(); ++row) {
         whatIfs.promos.push_back(DebtPromo{debts.TextMatrix(row, DebtListColumns::Number),
-                                           PromoPeriod{0, YearMonth{2027, 1 + row % 12}}});
+                                           PromoPeriod{AnnualRate(0), YearMonth{2027, 1 + row % 12}}});
     }
     const int oneOffs = ListFile::TableLimits().maxRows - 1 - static_cast<int>(whatIfs.promos.size()) - 1;
     for (int i = 0; i < oneOffs; ++i) {

@@ -453,8 +453,8 @@ void frmDebReduction::AddDebts(const std::vector<DebtRowTexts>& debts) {
     }
     for (const DebtRowTexts& debt : debts) {
         const int number = NextEntryNumber();
-        AppendDebtRow(vsDebtList_, debt);
-        vsDebtList_.SetTextMatrix(vsDebtList_.Rows() - 1, DebtListColumns::Number, std::to_string(number));
+        AppendDebtRow(debtList_, debt);
+        debtList_.SetTextMatrix(debtList_.Rows() - 1, DebtListColumns::Number, std::to_string(number));
     }
     SetDebtCommandsEnabled(true);
     dataChanged_ = true;

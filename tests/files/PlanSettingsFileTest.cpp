@@ -23,9 +23,9 @@ using test::TempFolder;
 
 PlanWhatIfs WhatIfsWithSettings() {
     PlanWhatIfs whatIfs;
-    whatIfs.promos = {DebtPromo{"1", PromoPeriod{0, YearMonth{2026, 12}}}};
+    whatIfs.promos = {DebtPromo{"1", PromoPeriod{AnnualRate(0), YearMonth{2026, 12}}}};
     whatIfs.target = YearMonth{2028, 12};
-    whatIfs.settings = PlanSettings{212.5, PlanOrder::Entry, YearMonth{2027, 4}};
+    whatIfs.settings = PlanSettings{212.5, PayoffOrder::Entry, YearMonth{2027, 4}};
     return whatIfs;
 }
 

@@ -138,10 +138,10 @@ TEST_F(ImportCommandTest, CtrlVOnTheTablePastesAndTextBoxesKeepTheirPaste) {
     EXPECT_EQ(window.DebtCount(), 1);
 
     QApplication::clipboard()->setText(QStringLiteral("Store card"));
-    window.Text2()->clear();
-    window.Text2()->setFocus();
-    QTest::keyClick(window.Text2(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(window.Text2()->text(), QStringLiteral("Store card"));
+    window.CreditorBox()->clear();
+    window.CreditorBox()->setFocus();
+    QTest::keyClick(window.CreditorBox(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.CreditorBox()->text(), QStringLiteral("Store card"));
     EXPECT_EQ(window.DebtCount(), 1);
 }
 

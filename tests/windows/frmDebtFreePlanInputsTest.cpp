@@ -135,7 +135,7 @@ class PlanWindowOnAList : public ::testing::Test {
 protected:
     void SetUp() override {
         test::FillDebtList(debtList, {{"Car Loan", "600", "30", "9"}, {"Visa", "300", "100", "18"}});
-        whatIfs.promos = {DebtPromo{"2", PromoPeriod{0, YearMonth{2030, 1}}}};
+        whatIfs.promos = {DebtPromo{"2", PromoPeriod{AnnualRate(0), YearMonth{2030, 1}}}};
         whatIfs.settings = PlanSettings{200.0, PlanOrder::LowestBalance, YearMonth{2029, 4}};
         window = frmDebtFreePlan::ShowFor(
             &owner, PlanListSource{debtList, dialogs, QStringLiteral("Home"), whatIfs,
@@ -184,7 +184,7 @@ TEST_F(PlanWindowOnAList, FollowsTheDebtList) {
     ASSERT_EQ(window->Displayed()->comparison.debts.size(), 3u);
     EXPECT_EQ(window->Displayed()->comparison.debts[2].creditor, "Store");
     // Visa keeps its rate by its number.
-    EXPECT_EQ(window->Debts()[1].promo, (PromoPeriod{0, YearMonth{2030, 1}}));
+    EXPECT_EQ(window->Debts()[1].promo, (PromoPeriod{AnnualRate(0), YearMonth{2030, 1}}));
     ExpectShowsFreshPlans(*window);
 
     debtList.RemoveItem(1);

@@ -39,9 +39,9 @@ int main(int argc, char** argv) {
     recovery.OfferRecovery();
     commands.OpenListFile(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath());
 
-    window.Text2()->setText(QStringLiteral("Dentist"));
+    window.CreditorBox()->setText(QStringLiteral("Dentist"));
     window.Text3()->setText(QStringLiteral("640"));
-    window.text4()->setText(QStringLiteral("40"));
+    window.PaymentBox()->setText(QStringLiteral("40"));
     window.Text7()->setText(QStringLiteral("9.5"));
     window.comboComp()->setCurrentIndex(window.comboComp()->findText(QStringLiteral("Monthly")));
     window.cmdEnter()->click();
