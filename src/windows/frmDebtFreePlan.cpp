@@ -35,6 +35,7 @@
 #include "platform/qt/GridView.h"
 #include "presenters/PlanTables.h"
 #include "presenters/PlanTexts.h"
+#include "windows/AccessibleNames.h"
 #include "windows/ScreenFit.h"
 #include "windows/WindowLayout.h"
 
@@ -111,6 +112,7 @@ frmDebtFreePlan::frmDebtFreePlan(DebtFreePlanSetup setup, QWidget* parent)
     plansStale_ = true;
     targetsStale_ = true;
     Update();
+    NameForScreenReaders(this);
 }
 
 frmDebtFreePlan::~frmDebtFreePlan() = default;
