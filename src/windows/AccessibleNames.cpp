@@ -41,7 +41,7 @@ constexpr ControlName kNames[] = {
     {"frmDebReduction", "comboPctPmt", nullptr, "Percent of income added", nullptr},
     {"frmDebReduction", "txtAddPmt", nullptr, "Additional amount", nullptr},
 
-    {"frmDebtCalc", "comboPctPmt2", nullptr, "Add an Additional % of My Income To Each Payment", nullptr},
+    {"frmDebtCalc", "comboPctPmt2", "Label5", "Add an Additional % of My Income To Each Payment", nullptr},
     {"frmDebtCalc", "txtAddPmt2", "Label11", nullptr,
      "With the ' Change Additional Payment Amount ' option, you can add an addtional amount to your credit "
      "card or loan payment to see the effect it has. "},
@@ -68,6 +68,18 @@ constexpr ControlName kNames[] = {
      "The balances month by month; the table Month by month beside it holds the same figures."},
 
     {"frmHelp", "rtfHelp", nullptr, "Help", nullptr},
+};
+
+// Where the order of construction is not the order on screen: `control` takes the focus after `after`.
+struct FocusStep {
+    const char* window;
+    const char* after;
+    const char* control;
+};
+
+constexpr FocusStep kFocusSteps[] = {
+    // "Debt-Free Plan" sits in the row of "Help", above "View Details".
+    {"frmDebtCalc", "cmdHelp", "cmdPlan"},
 };
 
 void Describe(QWidget* control, const QString& description) {
@@ -132,16 +144,23 @@ void NameForScreenReaders(QWidget* window) {
         if (control == nullptr) {
             continue;
         }
+        if (entry.name != nullptr && control->accessibleName().isEmpty()) {
+            control->setAccessibleName(QString::fromUtf8(entry.name));
+        }
         if (entry.label != nullptr) {
             if (auto* label = window->findChild<QLabel*>(QLatin1String(entry.label))) {
                 NameFromLabel(label, control);
             }
         }
-        if (entry.name != nullptr && control->accessibleName().isEmpty()) {
-            control->setAccessibleName(QString::fromUtf8(entry.name));
-        }
         if (entry.description != nullptr) {
             Describe(control, QString::fromUtf8(entry.description));
+        }
+    }
+    for (const FocusStep& step : kFocusSteps) {
+        auto* after = window->findChild<QWidget*>(QLatin1String(step.after));
+        auto* control = window->findChild<QWidget*>(QLatin1String(step.control));
+        if (windowName == QLatin1String(step.window) && after != nullptr && control != nullptr) {
+            QWidget::setTabOrder(after, control);
         }
     }
     for (QLayout* layout : window->findChildren<QLayout*>()) {

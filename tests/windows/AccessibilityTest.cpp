@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -65,9 +66,36 @@ QString Describe(QAccessibleInterface* node) {
 }
 
 // Walks the tree as a reader does; a table's cells are its own (they are named by the model).
+// What a reader says for a control: on Linux a choice list's own name is its value, and the
+// label set beside it (its buddy) names it.
+QString SpokenName(QAccessibleInterface* node) {
+    if (node->role() == QAccessible::ComboBox) {
+        const auto labels = node->relations(QAccessible::Label);
+        if (!labels.isEmpty() && labels.first().first != nullptr) {
+            return labels.first().first->text(QAccessible::Name).trimmed();
+        }
+    }
+    return node->text(QAccessible::Name).trimmed();
+}
+
+// A column heading that is only its number says nothing: the table's own headings are not exposed.
+void CheckHeadings(QAccessibleInterface* node, QStringList& faults) {
+    QAccessibleTableInterface* table = node->tableInterface();
+    if (table == nullptr) {
+        return;
+    }
+    for (int col = 0; col < table->columnCount(); ++col) {
+        if (table->columnDescription(col) == QString::number(col + 1)) {
+            faults
+                << QStringLiteral("table %1 reads column %2 as its number").arg(Describe(node)).arg(col + 1);
+            return;
+        }
+    }
+}
+
 void Walk(QAccessibleInterface* node, QStringList& faults, QMap<QString, QString>& inputNames) {
     const QAccessible::Role role = node->role();
-    const QString name = node->text(QAccessible::Name).trimmed();
+    const QString name = SpokenName(node);
     const QAccessible::State state = node->state();
     const bool isWindowPart = role == QAccessible::Window || role == QAccessible::Dialog ||
                               role == QAccessible::Client || role == QAccessible::Grouping ||
@@ -88,6 +116,7 @@ void Walk(QAccessibleInterface* node, QStringList& faults, QMap<QString, QString
         }
     }
     if (role == QAccessible::Table) {
+        CheckHeadings(node, faults);
         return;
     }
     for (int i = 0; i < node->childCount(); ++i) {
@@ -156,6 +185,23 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Program&) -> std::unique_ptr<QWidget> { return std::make_unique<frmAbout>(); }}),
     test::CaseName());
 
+// The results window's buttons take the focus row by row, as they stand.
+TEST(WindowFocusOrder, ResultsButtonsTakeTheFocusRowByRow) {
+    Program p;
+    frmDebtCalc window(DebtCalcSetup{p.debtList, p.engine, p.dialogs, QStringLiteral("Home"), QString()});
+    window.show();
+    QStringList order;
+    QWidget* start = window.findChild<QWidget*>(QStringLiteral("cmdCalc"));
+    ASSERT_NE(start, nullptr);
+    for (QWidget* w = start; order.size() < 8; w = w->nextInFocusChain()) {
+        if (auto* button = qobject_cast<QPushButton*>(w); button != nullptr && button->isVisible()) {
+            order << button->objectName();
+        }
+    }
+    EXPECT_EQ(order.join(QLatin1Char(' ')).toStdString(),
+              "cmdCalc cndExport cmdPrint cmdSaveOpt cmdHelp cmdPlan cmdViewDtls Command1");
+}
+
 // A caption becomes the name a reader says: no mnemonic, no colon, no padding.
 struct CaptionCase {
     friend void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
@@ -177,6 +223,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"DoubledAmpersandStays", "Save && Close", "Save & Close"},
                       CaptionCase{"LeadingBlank", " Add an Additional", "Add an Additional"}),
     test::CaseName());
+
+// The debt table's columns read as their headings, as the fixed row shows them.
+TEST(TableHeadings, DebtTableColumnsReadAsTheirHeadings) {
+    Program p;
+    frmDebReduction window(AppServices{p.dialogs, p.engine});
+    window.vsDebtList() = p.debtList;
+    window.show();
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(QStringLiteral("vsDebtList")));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->columnDescription(1).toStdString(), "Creditor");
+    EXPECT_EQ(table->tableInterface()->columnDescription(2).toStdString(), "Principal Balance");
+}
 
 // A label set beside a field names it, and a name a window gave stays.
 TEST(NameForScreenReaders, NamesAFieldFromItsBuddyAndKeepsAGivenName) {
