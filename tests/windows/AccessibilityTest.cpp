@@ -172,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                        frmDebtCalc results(
                            DebtCalcSetup{p.debtList, p.engine, p.dialogs, QStringLiteral("Home"), QString()});
                        return std::make_unique<frmPmtSched>(p.engine, PayoffOrder::HighInterestFirst,
-                                                            QStringLiteral("Home"), 3, p.dialogs);
+                                                            QStringLiteral("Home"), 3, YearMonth{2027, 1},
+                                                            p.dialogs);
                    }},
         WindowCase{"DebtFreePlanWindow",
                    [](Program& p) -> std::unique_ptr<QWidget> {
