@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Program& p) -> std::unique_ptr<QWidget> {
                        frmDebtCalc results(
                            DebtCalcSetup{p.debtList, p.engine, p.dialogs, QStringLiteral("Home"), QString()});
-                       return std::make_unique<frmPmtSched>(p.engine, PayoffOrder::HighInterestFirst,
+                       return std::make_unique<frmPmtSched>(p.engine, PayoffOrder::HighestRate,
                                                             QStringLiteral("Home"), 3, YearMonth{2027, 1},
                                                             p.dialogs);
                    }},
