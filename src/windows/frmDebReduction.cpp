@@ -33,6 +33,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/GridView.h"
+#include "windows/AccessibleNames.h"
 #include "windows/WindowLayout.h"
 
 namespace paylode {
@@ -107,6 +108,7 @@ frmDebReduction::frmDebReduction(AppServices services, QWidget* parent)
         resize(width() + missing, height());
     }
     ScreenFit::Attach(this);
+    NameForScreenReaders(this);
 }
 
 frmDebReduction::~frmDebReduction() {

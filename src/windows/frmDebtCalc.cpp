@@ -26,6 +26,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "presenters/ResultsTable.h"
+#include "windows/AccessibleNames.h"
 #include "windows/WindowLayout.h"
 
 namespace paylode {
@@ -162,6 +163,7 @@ frmDebtCalc::frmDebtCalc(DebtCalcSetup setup, QWidget* parent) : QDialog(parent)
     MakeResizableDialog(this);
     BuildControls();
     Load();
+    NameForScreenReaders(this);
 }
 
 frmDebtCalc::~frmDebtCalc() = default;

@@ -37,6 +37,7 @@
 #include "platform/qt/GridView.h"
 #include "presenters/PlanTables.h"
 #include "presenters/PlanTexts.h"
+#include "windows/AccessibleNames.h"
 #include "windows/ScreenFit.h"
 #include "windows/WindowLayout.h"
 
@@ -117,6 +118,7 @@ frmDebtFreePlan::frmDebtFreePlan(DebtFreePlanSetup setup, QWidget* parent)
     BuildControls();
     stale_ = kPlans | kTargets | kBaseline;
     Update();
+    NameForScreenReaders(this);
 }
 
 frmDebtFreePlan::~frmDebtFreePlan() {

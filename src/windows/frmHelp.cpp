@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "windows/AccessibleNames.h"
 #include "windows/ResizeAnchors.h"
 #include "windows/ScreenFit.h"
 #include "windows/WindowLayout.h"
@@ -27,6 +28,7 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent) {
     PlaceInTwips(rtfHelp_, 360, 480, 10815, 10695);
     (new ResizeAnchors(this))->Add(rtfHelp_, Qt::Horizontal | Qt::Vertical);
     ScreenFit::Attach(this);
+    NameForScreenReaders(this);
 }
 
 QTextDocument* frmHelp::Document() const {

@@ -5,6 +5,7 @@
 #include <QShortcut>
 #include <optional>
 
+#include "AccessibleNames.h"
 #include "ExportCommand.h"
 #include "HelpCommand.h"
 #include "PrintCommand.h"
@@ -33,6 +34,7 @@ frmPmtSched::frmPmtSched(const PayoffEngine& engine, PayoffChoice selected, cons
     MakeResizableDialog(this);
     Load(engine, selected, listName, debtCount, firstMonth);
     BuildControls();
+    NameForScreenReaders(this);
 }
 
 frmPmtSched::~frmPmtSched() = default;

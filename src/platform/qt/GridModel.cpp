@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QStringList>
 
 #include "QtAlignment.h"
 
@@ -154,6 +155,33 @@ void GridModel::GridCellsChanged(int row1, int col1, int row2, int col2) {
         return;
     }
     emit dataChanged(index(row1, col1), index(row2, col2));
+    if (row1 < table_->FixedRows()) {
+        emit headerDataChanged(Qt::Horizontal, col1, col2);
+    }
+    if (col1 < table_->FixedCols()) {
+        emit headerDataChanged(Qt::Vertical, row1, row2);
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    const bool across = orientation == Qt::Horizontal;
+    const int fixed = table_ == nullptr ? 0 : (across ? table_->FixedRows() : table_->FixedCols());
+    if (role != Qt::DisplayRole || fixed == 0 || section < 0 ||
+        section >= (across ? columnCount() : rowCount())) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    // A heading split over two fixed rows ("Old" over "Balance") reads as one; a merged heading
+    // repeated over its columns is said once.
+    QStringList parts;
+    for (int i = 0; i < fixed; ++i) {
+        const QString part =
+            QString::fromStdString(across ? table_->DisplayText(i, section) : table_->DisplayText(section, i))
+                .simplified();
+        if (!part.isEmpty() && (parts.isEmpty() || parts.last() != part)) {
+            parts << part;
+        }
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 void GridModel::GridDestroyed() {
@@ -173,6 +201,9 @@ void GridModel::GridLayoutChanged() {
     emit gridLayoutChanged();
     if (rowCount() > 0 && columnCount() > 0) {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        // The fixed rows and columns may have changed, and with them the headings.
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
     }
 }
 

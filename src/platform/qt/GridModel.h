@@ -23,6 +23,9 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // A column's heading is the text of its fixed rows, a row's that of its fixed columns: what a
+    // screen reader says with each cell (the view shows them as cells, not as header sections).
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     bool IsFixed(int row, int col) const;
 
