@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/PlanWhatIfs.h"
+#include "engine/YearMonth.h"
 
 class QWidget;
 
@@ -28,5 +29,9 @@ struct PlanWindowRequest {
 // list while it is open, or brought forward when it is open already. A list that cannot be planned
 // is refused with its reason, and its what-ifs stay as they were.
 void OpenDebtFreePlan(QWidget* parent, Dialogs& dialogs, const PlanWindowRequest& request);
+
+// The first-payment month of the plan window while one is open (the program shows one list, so an
+// open plan is that list's): the payment schedule's months start there.
+std::optional<YearMonth> OpenPlanFirstMonth();
 
 }  // namespace paylode

@@ -479,6 +479,9 @@ YearMonth frmDebtCalc::FirstPaymentMonth() const {
             return *planMonth;
         }
     }
+    if (const std::optional<YearMonth> planMonth = OpenPlanFirstMonth()) {
+        return *planMonth;
+    }
     return CurrentMonth().Plus(1);
 }
 
@@ -507,12 +510,12 @@ PlanWindowRequest frmDebtCalc::PlanFromResults(std::optional<double> extra) {
         extra = MoneyAmount(txtAddPmt2_->text().toStdString());
     }
     return PlanWindowRequest{setup_.debtList, extra, setup_.listName, setup_.whatIfs,
-                       [this](const PlanWhatIfs& whatIfs) {
-                           setup_.whatIfs = whatIfs;
-                           if (setup_.keepWhatIfs) {
-                               setup_.keepWhatIfs(whatIfs);
-                           }
-                       }};
+                             [this](const PlanWhatIfs& whatIfs) {
+                                 setup_.whatIfs = whatIfs;
+                                 if (setup_.keepWhatIfs) {
+                                     setup_.keepWhatIfs(whatIfs);
+                                 }
+                             }};
 }
 
 void frmDebtCalc::ShowRolloverHelp() {

@@ -83,7 +83,6 @@ YearMonth NextMonth() {
     return MonthOf(QDate::currentDate()).Plus(1);
 }
 
-
 // 1, 2 or 5 times a power of ten, at least `value`: a slider's end that reads well.
 double RoundTop(double value) {
     double power = 1;
@@ -145,7 +144,15 @@ PlanWhatIfs frmDebtFreePlan::Open(QWidget* parent, Dialogs& dialogs, const GridT
 
 frmDebtFreePlan* frmDebtFreePlan::ShowFor(QWidget* parent, PlanListSource source) {
     if (parent != nullptr) {
-        if (auto* open = parent->findChild<frmDebtFreePlan*>(QString(), Qt::FindDirectChildrenOnly)) {
+        // A closed plan waits to be deleted: it is never shown again.
+        for (auto* open : parent->findChildren<frmDebtFreePlan*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!open->isVisible()) {
+                continue;
+            }
+            // The caller's amount is the one the user asked for now: the open plan takes it as typed.
+            if (source.extra) {
+                open->txtExtra_->setText(Text(PlainNumberText(*source.extra)));
+            }
             open->showNormal();
             open->raise();
             open->activateWindow();
@@ -643,7 +650,11 @@ void frmDebtFreePlan::cmdExport_Click() {
     FillPlanExportTable(table, displayed_->comparison, displayed_->plan, targetLines_);
     if (std::optional<QString> chosen = ExportTable(
             setup_.dialogs, this,
-            ExportRequest{table, summary_, exportName_, {}, {},
+            ExportRequest{table,
+                          summary_,
+                          exportName_,
+                          {},
+                          {},
                           PlanWorkbookSheets(displayed_->comparison, displayed_->plan, targetLines_)})) {
         exportName_ = *chosen;
     }
@@ -683,7 +694,7 @@ void frmDebtFreePlan::cmdPrint_Click() {
 }
 
 void frmDebtFreePlan::cmdHelp_Click() {
-    HelpCommand::ShowHelp(this, setup_.dialogs);
+    HelpCommand::ShowHelp(this, setup_.dialogs, HelpSection::Plan);
 }
 
 }  // namespace paylode

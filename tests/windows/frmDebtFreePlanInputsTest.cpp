@@ -21,6 +21,7 @@
 #include "presenters/PlanTexts.h"
 #include "support/CaseName.h"
 #include "windows/MonthEdit.h"
+#include "windows/PlanCommand.h"
 #include "windows/PlanPromoModel.h"
 
 namespace paylode {
@@ -169,6 +170,14 @@ TEST_F(PlanWindowOnAList, OpensModelessWithTheSavedSettings) {
     // A second opening brings the same window forward.
     EXPECT_EQ(frmDebtFreePlan::ShowFor(&owner, PlanListSource{debtList, dialogs, QString(), whatIfs}),
               window);
+}
+
+// The payment schedule's months start with the open plan's first payment, and with the month after
+// this one again once the plan is closed.
+TEST_F(PlanWindowOnAList, TheOpenPlansFirstPaymentIsTheSchedulesFirstMonth) {
+    EXPECT_EQ(OpenPlanFirstMonth(), (YearMonth{2029, 4}));
+    window->close();
+    EXPECT_EQ(OpenPlanFirstMonth(), std::nullopt);
 }
 
 TEST_F(PlanWindowOnAList, FollowsTheDebtList) {
