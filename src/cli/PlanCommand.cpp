@@ -8,9 +8,9 @@
 #include "engine/PlanComparison.h"
 #include "engine/PlanDebtList.h"
 #include "engine/PlanTarget.h"
-#include "presenters/PlanTexts.h"
 #include "engine/PlanWhatIfs.h"
 #include "files/WorkbookSheets.h"
+#include "presenters/PlanTexts.h"
 
 namespace paylode {
 

@@ -148,7 +148,8 @@ Result CheckListBytes(std::string_view bytes, CheckedList& list) {
         list.options = *options;
     }
     if (const std::string* plan = archive.Member(ListFile::kPlanMember)) {
-        if (const Result planRead = PlanWhatIfsFile::Read(*plan, list.debts, list.whatIfs); planRead.Failed()) {
+        if (const Result planRead = PlanWhatIfsFile::Read(*plan, list.debts, list.whatIfs);
+            planRead.Failed()) {
             return planRead;
         }
     }

@@ -33,9 +33,10 @@ public:
 
     // Writes the list into the file at `path`, replacing it whole: both tables, `options` as the
     // options member when the list has saved options, and the plan's what-ifs as the plan member
-    // when there are any, and the plan window's settings as a member of their own. Nothing of the file that was there survives into the new one. The file is
-    // replaced atomically: a failed save leaves it. A list that Open would refuse is not written;
-    // an existing file that is not a list file is replaced only when `unreadable` allows it.
+    // when there are any, and the plan window's settings as a member of their own. Nothing of the file that
+    // was there survives into the new one. The file is replaced atomically: a failed save leaves it. A list
+    // that Open would refuse is not written; an existing file that is not a list file is replaced only when
+    // `unreadable` allows it.
     [[nodiscard]] static Result Save(const std::string& path, const GridTable& debtList,
                                      const GridTable& names, Unreadable unreadable = Unreadable::Refuse,
                                      const std::optional<std::string>& options = std::nullopt,

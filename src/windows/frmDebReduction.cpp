@@ -97,10 +97,9 @@ frmDebReduction::frmDebReduction(AppServices services, QWidget* parent)
     Load();
     // The table's columns are a little wider than its place in some fonts: the window opens wide
     // enough to show them all beside a vertical scroll bar, so no amount hides behind the edge.
-    const int tableMissing =
-        debtListView_->ShownColumnsWidth() + 2 * debtListView_->frameWidth() +
-        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, debtListView_.get()) -
-        debtListView_->width();
+    const int tableMissing = debtListView_->ShownColumnsWidth() + 2 * debtListView_->frameWidth() +
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, debtListView_.get()) -
+                             debtListView_->width();
     // The row of buttons ends inside its frame, as far from its edge as from the next button.
     const int buttonsMissing = cmdPlan_->geometry().right() + 1 + Twips(kButtonGap) - Frame1_->width();
     const int missing = std::max(tableMissing, buttonsMissing);
@@ -341,9 +340,9 @@ void frmDebReduction::BuildMenus() {
 }
 
 void frmDebReduction::SetTabOrder() {
-    const QList<QWidget*> order{
-        creditorBox_,     Text3_,   paymentBox_,   Text7_,    comboComp_,           Text5_, text1_, cmdEnter_,
-        cmdDelete_, cmdView_, cmdPlan_, cmdClear_, debtListView_.get()};
+    const QList<QWidget*> order{creditorBox_, Text3_,    paymentBox_,        Text7_,     comboComp_,
+                                Text5_,       text1_,    cmdEnter_,          cmdDelete_, cmdView_,
+                                cmdPlan_,     cmdClear_, debtListView_.get()};
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -655,7 +654,7 @@ void frmDebReduction::cmdPlan_Click() {
     }
     OpenDebtFreePlan(this, services_.dialogs,
                      PlanWindowRequest{debtList_, extra, Text5_->text(), whatIfs_,
-                                 [this](const PlanWhatIfs& whatIfs) { SetWhatIfs(whatIfs); }});
+                                       [this](const PlanWhatIfs& whatIfs) { SetWhatIfs(whatIfs); }});
 }
 
 void frmDebReduction::SetWhatIfs(PlanWhatIfs whatIfs) {

@@ -188,14 +188,14 @@ protected:
 
 TEST_F(WorkbookOutputTest, ResultsWorkbookHoldsTheDebtsAndEveryFigureOfTheResults) {
     const std::string path = folder_ / "results.xlsx";
-    const test::CalcRun run =
-        test::RunCalc({"--option", "1", "--additional", "75", "--xlsx", path, kHousehold}, folder_.Path());
+    const test::CalcRun run = test::RunCalc(
+        {"--option", "1", "--additional", "75", "--wide", "--xlsx", path, kHousehold}, folder_.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("Totals for Option 1"), std::string::npos) << "the text output stays";
 
     GridTable debtList = HouseholdList();
     PayoffChoices choices;
-    choices.SelectedOption = PayoffOrder::HighInterestFirst;
+    choices.SelectedOption = PayoffOrder::HighestRate;
     choices.RolloverChosen = true;
     choices.AdditionalAmount = 75;
     PayoffEngine engine;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ListFileCommandsFixture.h"
 #include "platform/FileSystem.h"
@@ -65,12 +67,20 @@ protected:
     // question it will ask.
     QString StartAgain() {
         const std::string shared = home_ / "share";
-        const char* savedData = std::getenv("XDG_DATA_HOME");
-        const std::optional<std::string> saved =
-            savedData ? std::optional<std::string>(savedData) : std::nullopt;
-        ::setenv("XDG_DATA_HOME", shared.c_str(), 1);
+        // The folders the killed session had: its data folder, and its runtime folder, where its lock
+        // and hand-over socket were.
+        const std::pair<const char*, std::string> folders[] = {{"XDG_DATA_HOME", shared},
+                                                               {"XDG_RUNTIME_DIR", home_ / "run"}};
+        std::vector<std::optional<std::string>> saved;
+        for (const auto& [name, value] : folders) {
+            const char* before = std::getenv(name);
+            saved.push_back(before ? std::optional<std::string>(before) : std::nullopt);
+            ::setenv(name, value.c_str(), 1);
+        }
         started_.emplace(Startup::Run(dialogs, QString::fromStdString(home_ / "program")));
-        saved ? ::setenv("XDG_DATA_HOME", saved->c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            saved[i] ? ::setenv(folders[i].first, saved[i]->c_str(), 1) : ::unsetenv(folders[i].first);
+        }
         if (started_->Failed()) {
             ADD_FAILURE() << "the next start ended at once";
             return {};
