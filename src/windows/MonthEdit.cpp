@@ -197,4 +197,8 @@ QSize MonthEdit::sizeHint() const {
     return hint;
 }
 
+QSize MonthEdit::minimumSizeHint() const {
+    return QSize(sizeHint().width(), QLineEdit::minimumSizeHint().height());
+}
+
 }  // namespace paylode

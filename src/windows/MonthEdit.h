@@ -28,6 +28,8 @@ public:
     void setDateRange(QDate first, QDate last);
 
     QSize sizeHint() const override;
+    // A narrow window never cuts a month short: "Jan 2027" shown as "027" reads as another year.
+    QSize minimumSizeHint() const override;
 
 signals:
     void dateChanged(QDate date);

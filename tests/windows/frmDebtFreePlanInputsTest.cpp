@@ -286,6 +286,20 @@ TEST_F(PlanWindowValue, MonthIsTypedWholeAndTabLeavesTheField) {
     EXPECT_EQ(start->text(), QStringLiteral("May 2027"));
 }
 
+// At the narrowest the window goes, the month fields still show their whole month.
+TEST_F(PlanWindowValue, ANarrowWindowShowsWholeMonths) {
+    Open();
+    window->show();
+    window->resize(window->minimumSizeHint().width(), window->height());
+    Settle();
+    for (const char* name : {"dtpStart", "dtpTarget"}) {
+        auto* field = Child<MonthEdit>(name);
+        field->setDate(QDate(2028, 9, 1));
+        EXPECT_GE(field->contentsRect().width(), field->fontMetrics().horizontalAdvance(field->text()))
+            << name;
+    }
+}
+
 // Pointing anywhere over the plot tells the month and what each plan owes at its end.
 TEST_F(PlanWindowValue, ChartTellsTheMonthAndEachBalanceUnderThePointer) {
     Open();
