@@ -15,6 +15,7 @@
 #include <memory>
 #include <ostream>
 
+#include "EveryWindow.h"
 #include "ResultsWindowTestSupport.h"
 #include "engine/PayoffEngine.h"
 #include "engine/PlanDebtList.h"
@@ -31,17 +32,9 @@
 namespace paylode {
 namespace {
 
-struct Program {
-    Program() {
-        test::FillDebtList(debtList, {{"Car Loan", "600", "30", "9"},
-                                      {"Store Card", "250", "50", "12"},
-                                      {"Visa", "300", "100", "18"}});
-    }
-
-    ScriptedDialogs dialogs;
-    PayoffEngine engine;
-    GridTable debtList;
-};
+using test::EveryWindow;
+using test::Program;
+using test::WindowCase;
 
 // Roles a user types or chooses a value in: two of them with one name cannot be told apart.
 bool IsInput(QAccessible::Role role) {
@@ -137,12 +130,6 @@ QStringList Faults(QWidget& window) {
     return faults;
 }
 
-struct WindowCase {
-    friend void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
-    const char* name;
-    std::function<std::unique_ptr<QWidget>(Program&)> make;
-};
-
 class WindowAccessibility : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(WindowAccessibility, EveryControlAndTableIsNamedOnce) {
@@ -153,38 +140,7 @@ TEST_P(WindowAccessibility, EveryControlAndTableIsNamedOnce) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, WindowAccessibility,
-    ::testing::Values(
-        WindowCase{"MainWindow",
-                   [](Program& p) -> std::unique_ptr<QWidget> {
-                       auto window = std::make_unique<frmDebReduction>(AppServices{p.dialogs, p.engine});
-                       window->vsDebtList() = p.debtList;
-                       return window;
-                   }},
-        WindowCase{"ResultsWindow",
-                   [](Program& p) -> std::unique_ptr<QWidget> {
-                       return std::make_unique<frmDebtCalc>(
-                           DebtCalcSetup{p.debtList, p.engine, p.dialogs, QStringLiteral("Home"), QString()});
-                   }},
-        WindowCase{"ScheduleWindow",
-                   [](Program& p) -> std::unique_ptr<QWidget> {
-                       frmDebtCalc results(
-                           DebtCalcSetup{p.debtList, p.engine, p.dialogs, QStringLiteral("Home"), QString()});
-                       return std::make_unique<frmPmtSched>(p.engine, PayoffOrder::HighestRate,
-                                                            QStringLiteral("Home"), 3, YearMonth{2027, 1},
-                                                            p.dialogs);
-                   }},
-        WindowCase{"DebtFreePlanWindow",
-                   [](Program& p) -> std::unique_ptr<QWidget> {
-                       return std::make_unique<frmDebtFreePlan>(DebtFreePlanSetup{
-                           ReadPlanDebts(p.debtList).Value().debts, p.dialogs, 50, QStringLiteral("Home")});
-                   }},
-        WindowCase{"HelpWindow",
-                   [](Program&) -> std::unique_ptr<QWidget> { return std::make_unique<frmHelp>(); }},
-        WindowCase{"AboutWindow",
-                   [](Program&) -> std::unique_ptr<QWidget> { return std::make_unique<frmAbout>(); }}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Windows, WindowAccessibility, ::testing::ValuesIn(EveryWindow()), test::CaseName());
 
 // The results window's buttons take the focus row by row, as they stand.
 TEST(WindowFocusOrder, ResultsButtonsTakeTheFocusRowByRow) {

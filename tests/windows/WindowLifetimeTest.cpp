@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 
+#include "EveryWindow.h"
 #include "ResultsWindowTestSupport.h"
 #include "engine/PayoffEngine.h"
 #include "engine/PlanDebtList.h"
@@ -24,24 +25,9 @@
 namespace paylode {
 namespace {
 
-// What the windows are built from: a calculated list of three debts.
-struct Program {
-    Program() {
-        test::FillDebtList(debtList, {{"Car Loan", "600", "30", "9"},
-                                      {"Store Card", "250", "50", "12"},
-                                      {"Visa", "300", "100", "18"}});
-    }
-
-    ScriptedDialogs dialogs;
-    PayoffEngine engine;
-    GridTable debtList;
-};
-
-struct WindowCase {
-    friend void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
-    const char* name;
-    std::function<std::unique_ptr<QWidget>(Program&)> make;
-};
+using test::EveryWindow;
+using test::Program;
+using test::WindowCase;
 
 class WindowLifetime : public ::testing::TestWithParam<WindowCase> {};
 
@@ -54,38 +40,7 @@ TEST_P(WindowLifetime, BuildsShowsAndDestroysCleanly) {
     program.dialogs.VerifyAllShown();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, WindowLifetime,
-    ::testing::Values(
-        WindowCase{"MainWindow",
-                   [](Program& p) -> std::unique_ptr<QWidget> {
-                       auto window = std::make_unique<frmDebReduction>(AppServices{p.dialogs, p.engine});
-                       window->vsDebtList() = p.debtList;
-                       return window;
-                   }},
-        WindowCase{"ResultsWindow",
-                   [](Program& p) -> std::unique_ptr<QWidget> {
-                       return std::make_unique<frmDebtCalc>(
-                           DebtCalcSetup{p.debtList, p.engine, p.dialogs, QStringLiteral("Home"), QString()});
-                   }},
-        WindowCase{"ScheduleWindow",
-                   [](Program& p) -> std::unique_ptr<QWidget> {
-                       frmDebtCalc results(
-                           DebtCalcSetup{p.debtList, p.engine, p.dialogs, QStringLiteral("Home"), QString()});
-                       return std::make_unique<frmPmtSched>(p.engine, PayoffOrder::HighestRate,
-                                                            QStringLiteral("Home"), 3, YearMonth{2027, 1},
-                                                            p.dialogs);
-                   }},
-        WindowCase{"DebtFreePlanWindow",
-                   [](Program& p) -> std::unique_ptr<QWidget> {
-                       return std::make_unique<frmDebtFreePlan>(DebtFreePlanSetup{
-                           ReadPlanDebts(p.debtList).Value().debts, p.dialogs, 50, QStringLiteral("Home")});
-                   }},
-        WindowCase{"HelpWindow",
-                   [](Program&) -> std::unique_ptr<QWidget> { return std::make_unique<frmHelp>(); }},
-        WindowCase{"AboutWindow",
-                   [](Program&) -> std::unique_ptr<QWidget> { return std::make_unique<frmAbout>(); }}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLifetime, ::testing::ValuesIn(EveryWindow()), test::CaseName());
 
 }  // namespace
 }  // namespace paylode
