@@ -17,6 +17,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ColumnCap.h"
 #include "ExportCommand.h"
 #include "HelpCommand.h"
 #include "MonthEdit.h"
@@ -340,6 +341,10 @@ void frmDebtFreePlan::BuildControls() {
     for (int col = 0; col < PlanScheduleRows::ColumnCount; ++col) {
         scheduleView_->setColumnWidth(col, TwipsWide(this, kScheduleWidths[col]));
     }
+    // One line a month: a long creditor's name is cut short, whole in its tooltip.
+    scheduleView_->setWordWrap(false);
+    CapColumnAtThird(*scheduleView_, PlanScheduleRows::Creditor,
+                     [this] { return TwipsWide(this, kScheduleWidths[PlanScheduleRows::Creditor]); });
     tabDetails_->addTab(scheduleView_, QStringLiteral("Month by month"));
     promoPage_ = new PromotionalRatesPage(inputs_.debts, setup_.dialogs);
     promoPage_->SetDefaultUntil(inputs_.start.Plus(kDefaultPromoMonths - 1));
