@@ -77,6 +77,8 @@ TEST_F(PlanColumnWidthTest, LongNameWidensNoColumnBeyondAThirdOfItsViewAndIsWhol
                 const QModelIndex cell = model.index(row, col);
                 if (cell.data(Qt::DisplayRole).toString() == name) {
                     EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), name) << row << "," << col;
+                    // The name's own column is cut at a third, whatever width it had.
+                    EXPECT_LE(view.columnWidth(col), third) << "column " << col;
                     ++cellsWithTheName;
                 }
             }
