@@ -73,7 +73,7 @@ Result TakeOneOff(const std::string& value, PlanArguments& plan) {
 // Takes the value of an option that has one into `plan`; says what is wrong with it otherwise.
 Result TakeValue(const std::string& option, const std::string& value, PlanArguments& plan) {
     if (option == "--order") {
-        const std::optional<PayoffOrder> order = PlanOrderFromKey(value);
+        const std::optional<PayoffOrder> order = PayoffOrderFromKey(value);
         if (value == "all") {
             plan.orders.assign(kPayoffOrders.begin(), kPayoffOrders.end());
         } else if (order && *order != PayoffOrder::Minimums) {

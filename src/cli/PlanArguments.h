@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/OneOffPayment.h"
+#include "engine/PayoffOrder.h"
 #include "engine/PlanDebt.h"
-#include "engine/PlanOrder.h"
 #include "engine/YearMonth.h"
 #include "platform/Result.h"
 

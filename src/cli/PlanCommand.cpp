@@ -70,9 +70,9 @@ int RunPlanCommand(const PlanArguments& arguments, const GridTable& debtList, co
     }
     if (arguments.xlsx) {
         // The sheets of the one order asked for, else of the best plan, as the plan window exports.
-        const std::optional<PlanOrder> only =
+        const std::optional<PayoffOrder> only =
             arguments.orders.size() == 1 ? std::optional(arguments.orders.front()) : std::nullopt;
-        const PlanOrder shown = only ? *only : report.comparison.best.value_or(arguments.orders.front());
+        const PayoffOrder shown = only ? *only : report.comparison.best.value_or(arguments.orders.front());
         const PlanOutcome* plan = report.comparison.Find(shown);
         std::vector<std::string> targetLines;
         if (report.targets) {

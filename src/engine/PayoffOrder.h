@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "PlanDebt.h"
 #include "platform/GridTable.h"
 
 namespace paylode {
@@ -69,5 +72,11 @@ std::string OptionLabel(PayoffOrder order);
 // Sorts the data rows of the debt list on the order's key column; equal keys keep their order. The
 // order of entry puts the table back as it was typed.
 void SortDebtList(GridTable& debtList, PayoffOrder order);
+
+// The order the calculator and the plan's settings name by its key ("highest-rate").
+std::optional<PayoffOrder> PayoffOrderFromKey(std::string_view key);
+
+// The debts' indexes (entry order) in the order's sequence; empty for the minimums baseline.
+std::vector<int> RankDebts(const std::vector<PlanDebt>& debts, PayoffOrder order);
 
 }  // namespace paylode

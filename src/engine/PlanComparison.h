@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "OneOffPayment.h"
+#include "PayoffOrder.h"
 #include "PlanDebt.h"
-#include "PlanOrder.h"
 #include "PlanOutcome.h"
 #include "YearMonth.h"
 

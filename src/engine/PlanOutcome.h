@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "PlanOrder.h"
+#include "PayoffOrder.h"
 #include "PlanSchedule.h"
 #include "YearMonth.h"
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "PayoffOrder.h"
 #include "PlanComparison.h"
-#include "PlanOrder.h"
 #include "YearMonth.h"
 
 namespace paylode {

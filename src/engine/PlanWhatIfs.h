@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "OneOffPayment.h"
+#include "PayoffOrder.h"
 #include "PlanDebt.h"
-#include "PlanOrder.h"
 #include "YearMonth.h"
 
 namespace paylode {
@@ -22,9 +22,9 @@ struct DebtPromo {
 
 // The plan window's own settings, kept with the list so that the plan comes back as it was left.
 struct PlanSettings {
-    std::optional<double> extra;     // the extra amount a month; none: the amount it is opened with
-    std::optional<PlanOrder> order;  // the order shown; none: every order compared
-    std::optional<YearMonth> start;  // the first payment; none: the month after the plan is opened
+    std::optional<double> extra;       // the extra amount a month; none: the amount it is opened with
+    std::optional<PayoffOrder> order;  // the order shown; none: every order compared
+    std::optional<YearMonth> start;    // the first payment; none: the month after the plan is opened
 
     bool Empty() const { return !extra && !order && !start; }
     bool operator==(const PlanSettings&) const = default;

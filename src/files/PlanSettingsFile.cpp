@@ -33,8 +33,8 @@ Result ReadRow(const std::string& name, const std::string& value, PlanSettings& 
         }
         settings.extra = *amount;
     } else if (name == kOrder) {
-        const std::optional<PlanOrder> order = PlanOrderFromKey(value);
-        if (!order || *order == PlanOrder::Minimums) {
+        const std::optional<PayoffOrder> order = PayoffOrderFromKey(value);
+        if (!order || *order == PayoffOrder::Minimums) {
             return Result::Failure("'" + value + "' is not an order of the plan");
         }
         settings.order = *order;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/PlanOrder.h"
+#include "engine/PayoffOrder.h"
 
 namespace paylode {
 

@@ -2,12 +2,13 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QStandardPaths>
 
+#include "AppServices.h"
 #include "ExportCommand.h"
 #include "files/ListFile.h"
 #include "files/WorkbookSheets.h"
-#include "frmDebReduction.h"
 #include "platform/FileSystem.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/Dialogs.h"
@@ -29,7 +30,7 @@ QString FromText(const std::string& text) {
 
 }  // namespace
 
-ListFileCommands& ListFileCommands::Attach(frmDebReduction& window, const DataFolderSetup& folders) {
+ListFileCommands& ListFileCommands::Attach(ListWindow& window, const DataFolderSetup& folders) {
     auto* commands = new ListFileCommands(window, folders);
     QObject::connect(window.mnuNew(), &QAction::triggered, commands, [commands] { commands->NewList(); });
     QObject::connect(window.mnuOpen(), &QAction::triggered, commands, [commands] { commands->OpenList(); });
@@ -43,12 +44,12 @@ ListFileCommands& ListFileCommands::Attach(frmDebReduction& window, const DataFo
     return *commands;
 }
 
-ListFileCommands* ListFileCommands::Of(const frmDebReduction& window) {
+ListFileCommands* ListFileCommands::Of(const QObject& window) {
     return window.findChild<ListFileCommands*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-ListFileCommands::ListFileCommands(frmDebReduction& window, const DataFolderSetup& folders)
-    : QObject(&window),
+ListFileCommands::ListFileCommands(ListWindow& window, const DataFolderSetup& folders)
+    : QObject(&window.Window()),
       window_(window),
       listFolder_(PathText(folders.listFolder)),
       dataFolder_(PathText(folders.dataFolder)) {
@@ -59,10 +60,10 @@ bool ListFileCommands::MayReplaceList() {
     Dialogs& dialogs = window_.Services().dialogs;
     if (window_.DebtCount() >= 1 &&
         dialogs.Message(
-            &window_,
+            &window_.Window(),
             QStringLiteral(" Opening a new file will overwrite existing data.  Do you want to continue? "),
             MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
-        dialogs.Message(&window_, QStringLiteral("Open file cancelled"), MessageIcon::Information);
+        dialogs.Message(&window_.Window(), QStringLiteral("Open file cancelled"), MessageIcon::Information);
         return false;
     }
     return true;
@@ -80,9 +81,9 @@ void ListFileCommands::OpenList() {
         return;
     }
     const std::optional<QString> chosen =
-        dialogs.OpenFileName(&window_, FileDialogRequest{listFolder_, QString(), kListFilter});
+        dialogs.OpenFileName(&window_.Window(), FileDialogRequest{listFolder_, QString(), kListFilter});
     if (!chosen || chosen->isEmpty()) {
-        dialogs.Message(&window_, QStringLiteral("No file selected"), MessageIcon::Information);
+        dialogs.Message(&window_.Window(), QStringLiteral("No file selected"), MessageIcon::Information);
         return;
     }
     OpenListFile(*chosen);
@@ -91,18 +92,18 @@ void ListFileCommands::OpenList() {
 void ListFileCommands::OpenListFile(const QString& path) {
     Dialogs& dialogs = window_.Services().dialogs;
     if (path == currentListFile_) {
-        dialogs.Message(&window_, QStringLiteral("File already open "), MessageIcon::Critical);
+        dialogs.Message(&window_.Window(), QStringLiteral("File already open "), MessageIcon::Critical);
         return;
     }
     if (const std::optional<std::string> kind = FileSystem::NotAFile(NativePath(path))) {
-        dialogs.Message(&window_,
+        dialogs.Message(&window_.Window(),
                         QStringLiteral("The file ") + path + QStringLiteral(" is not a list file: it is ") +
                             FromText(*kind) + QStringLiteral("."),
                         MessageIcon::Critical);
         return;
     }
     if (!CheckFileExists(NativePath(path))) {
-        dialogs.Message(&window_,
+        dialogs.Message(&window_.Window(),
                         QStringLiteral("Filename : ") + path +
                             QStringLiteral("\n doesn't exist.  Check specified path and name."),
                         MessageIcon::Information);
@@ -116,7 +117,7 @@ void ListFileCommands::OpenListFile(const QString& path) {
     const Result opened =
         ListFile::Open(NativePath(path), window_.vsDebtList(), window_.vsName(), whatIfs, options);
     if (opened.Failed()) {
-        dialogs.Message(&window_, FromText(opened.Description()), MessageIcon::Critical);
+        dialogs.Message(&window_.Window(), FromText(opened.Description()), MessageIcon::Critical);
         return;
     }
     listOptions_ = std::move(options);
@@ -141,7 +142,7 @@ bool ListFileCommands::SaveList() {
     }
     RememberStamp();
     window_.Services().dialogs.Message(
-        &window_, QStringLiteral(" File ") + currentListFile_ + QStringLiteral(" saved "),
+        &window_.Window(), QStringLiteral(" File ") + currentListFile_ + QStringLiteral(" saved "),
         MessageIcon::Information);
     window_.SetDataChanged(false);
     emit ListFileUsed(currentListFile_);
@@ -151,20 +152,20 @@ bool ListFileCommands::SaveList() {
 bool ListFileCommands::SaveListAs() {
     Dialogs& dialogs = window_.Services().dialogs;
     const std::optional<QString> chosen =
-        dialogs.SaveFileName(&window_, FileDialogRequest{listFolder_, QString(), kListFilter});
+        dialogs.SaveFileName(&window_.Window(), FileDialogRequest{listFolder_, QString(), kListFilter});
     if (!chosen) {
         // A cancelled Save As is reported like a failure; no file has been touched.
         ShowSaveFailure(QStringLiteral("Cancel was selected. "));
         return false;
     }
     if (chosen->isEmpty()) {
-        dialogs.Message(&window_, QStringLiteral("Enter a file name!"), MessageIcon::Critical);
+        dialogs.Message(&window_.Window(), QStringLiteral("Enter a file name!"), MessageIcon::Critical);
         return false;
     }
     // A name typed without an extension would be missing from File > Open's filter.
     const QString path = PathText(FileSystem::WithDefaultExtension(NativePath(*chosen), kListExtension));
     if (CheckFileExists(NativePath(path)) &&
-        dialogs.Message(&window_,
+        dialogs.Message(&window_.Window(),
                         QStringLiteral("File already exists, contents will be over written.  Do you want to "
                                        "continue? "),
                         MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
@@ -175,7 +176,7 @@ bool ListFileCommands::SaveListAs() {
         return false;
     }
     SetCaption(PathText(FileSystem::FileTitle(NativePath(path))));
-    dialogs.Message(&window_, QStringLiteral(" File ") + path + QStringLiteral(" saved "),
+    dialogs.Message(&window_.Window(), QStringLiteral(" File ") + path + QStringLiteral(" saved "),
                     MessageIcon::Information);
     currentListFile_ = path;
     RememberStamp();
@@ -194,7 +195,7 @@ bool ListFileCommands::MayOverwrite(const QString& path) {
         return true;
     }
     return window_.Services().dialogs.Message(
-               &window_,
+               &window_.Window(),
                PathText(FileSystem::FileTitle(NativePath(path))) +
                    QStringLiteral(" was changed by another program since you opened it. Overwrite it?"),
                MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
@@ -223,18 +224,18 @@ bool ListFileCommands::WriteList(const QString& path, SaveTarget target) {
 }
 
 void ListFileCommands::ShowSaveFailure(const QString& description) {
-    window_.Services().dialogs.Message(&window_, description, MessageIcon::None);
+    window_.Services().dialogs.Message(&window_.Window(), description, MessageIcon::None);
 }
 
 void ListFileCommands::SetCaption(const QString& fileTitle) {
-    window_.setWindowTitle(QStringLiteral("Paylode -  Debt Reduction Calculator and Analyzer ( ") +
-                           fileTitle + QStringLiteral(")"));
+    window_.Window().setWindowTitle(QStringLiteral("Paylode -  Debt Reduction Calculator and Analyzer ( ") +
+                                    fileTitle + QStringLiteral(")"));
 }
 
 void ListFileCommands::ExportList() {
     Dialogs& dialogs = window_.Services().dialogs;
     if (currentListFile_.isEmpty() && window_.DebtCount() == 0) {
-        dialogs.Message(&window_, QStringLiteral("No Data To Export!"), MessageIcon::Critical);
+        dialogs.Message(&window_.Window(), QStringLiteral("No Data To Export!"), MessageIcon::Critical);
         return;
     }
     // The list file's name with the export's extension beside it; an unsaved list goes to the
@@ -248,14 +249,14 @@ void ListFileCommands::ExportList() {
         request.presetFolder = PathText(FileSystem::FolderOf(path));
     }
     request.workbookSheets = {DebtsSheet(window_.vsDebtList())};
-    ExportTable(dialogs, &window_, request);
+    ExportTable(dialogs, &window_.Window(), request);
 }
 
 bool ListFileCommands::OfferToSave() {
     if (!window_.DataChanged()) {
         return true;
     }
-    switch (window_.Services().dialogs.Message(&window_, kSaveQuestion, MessageIcon::Question,
+    switch (window_.Services().dialogs.Message(&window_.Window(), kSaveQuestion, MessageIcon::Question,
                                                MessageButtons::YesNoCancel)) {
         case MessageAnswer::Yes:
             return SaveList();
@@ -278,7 +279,7 @@ void ListFileCommands::ExitProgram() {
     }
     // The window closes without asking again; with it the program ends.
     exiting_ = true;
-    window_.close();
+    window_.Window().close();
 }
 
 void ListFileCommands::NewList() {

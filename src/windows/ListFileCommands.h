@@ -5,24 +5,24 @@
 #include <optional>
 #include <string>
 
+#include "ListWindow.h"
 #include "files/DataFolder.h"
 #include "files/OptionsFile.h"
 #include "platform/FileSystem.h"
 
 namespace paylode {
 
-class frmDebReduction;
-
 // The list file commands of the main window ("New", "Open", "Save", "Save As", "Export", "Exit"),
 // its closing prompt, and the program-wide state they keep: the current list file, the folder of the
-// list dialogs and the data folder. It belongs to the window and lives as long as it.
+// list dialogs and the data folder. It belongs to the window and lives as long as it, and knows the
+// window only as a `ListWindow`.
 class ListFileCommands : public QObject {
     Q_OBJECT
 public:
     // Gives the window its File menu commands and its closing prompt.
-    static ListFileCommands& Attach(frmDebReduction& window, const DataFolderSetup& folders);
+    static ListFileCommands& Attach(ListWindow& window, const DataFolderSetup& folders);
     // The commands attached to a window; nullptr when none are.
-    static ListFileCommands* Of(const frmDebReduction& window);
+    static ListFileCommands* Of(const QObject& window);
 
     // File > New: offers to save a changed list (Yes, No, Cancel), then starts an empty, untitled
     // list.
@@ -63,7 +63,7 @@ public:
     const QString& DataFolder() const { return dataFolder_; }
 
 private:
-    ListFileCommands(frmDebReduction& window, const DataFolderSetup& folders);
+    ListFileCommands(ListWindow& window, const DataFolderSetup& folders);
 
     // File > Open's question before a list with debts is replaced: whether to go on.
     bool MayReplaceList();
@@ -80,7 +80,7 @@ private:
     void ShowSaveFailure(const QString& description);
     void SetCaption(const QString& fileTitle);
 
-    frmDebReduction& window_;
+    ListWindow& window_;
     QString currentListFile_;
     // The list's saved options as its file holds them, and how the file was when read or written.
     std::optional<std::string> listOptions_;

@@ -24,13 +24,13 @@ constexpr int kMoneyTicks = 5;
 // How far a drawn line may stray from the balances: a fraction of the chart's height, below a pixel.
 constexpr double kStrayOfHeight = 1.0 / 1500;
 
-QColor LineColour(PlanOrder order) {
+QColor LineColour(PayoffOrder order) {
     switch (order) {
-        case PlanOrder::HighestRate:
+        case PayoffOrder::HighestRate:
             return QColor(31, 94, 180);
-        case PlanOrder::LowestBalance:
+        case PayoffOrder::LowestBalance:
             return QColor(34, 139, 34);
-        case PlanOrder::Entry:
+        case PayoffOrder::Entry:
             return QColor(214, 115, 20);
         default:
             return QColor(110, 110, 110);
@@ -197,7 +197,7 @@ void PlanChart::AddLines() {
         line->setName(Text(std::string(OrderInfo(plan.order).label)));
         QPen pen(LineColour(plan.order));
         pen.setWidthF(plan.order == displayed_->plan.order && displayed_->stacked ? 2.5 : 1.8);
-        if (plan.order == PlanOrder::Minimums) {
+        if (plan.order == PayoffOrder::Minimums) {
             pen.setStyle(Qt::DashLine);
         }
         line->setPen(pen);

@@ -47,7 +47,7 @@ private:
     QDateTimeAxis* months_ = nullptr;
     QValueAxis* money_ = nullptr;
     std::vector<const QAbstractSeries*> lineSeries_;
-    std::vector<PlanOrder> lineOrders_;
+    std::vector<PayoffOrder> lineOrders_;
     // Each stacked area's debt and what it owes at the end of each month ([0] before the first).
     std::vector<const QAbstractSeries*> layerSeries_;
     std::vector<int> layerDebts_;

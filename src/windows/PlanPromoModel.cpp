@@ -56,6 +56,10 @@ QVariant PlanPromoModel::data(const QModelIndex& index, int role) const {
         const YearMonth until = debt.promo ? debt.promo->until : defaultUntil_;
         return QDate(until.year, until.month, 1);
     }
+    if (role == Qt::ToolTipRole && col == Creditor) {
+        // The whole name of a creditor its cell cuts short.
+        return Text(debt.creditor);
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }

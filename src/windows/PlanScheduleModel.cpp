@@ -43,6 +43,11 @@ QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return QString::fromStdString(rows_->Text(index.row(), index.column()));
+        case Qt::ToolTipRole:
+            // The whole name of a creditor its cell cuts short.
+            return index.column() == PlanScheduleRows::Creditor
+                       ? QVariant(QString::fromStdString(rows_->Text(index.row(), index.column())))
+                       : QVariant();
         case Qt::TextAlignmentRole:
             return static_cast<int>(Qt::AlignVCenter |
                                     (IsAmountColumn(index.column()) ? Qt::AlignRight : Qt::AlignLeft));

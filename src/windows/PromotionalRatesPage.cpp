@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
+#include "ColumnCap.h"
 #include "MonthDelegate.h"
 #include "MonthEdit.h"
 #include "MonthPicker.h"
@@ -41,7 +43,7 @@ PromotionalRatesPage::PromotionalRatesPage(std::vector<PlanDebt> debts, Dialogs&
     promoView_->setItemDelegateForColumn(PlanPromoModel::Until, new MonthDelegate(promoView_));
     promoView_->verticalHeader()->hide();
     // One line a debt, long names cut short, as in the other tables; the columns as wide as their
-    // headings need in the font of the screen, the creditor taking the rest.
+    // headings need in the font of the screen, the creditor as wide as its names up to a third.
     promoView_->setWordWrap(false);
     promoView_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     promoView_->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -55,6 +57,12 @@ PromotionalRatesPage::PromotionalRatesPage(std::vector<PlanDebt> debts, Dialogs&
     const std::unique_ptr<MonthEdit> picker(MakeMonthPicker(nullptr, MonthDelegate::kDisplayFormat));
     columns->setSectionResizeMode(PlanPromoModel::Until, QHeaderView::Fixed);
     columns->resizeSection(PlanPromoModel::Until, picker->sizeHint().width());
+    CapColumnAtThird(*promoView_, PlanPromoModel::Creditor, [this] {
+        // Public where the view declares it.
+        const QAbstractItemView& cells = *promoView_;
+        return std::max(cells.sizeHintForColumn(PlanPromoModel::Creditor),
+                        promoView_->horizontalHeader()->sectionSizeHint(PlanPromoModel::Creditor));
+    });
     layout->addWidget(promoView_, 1);
     connect(promoModel_, &PlanPromoModel::PromosChanged, this, &PromotionalRatesPage::PromosChanged);
     // The message waits until the editor has closed.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppServices.h"
+#include "ListWindow.h"
 #include "engine/DebtRowText.h"
 #include "engine/PlanWhatIfs.h"
 #include "platform/GridTable.h"
@@ -30,7 +31,7 @@ class GridView;
 // The main window: the entry form of one debt, the list name and income, and the debt list table
 // `vsDebtList`, which is the only store of the debts. The handlers are public so that the program's
 // commands can be run and checked without a person; the slots only call them.
-class frmDebReduction : public QMainWindow {
+class frmDebReduction : public QMainWindow, public ListWindow {
     Q_OBJECT
 public:
     // The most characters a field takes: far more than any name or amount needs, and well within
@@ -57,44 +58,45 @@ public:
     // Empties the debt list table and lays it out with its header row.
     void ResetDebtList();
     // File > New after its question: the window as at start, with an empty list, name and income.
-    void StartNewList();
+    void StartNewList() override;
     // After a list was opened: the commands that need debts become available.
-    void EnableDebtCommands();
+    void EnableDebtCommands() override;
 
-    bool DataChanged() const { return dataChanged_; }
-    void SetDataChanged(bool changed) { dataChanged_ = changed; }
+    bool DataChanged() const override { return dataChanged_; }
+    void SetDataChanged(bool changed) override { dataChanged_ = changed; }
     // The what-ifs of the debt-free plan belong to the list: saved and opened with it. Setting
     // other ones marks the list changed.
-    const PlanWhatIfs& WhatIfs() const { return whatIfs_; }
-    void SetWhatIfs(PlanWhatIfs whatIfs);
+    const PlanWhatIfs& WhatIfs() const override { return whatIfs_; }
+    void SetWhatIfs(PlanWhatIfs whatIfs) override;
     bool InUpdateMode() const;
     // Back to add mode with empty fields, where the debt loaded for update may be gone (another
     // list opened).
-    void EndUpdateMode();
+    void EndUpdateMode() override;
     // The number of debt rows (the header row aside).
-    int DebtCount() const;
+    int DebtCount() const override;
     // Appends debts already checked with the entry form's rules, numbered as "Add" numbers them;
     // the list is then changed. The caller keeps within MaxDebts.
     void AddDebts(const std::vector<DebtRowTexts>& debts);
 
     // Run when the window is about to close (the close box, or the system); the window stays open
     // only when it answers false (a save the user asked for did not happen).
-    void SetQueryUnload(std::function<bool()> handler) { queryUnload_ = std::move(handler); }
+    void SetQueryUnload(std::function<bool()> handler) override { queryUnload_ = std::move(handler); }
     // Run by File, "Exit" (Ctrl+Q) instead of closing the window.
-    void SetExitProgram(std::function<void()> handler) { exitProgram_ = std::move(handler); }
+    void SetExitProgram(std::function<void()> handler) override { exitProgram_ = std::move(handler); }
 
     // --- Controls other commands work with, by their names ---
-    AppServices& Services() { return services_; }
-    GridTable& vsDebtList() { return debtList_; }
+    QMainWindow& Window() override { return *this; }
+    AppServices& Services() override { return services_; }
+    GridTable& vsDebtList() override { return debtList_; }
     GridView* vsDebtListView() const { return debtListView_.get(); }
-    GridTable& vsName() { return namesTable_; }
+    GridTable& vsName() override { return namesTable_; }
     QLineEdit* CreditorBox() const { return creditorBox_; }
     AmountEdit* Text3() const { return Text3_; }
     AmountEdit* PaymentBox() const { return paymentBox_; }
     QLineEdit* Text7() const { return Text7_; }
     QComboBox* comboComp() const { return comboComp_; }
-    QLineEdit* Text5() const { return Text5_; }
-    AmountEdit* text1() const { return text1_; }
+    QLineEdit* Text5() const override { return Text5_; }
+    AmountEdit* text1() const override { return text1_; }
     QComboBox* comboPctPmt() const { return comboPctPmt_; }
     QLineEdit* txtAddPmt() const { return txtAddPmt_; }
     QPushButton* cmdEnter() const { return cmdEnter_; }
@@ -103,11 +105,11 @@ public:
     QPushButton* cmdPlan() const { return cmdPlan_; }
     QPushButton* cmdClear() const { return cmdClear_; }
     QMenu* sysmenu() const { return sysmenu_; }
-    QAction* mnuNew() const { return mnuNew_; }
-    QAction* mnuOpen() const { return mnuOpen_; }
-    QAction* mnuSave() const { return mnuSave_; }
-    QAction* mnuSaveAs() const { return mnuSaveAs_; }
-    QAction* mnuExport() const { return mnuExport_; }
+    QAction* mnuNew() const override { return mnuNew_; }
+    QAction* mnuOpen() const override { return mnuOpen_; }
+    QAction* mnuSave() const override { return mnuSave_; }
+    QAction* mnuSaveAs() const override { return mnuSaveAs_; }
+    QAction* mnuExport() const override { return mnuExport_; }
     QAction* mnuPrint() const { return mnuPrint_; }
     QAction* mnuPrintPreview() const { return mnuPrintPreview_; }
     QAction* mnuExit() const { return mnuExit_; }

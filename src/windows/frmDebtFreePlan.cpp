@@ -17,6 +17,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ColumnCap.h"
 #include "ExportCommand.h"
 #include "HelpCommand.h"
 #include "MonthEdit.h"
@@ -108,7 +109,7 @@ frmDebtFreePlan::frmDebtFreePlan(DebtFreePlanSetup setup, QWidget* parent)
     inputs_.oneOffs = setup_.oneOffs;
     // An amount that cannot be a plan's extra (below 0) starts the window at none.
     inputs_.extra = setup_.extra >= 0 && std::isfinite(setup_.extra) ? setup_.extra : 0;
-    inputs_.order = setup_.order == PlanOrder::Minimums ? std::nullopt : setup_.order;
+    inputs_.order = setup_.order == PayoffOrder::Minimums ? std::nullopt : setup_.order;
     inputs_.start = setup_.start.value_or(NextMonth());
     inputs_.target = setup_.target;
     updateTimer_.setSingleShot(true);
@@ -286,7 +287,7 @@ void frmDebtFreePlan::BuildControls() {
     cboOrder_ = new QComboBox(this);
     cboOrder_->setObjectName(QStringLiteral("cboOrder"));
     cboOrder_->addItem(kCompareAll);
-    for (const PlanOrder order : kPayoffOrders) {
+    for (const PayoffOrder order : kPayoffOrders) {
         cboOrder_->addItem(Text(std::string(OrderInfo(order).label)));
     }
     const auto chosen = inputs_.order ? std::find(kPayoffOrders.begin(), kPayoffOrders.end(), *inputs_.order)
@@ -340,6 +341,10 @@ void frmDebtFreePlan::BuildControls() {
     for (int col = 0; col < PlanScheduleRows::ColumnCount; ++col) {
         scheduleView_->setColumnWidth(col, TwipsWide(this, kScheduleWidths[col]));
     }
+    // One line a month: a long creditor's name is cut short, whole in its tooltip.
+    scheduleView_->setWordWrap(false);
+    CapColumnAtThird(*scheduleView_, PlanScheduleRows::Creditor,
+                     [this] { return TwipsWide(this, kScheduleWidths[PlanScheduleRows::Creditor]); });
     tabDetails_->addTab(scheduleView_, QStringLiteral("Month by month"));
     promoPage_ = new PromotionalRatesPage(inputs_.debts, setup_.dialogs);
     promoPage_->SetDefaultUntil(inputs_.start.Plus(kDefaultPromoMonths - 1));
@@ -457,8 +462,9 @@ void frmDebtFreePlan::dtpStart_Changed(QDate date) {
 }
 
 void frmDebtFreePlan::cboOrder_Changed(int index) {
-    inputs_.order = index <= 0 ? std::nullopt
-                               : std::optional<PlanOrder>(kPayoffOrders[static_cast<std::size_t>(index - 1)]);
+    inputs_.order = index <= 0
+                        ? std::nullopt
+                        : std::optional<PayoffOrder>(kPayoffOrders[static_cast<std::size_t>(index - 1)]);
     HandBack();
     // A choice, not typing: shown at once, with whatever else is waiting.
     stale_ |= kShown;
@@ -550,23 +556,23 @@ void frmDebtFreePlan::Calculate() {
     comparison.extra = inputs_.extra;
     comparison.start = inputs_.start;
     comparison.oneOffs = inputs_.oneOffs;
-    PlanRequest request{inputs_.debts,       inputs_.extra, inputs_.start,
-                        PlanOrder::Minimums, false,         inputs_.oneOffs};
+    PlanRequest request{inputs_.debts,         inputs_.extra, inputs_.start,
+                        PayoffOrder::Minimums, false,         inputs_.oneOffs};
     comparison.plans.reserve(kPayoffOrders.size() + 1);
-    const PlanOrder likelyShown = inputs_.order.value_or(lastBest_);
-    for (const PlanOrder order : kPayoffOrders) {
+    const PayoffOrder likelyShown = inputs_.order.value_or(lastBest_);
+    for (const PayoffOrder order : kPayoffOrders) {
         request.order = order;
         request.keepSchedule = order == likelyShown;
         comparison.plans.push_back(SimulatePlan(request));
     }
     if (!baseline_) {
-        request.order = PlanOrder::Minimums;
+        request.order = PayoffOrder::Minimums;
         request.keepSchedule = false;
         baseline_ = SimulatePlan(request);
     }
     comparison.plans.push_back(*baseline_);
     comparison.best = BestPlan(comparison.plans);
-    const PlanOrder order = inputs_.order.value_or(comparison.best.value_or(PlanOrder::HighestRate));
+    const PayoffOrder order = inputs_.order.value_or(comparison.best.value_or(PayoffOrder::HighestRate));
     if (!inputs_.order) {
         lastBest_ = order;
     }
@@ -592,7 +598,7 @@ void frmDebtFreePlan::Calculate() {
 // Another order chosen: only its plan is planned again, with its months.
 void frmDebtFreePlan::ShowOtherOrder() {
     PlanComparison comparison = displayed_->comparison;
-    const PlanOrder order = inputs_.order.value_or(comparison.best.value_or(PlanOrder::HighestRate));
+    const PayoffOrder order = inputs_.order.value_or(comparison.best.value_or(PayoffOrder::HighestRate));
     PlanOutcome shown = SimulatePlan(
         PlanRequest{comparison.debts, comparison.extra, comparison.start, order, true, comparison.oneOffs});
     Present(std::move(comparison), std::move(shown));

@@ -47,8 +47,8 @@ struct DebtFreePlanSetup {
     std::optional<YearMonth> start =
         std::nullopt;  // the month of the first payment; the next month otherwise
     std::vector<OneOffPayment> oneOffs = {};
-    std::optional<YearMonth> target = std::nullopt;  // the month to be debt-free by
-    std::optional<PlanOrder> order = std::nullopt;   // the order shown; every order compared when none
+    std::optional<YearMonth> target = std::nullopt;   // the month to be debt-free by
+    std::optional<PayoffOrder> order = std::nullopt;  // the order shown; every order compared when none
 };
 
 // What every plan of the window is made of. The controls edit it, one handler for each input, and
@@ -57,7 +57,7 @@ struct PlanWindowInputs {
     std::vector<PlanDebt> debts;  // entry order, with their promotional rates
     std::vector<OneOffPayment> oneOffs;
     double extra = 0;
-    std::optional<PlanOrder> order;  // every order compared when none
+    std::optional<PayoffOrder> order;  // every order compared when none
     YearMonth start;
     std::optional<YearMonth> target;
 };
@@ -167,7 +167,7 @@ private:
     PlanWindowInputs inputs_;
     std::optional<YearMonth> chosenStart_;  // the first-payment month, once the user picks one
     std::optional<PlanOutcome> baseline_;
-    PlanOrder lastBest_ = PlanOrder::HighestRate;  // the best order when every order was last compared
+    PayoffOrder lastBest_ = PayoffOrder::HighestRate;  // the best order when every order was last compared
     std::shared_ptr<const DisplayedPlan> displayed_;
     std::optional<TargetExtras> targets_;
     // What the window shows in words, as printed and exported.

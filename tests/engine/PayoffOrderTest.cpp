@@ -7,7 +7,6 @@
 
 #include "EngineTestSupport.h"
 #include "engine/PlanDebtList.h"
-#include "engine/PlanOrder.h"
 
 namespace paylode {
 namespace {
@@ -51,9 +50,9 @@ TEST(PayoffOrder, TheResultsOptionsAreTheOrdersThatMoveMoney) {
 
 TEST(PayoffOrder, EveryOrderIsFoundByItsCalculatorKey) {
     for (const PayoffOrderInfo& info : kOrders) {
-        EXPECT_EQ(PlanOrderFromKey(info.key), info.order) << info.key;
+        EXPECT_EQ(PayoffOrderFromKey(info.key), info.order) << info.key;
     }
-    EXPECT_EQ(PlanOrderFromKey("highest"), std::nullopt);
+    EXPECT_EQ(PayoffOrderFromKey("highest"), std::nullopt);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void ExpectShowsFreshPlans(const frmDebtFreePlan& window) {
     }
     EXPECT_EQ(shown.comparison.best, fresh.best);
     EXPECT_EQ(shown.comparison.extra, in.extra);
-    const PlanOrder order = in.order.value_or(fresh.best.value_or(PlanOrder::HighestRate));
+    const PayoffOrder order = in.order.value_or(fresh.best.value_or(PayoffOrder::HighestRate));
     const PlanOutcome full = SimulatePlan(PlanRequest{in.debts, in.extra, in.start, order, true, in.oneOffs});
     EXPECT_EQ(shown.plan.order, order);
     EXPECT_EQ(shown.plan.totalInterest, full.totalInterest);
@@ -137,7 +137,7 @@ protected:
     void SetUp() override {
         test::FillDebtList(debtList, {{"Car Loan", "600", "30", "9"}, {"Visa", "300", "100", "18"}});
         whatIfs.promos = {DebtPromo{"2", PromoPeriod{AnnualRate(0), YearMonth{2030, 1}}}};
-        whatIfs.settings = PlanSettings{200.0, PlanOrder::LowestBalance, YearMonth{2029, 4}};
+        whatIfs.settings = PlanSettings{200.0, PayoffOrder::LowestBalance, YearMonth{2029, 4}};
         window = frmDebtFreePlan::ShowFor(
             &owner, PlanListSource{debtList, dialogs, QStringLiteral("Home"), whatIfs,
                                    [this](const PlanWhatIfs& kept) { handedBack.push_back(kept); }});
@@ -165,7 +165,7 @@ TEST_F(PlanWindowOnAList, OpensModelessWithTheSavedSettings) {
     EXPECT_EQ(Child<QComboBox>("cboOrder")->currentText(), QStringLiteral("Lowest balance first"));
     EXPECT_EQ(Child<MonthEdit>("dtpStart")->date(), QDate(2029, 4, 1));
     EXPECT_EQ(window->Displayed()->comparison.extra, 200);
-    EXPECT_EQ(window->Displayed()->plan.order, PlanOrder::LowestBalance);
+    EXPECT_EQ(window->Displayed()->plan.order, PayoffOrder::LowestBalance);
     EXPECT_EQ(window->WhatIfs(), whatIfs);
     // A second opening brings the same window forward.
     EXPECT_EQ(frmDebtFreePlan::ShowFor(&owner, PlanListSource{debtList, dialogs, QString(), whatIfs}),

@@ -60,10 +60,10 @@ TEST_F(frmDebtFreePlanTest, OpensComparingAllOrdersWithTheBestMarked) {
                                               "Order of entry", "Minimum payments only"}));
     const std::shared_ptr<const DisplayedPlan> shown = window->Displayed();
     ASSERT_TRUE(shown->comparison.best.has_value());
-    EXPECT_EQ(*shown->comparison.best, PlanOrder::HighestRate);
+    EXPECT_EQ(*shown->comparison.best, PayoffOrder::HighestRate);
     EXPECT_EQ(ColumnTexts(compare, 0), (Texts{" ", "Best", "", "", ""}));
     EXPECT_TRUE(compare.Style(1, 1).bold);
-    EXPECT_EQ(shown->plan.order, PlanOrder::HighestRate);
+    EXPECT_EQ(shown->plan.order, PayoffOrder::HighestRate);
     EXPECT_FALSE(shown->stacked);
     EXPECT_TRUE(Summary().startsWith(QStringLiteral(
         "Paying $240.00 a month ($190.00 minimums + $50.00 extra), highest rate first is debt-free in ")))
@@ -104,7 +104,7 @@ TEST_F(frmDebtFreePlanTest, ChosenOrderStacksItsDebtsUnderItsLine) {
     ChooseOrder(2);  // lowest balance first: A, B, C
 
     const std::shared_ptr<const DisplayedPlan> shown = window->Displayed();
-    EXPECT_EQ(shown->plan.order, PlanOrder::LowestBalance);
+    EXPECT_EQ(shown->plan.order, PayoffOrder::LowestBalance);
     EXPECT_TRUE(shown->stacked);
     EXPECT_EQ(ColumnTexts(Table("vsPayoff"), 0), (Texts{"Creditor", "A", "B", "C", "Total"}));
     EXPECT_TRUE(Summary().contains(QStringLiteral("lowest balance first is debt-free")));
@@ -178,7 +178,7 @@ TEST_F(frmDebtFreePlanTest, ScheduleListsEveryMonthWithAYellowTotal) {
 
     // Another order shows its own months.
     ChooseOrder(3);
-    EXPECT_EQ(window->Displayed()->plan.order, PlanOrder::Entry);
+    EXPECT_EQ(window->Displayed()->plan.order, PayoffOrder::Entry);
     EXPECT_EQ(model.rowCount(), static_cast<int>(window->Displayed()->plan.schedule.PaymentCount()) +
                                     window->Displayed()->plan.months);
 }

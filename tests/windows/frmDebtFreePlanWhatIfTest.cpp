@@ -230,7 +230,7 @@ TEST_F(DebtFreePlanWhatIfs, DebtFreeByNamesTheExtraEachOrderNeeds) {
 
     const PlanInputs inputs{ThreeDebts(), 0, kStart};
     std::string expected;
-    for (const PlanOrder order : kPayoffOrders) {
+    for (const PayoffOrder order : kPayoffOrders) {
         const std::optional<double> extra = TargetExtra(inputs, order, august);
         ASSERT_TRUE(extra.has_value());
         ASSERT_GT(*extra, 0);
@@ -240,7 +240,7 @@ TEST_F(DebtFreePlanWhatIfs, DebtFreeByNamesTheExtraEachOrderNeeds) {
     EXPECT_EQ(TargetText(), expected);
 
     ChooseOrder(2);
-    const double lowestBalance = *TargetExtra(inputs, PlanOrder::LowestBalance, august);
+    const double lowestBalance = *TargetExtra(inputs, PayoffOrder::LowestBalance, august);
     const std::string chosen =
         "Pay " + PlanMoneyText(lowestBalance) + " extra a month to be debt-free by August 2026.";
     EXPECT_EQ(TargetText(), chosen);
@@ -249,10 +249,10 @@ TEST_F(DebtFreePlanWhatIfs, DebtFreeByNamesTheExtraEachOrderNeeds) {
     EXPECT_EQ(TargetText(), chosen);
     AddOneOff(QDate(2026, 6, 1), QStringLiteral("300"), QString());
     Settle();
-    EXPECT_EQ(window->Targets()->For(PlanOrder::LowestBalance),
-              TargetExtra(PlanInputs{ThreeDebts(), 0, kStart, window->OneOffs()}, PlanOrder::LowestBalance,
+    EXPECT_EQ(window->Targets()->For(PayoffOrder::LowestBalance),
+              TargetExtra(PlanInputs{ThreeDebts(), 0, kStart, window->OneOffs()}, PayoffOrder::LowestBalance,
                           august));
-    EXPECT_LT(*window->Targets()->For(PlanOrder::LowestBalance), lowestBalance);
+    EXPECT_LT(*window->Targets()->For(PayoffOrder::LowestBalance), lowestBalance);
 }
 
 TEST_F(DebtFreePlanWhatIfs, MonthBeforeTheFirstPaymentIsNamedSo) {
