@@ -9,6 +9,7 @@
 
 #include "GridTableJson.h"
 #include "NumberFormat.h"
+#include "NumberLocale.h"
 
 namespace paylode {
 
@@ -630,16 +631,17 @@ std::optional<double> PlainNumber(std::string_view text) {
 }  // namespace
 
 std::string GridTable::DisplayText(int row, int col) const {
+    // The cells keep the program's form; what is shown is in the chosen locale's.
     const std::string& text = TextMatrix(row, col);
     if (row < FixedRows() || col < FixedCols()) {
-        return text;
+        return Displayed(text);
     }
     const std::string& format = ColFormat(col);
     if (format.empty()) {
-        return text;
+        return Displayed(text);
     }
     const std::optional<double> value = PlainNumber(text);
-    return value ? FormatNumber(*value, format) : text;
+    return Displayed(value ? FormatNumber(*value, format) : text);
 }
 
 CellAlign GridTable::DisplayAlignment(int row, int col) const {

@@ -139,7 +139,8 @@ public:
     CellAlign ColAlignment(int col) const;
 
     // The text a view shows for a cell: a data cell that holds a plain number is shown in its
-    // column's format when the column has one; every other cell shows its text as it is.
+    // column's format when the column has one; every other cell shows its text as it is. Its
+    // amounts are written in the form of DisplayNumbers() (NumberLocale.h).
     std::string DisplayText(int row, int col) const;
     // How a view aligns a cell: its own alignment, else its column's, else amounts to the right and
     // texts (and header cells) to the left. Never Default.
