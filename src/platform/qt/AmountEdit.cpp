@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "QtNumberLocale.h"
 #include "platform/NumberFormat.h"
 
 namespace paylode {
@@ -20,12 +21,12 @@ AmountEdit::AmountEdit(QWidget* parent)
       displayFormat_(QString::fromUtf8(kAmountFieldFormat.data(), kAmountFieldFormat.size())) {}
 
 QString AmountEdit::DisplayText() const {
-    // A text that is not an amount is shown as typed.
-    const std::optional<double> value = NumericValue(text().toStdString());
+    // A text that is not an amount is shown as typed; an amount in the chosen locale's form.
+    const std::optional<double> value = NumericValue(Typed(text()));
     if (!value) {
         return text();
     }
-    return QString::fromStdString(FormatNumber(*value, displayFormat_.toStdString()));
+    return Shown(FormatNumber(*value, displayFormat_.toStdString()));
 }
 
 void AmountEdit::paintEvent(QPaintEvent* event) {
