@@ -13,6 +13,7 @@
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/NativePath.h"
+#include "platform/qt/QtNumberLocale.h"
 
 namespace paylode {
 
@@ -209,7 +210,7 @@ bool ListFileCommands::WriteList(const QString& path, SaveTarget target) {
     if (!MayOverwrite(path)) {
         return false;
     }
-    ListFile::WriteNames(window_.vsName(), window_.text1()->text().toStdString(),
+    ListFile::WriteNames(window_.vsName(), Typed(window_.text1()->text()),
                          window_.Text5()->text().toStdString());
     // The user agreed to replace a chosen file; the current file is never replaced by surprise.
     const Result saved = ListFile::Save(

@@ -13,6 +13,7 @@
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/QtNumberLocale.h"
 #include "presenters/PlanTables.h"
 #include "windows/WindowLayout.h"
 
@@ -81,7 +82,7 @@ OneOffPaymentsPage::OneOffPaymentsPage(std::vector<OneOffPayment> payments, Dial
 OneOffPaymentsPage::~OneOffPaymentsPage() = default;
 
 void OneOffPaymentsPage::cmdAddOneOff_Click() {
-    const ResultOf<WhatIfField> amount = CheckOneOffAmount(txtOneOff_->text().trimmed().toStdString());
+    const ResultOf<WhatIfField> amount = CheckOneOffAmount(Typed(txtOneOff_->text().trimmed()));
     if (amount.Failed()) {
         dialogs_.Message(this, QString::fromStdString(amount.Error()), MessageIcon::Critical);
         txtOneOff_->setFocus();

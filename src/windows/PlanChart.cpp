@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/QtNumberLocale.h"
 #include "presenters/PlanTexts.h"
 
 namespace paylode {
@@ -43,7 +44,15 @@ QColor LayerColour(std::size_t layer) {
 }
 
 QString Text(const std::string& text) {
-    return QString::fromStdString(text);
+    return Shown(text);
+}
+
+// Whole amounts with the currency sign where the chosen locale puts it ("$%.0f", "%.0f €").
+QString MoneyAxisFormat() {
+    const NumberLocale& numbers = DisplayNumbers();
+    const std::string sign = numbers.currency + numbers.currencyGap;
+    return QString::fromStdString(numbers.currencyAfter ? "%.0f" + numbers.currencyGap + numbers.currency
+                                                        : sign + "%.0f");
 }
 
 // Month n of a plan stands at the middle of its calendar month; month 0, before the first
@@ -119,7 +128,7 @@ PlanChart::PlanChart(QWidget* parent) : QChartView(parent) {
         months_->setTickCount(std::clamp(static_cast<int>(plot.width() / kMonthLabelWidth), 2, 8));
     });
     money_ = new QValueAxis;
-    money_->setLabelFormat(QStringLiteral("$%.0f"));
+    money_->setLabelFormat(MoneyAxisFormat());
     chart()->addAxis(money_, Qt::AlignLeft);
     // One name a line at the side: a row of names under the chart would cut each one short.
     chart()->legend()->setAlignment(Qt::AlignRight);

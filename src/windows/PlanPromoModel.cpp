@@ -5,6 +5,7 @@
 
 #include "engine/WhatIfFields.h"
 #include "platform/NumberFormat.h"
+#include "platform/qt/QtNumberLocale.h"
 #include "presenters/PlanTables.h"
 
 namespace paylode {
@@ -15,7 +16,7 @@ constexpr std::array<const char*, PlanPromoModel::ColumnCount> kHeaders = {"Cred
                                                                            "Promotional rate", "Until"};
 
 QString Text(const std::string& text) {
-    return QString::fromStdString(text);
+    return Shown(text);
 }
 
 }  // namespace
@@ -115,7 +116,7 @@ bool PlanPromoModel::SetPromoRate(int row, const QString& text) {
     PlanDebt& debt = debts_[static_cast<std::size_t>(row)];
     std::optional<PromoPeriod> promo;
     if (!text.trimmed().isEmpty()) {
-        const ResultOf<WhatIfField> rate = CheckPromoRate(text.toStdString());
+        const ResultOf<WhatIfField> rate = CheckPromoRate(Typed(text));
         if (rate.Failed()) {
             emit Refused(Text(rate.Error()));
             return false;

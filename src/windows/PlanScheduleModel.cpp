@@ -1,4 +1,5 @@
 #include "PlanScheduleModel.h"
+#include "platform/qt/QtNumberLocale.h"
 
 #include <QBrush>
 #include <QColor>
@@ -42,7 +43,7 @@ QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
     }
     switch (role) {
         case Qt::DisplayRole:
-            return QString::fromStdString(rows_->Text(index.row(), index.column()));
+            return Shown(rows_->Text(index.row(), index.column()));
         case Qt::ToolTipRole:
             // The whole name of a creditor its cell cuts short.
             return index.column() == PlanScheduleRows::Creditor

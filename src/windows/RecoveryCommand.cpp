@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/NativePath.h"
+#include "platform/qt/QtNumberLocale.h"
 
 namespace paylode {
 
@@ -37,7 +38,7 @@ void RecoveryCommand::Keep() {
     }
     // The names table holds what the fields show, as a save writes it.
     GridTable names = window_.vsName();
-    ListFile::WriteNames(names, window_.text1()->text().toStdString(), window_.Text5()->text().toStdString());
+    ListFile::WriteNames(names, Typed(window_.text1()->text()), window_.Text5()->text().toStdString());
     const QDateTime now = QDateTime::currentDateTime();
     const RecoveryInfo info{NativePath(commands_.CurrentListFile()),
                             now.toString(QStringLiteral("HH:mm")).toStdString(),

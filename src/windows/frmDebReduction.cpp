@@ -33,6 +33,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/QtNumberLocale.h"
 #include "windows/AccessibleNames.h"
 #include "windows/WindowLayout.h"
 
@@ -53,12 +54,13 @@ QString HelpText(const QStringList& pieces) {
     return pieces.join(QStringLiteral("\r\n\r\n"));
 }
 
-// A cell amount written again for editing: no currency sign, no separators; an empty cell stays empty.
+// A cell amount written again for editing: no currency sign, no separators, the locale's decimal
+// sign; an empty cell stays empty.
 QString EditText(const std::string& cell, std::string_view pattern) {
     if (cell.empty()) {
         return QString();
     }
-    return QString::fromStdString(FormatNumber(CellAmount(cell), pattern));
+    return Shown(FormatNumber(CellAmount(cell), pattern));
 }
 
 }  // namespace
@@ -475,12 +477,12 @@ MessageAnswer frmDebReduction::Show(const QString& text, MessageIcon icon, Messa
 
 void frmDebReduction::cmdEnter_Click() {
     DebtFields fields;
-    fields.income = text1_->text().toStdString();
+    fields.income = Typed(text1_->text());
     fields.creditor = creditorBox_->text().toStdString();
-    fields.principal = Text3_->text().toStdString();
-    fields.payment = paymentBox_->text().toStdString();
-    fields.rate = Text7_->text().toStdString();
-    fields.additional = txtAddPmt_->text().toStdString();
+    fields.principal = Typed(Text3_->text());
+    fields.payment = Typed(paymentBox_->text());
+    fields.rate = Typed(Text7_->text());
+    fields.additional = Typed(txtAddPmt_->text());
     fields.compounding = comboComp_->currentText().toStdString();
 
     const ResultOf<DebtRowTexts, DebtFieldError> check = MakeDebtRowTexts(fields);
@@ -644,12 +646,12 @@ void frmDebReduction::cmdView_Click() {
 void frmDebReduction::cmdPlan_Click() {
     std::optional<double> extra;
     if (!whatIfs_.settings.extra) {
-        extra = MoneyAmount(txtAddPmt_->text().toStdString());
+        extra = MoneyAmount(Typed(txtAddPmt_->text()));
     }
     if (ListFileCommands* files = ListFileCommands::Of(*this); files != nullptr && extra) {
         if (const std::optional<SavedOptions> saved = files->ReadOptions()) {
             extra = OptionsFile::AdditionalAmount(OptionsFile::Interpret(*saved),
-                                                  MoneyAmount(text1_->text().toStdString()));
+                                                  MoneyAmount(Typed(text1_->text())));
         }
     }
     OpenDebtFreePlan(this, services_.dialogs,

@@ -25,6 +25,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/QtNumberLocale.h"
 #include "presenters/ResultsTable.h"
 #include "windows/AccessibleNames.h"
 #include "windows/WindowLayout.h"
@@ -346,7 +347,7 @@ void frmDebtCalc::SetResultsTitle() {
 // A saved value that names no button or item is passed over; the others still apply.
 void frmDebtCalc::ApplySavedOptions(const SavedOptions& saved) {
     const OptionChoices choices = OptionsFile::Interpret(saved);
-    txtAddPmt2_->setText(QString::fromStdString(choices.amountText));
+    txtAddPmt2_->setText(Shown(choices.amountText));
     if (choices.payoff) {
         optDebt_->button(PayoffButtonId(*choices.payoff))->setChecked(true);
     }
@@ -372,7 +373,7 @@ PayoffChoices frmDebtCalc::Choices() const {
     PayoffChoices choices;
     choices.SelectedOption = SelectedOption();
     choices.RolloverChosen = rollover_->isChecked();
-    choices.AdditionalAmount = MoneyAmount(txtAddPmt2_->text().toStdString());
+    choices.AdditionalAmount = MoneyAmount(Typed(txtAddPmt2_->text()));
     return choices;
 }
 
@@ -396,7 +397,7 @@ void frmDebtCalc::Calculate() {
 // The advice after a comparison; hidden after a single option and after a stop.
 void frmDebtCalc::ShowAdvice(const PayoffOutcome& outcome) {
     if (outcome.advice) {
-        Label1_->setText(QString::fromStdString(" " + *outcome.advice));
+        Label1_->setText(Shown(" " + *outcome.advice));
     }
     Label1_->setVisible(outcome.advice.has_value());
 }
@@ -409,8 +410,7 @@ int frmDebtCalc::ChosenPercent() const {
 void frmDebtCalc::ShowAssumption(const PayoffChoices& choices) {
     const int debts = std::max(0, setup_.debtList.Rows() - 1);
     const QString text =
-        QString::fromStdString(
-            AssumptionText(choices.RolloverChosen, choices.AdditionalAmount, ChosenPercent(), debts))
+        Shown(AssumptionText(choices.RolloverChosen, choices.AdditionalAmount, ChosenPercent(), debts))
             .toHtmlEscaped();
     const QString link =
         QString::fromUtf8(kPlanLinkText.data(), static_cast<qsizetype>(kPlanLinkText.size()));
@@ -441,7 +441,7 @@ void frmDebtCalc::comboPctPmt2_Click(int index) {
         return;
     }
     const QString& incomeText = setup_.incomeText;
-    const double income = MoneyAmount(incomeText.toStdString());
+    const double income = MoneyAmount(Typed(incomeText));
     if (incomeText.isEmpty() || income <= 0) {
         setup_.dialogs.Message(this, kIncomeMessage, MessageIcon::Information, MessageButtons::Ok);
         comboPctPmt2_->setItemText(index, QString());
@@ -454,11 +454,11 @@ void frmDebtCalc::comboPctPmt2_Click(int index) {
         return;
     }
     const double percent = item.toInt();
-    txtAddPmt2_->setText(QString::fromStdString(PlainNumberText(percent / 100 * income)));
+    txtAddPmt2_->setText(Shown(PlainNumberText(percent / 100 * income)));
 }
 
 void frmDebtCalc::cmdCalc_Click() {
-    const std::string amount = PlainNumberText(MoneyAmount(txtAddPmt2_->text().toStdString()));
+    const std::string amount = PlainNumberText(MoneyAmount(Typed(txtAddPmt2_->text())));
     GridTable& debtList = setup_.debtList;
     debtList.BeginUpdate();
     for (int row = 1; row < debtList.Rows(); ++row) {
@@ -507,7 +507,7 @@ void frmDebtCalc::lblAssume_LinkActivated() {
 // amount a recalculation would use (the money the amount box starts with) when it keeps none.
 PlanWindowRequest frmDebtCalc::PlanFromResults(std::optional<double> extra) {
     if (!extra && !setup_.whatIfs.settings.extra) {
-        extra = MoneyAmount(txtAddPmt2_->text().toStdString());
+        extra = MoneyAmount(Typed(txtAddPmt2_->text()));
     }
     return PlanWindowRequest{setup_.debtList, extra, setup_.listName, setup_.whatIfs,
                              [this](const PlanWhatIfs& whatIfs) {
@@ -556,7 +556,7 @@ void frmDebtCalc::cmdSaveOpt_Click() {
     const SavedOptions options =
         OptionsFile::FromChoices(SelectedOption(), rollover_->isChecked(),
                                  percent < 0 ? std::string() : comboPctPmt2_->itemText(percent).toStdString(),
-                                 txtAddPmt2_->text().toStdString());
+                                 Typed(txtAddPmt2_->text()));
     if (!setup_.saveOptions) {
         return;
     }

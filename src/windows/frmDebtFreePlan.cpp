@@ -36,6 +36,7 @@
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/QtNumberLocale.h"
 #include "presenters/PlanTables.h"
 #include "presenters/PlanTexts.h"
 #include "windows/AccessibleNames.h"
@@ -63,8 +64,9 @@ constexpr int kSliderStep = 5;
 constexpr int kSliderPage = 50;
 constexpr double kLargestSliderTop = 1e9;
 
+// The plan's texts with their amounts in the chosen locale's form.
 QString Text(const std::string& text) {
-    return QString::fromStdString(text);
+    return Shown(text);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption) {
@@ -415,7 +417,7 @@ void frmDebtFreePlan::FitSlider(double extra) {
 // The text is read once: an amount becomes the plan's extra, anything else is marked and changes
 // nothing until it is an amount again.
 void frmDebtFreePlan::txtExtra_Changed(const QString& text) {
-    pendingExtra_ = ReadPlanExtra(text.toStdString());
+    pendingExtra_ = ReadPlanExtra(Typed(text));
     extraTextIsAmount_ = pendingExtra_.has_value();
     ShowExtraProblem(!extraTextIsAmount_);
     if (!pendingExtra_) {

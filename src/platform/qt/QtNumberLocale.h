@@ -14,28 +14,26 @@ namespace paylode {
 // knows no currency, writes the program's own form.
 inline NumberLocale NumberLocaleOf(const QLocale& locale, const QString& currency = QString()) {
     NumberLocale numbers;
+    QString sign = currency;
     if (locale.language() != QLocale::C) {
         numbers.decimal = locale.decimalPoint().toStdString();
         numbers.group = locale.groupSeparator().toStdString();
-        numbers.currency = locale.currencySymbol(QLocale::CurrencySymbol).toStdString();
+        if (sign.isEmpty()) {
+            sign = locale.currencySymbol(QLocale::CurrencySymbol);
+        }
         // Where the locale puts a sign around the amount, and what stands between them.
         const QString marker = QStringLiteral("\u00A4");
         const QString one = locale.toCurrencyString(1.0, marker, 0);
-        const qsizetype sign = one.indexOf(marker);
+        const qsizetype at = one.indexOf(marker);
         const qsizetype digit = one.indexOf(locale.toString(1));
-        if (sign >= 0 && digit >= 0) {
-            numbers.currencyAfter = sign > digit;
-            numbers.currencyGap = (numbers.currencyAfter ? one.mid(digit + 1, sign - digit - 1)
-                                                         : one.mid(sign + 1, digit - sign - 1))
-                                      .toStdString();
+        if (at >= 0 && digit >= 0) {
+            numbers.currencyAfter = at > digit;
+            numbers.currencyGap =
+                (numbers.currencyAfter ? one.mid(digit + 1, at - digit - 1) : one.mid(at + 1, digit - at - 1))
+                    .toStdString();
         }
     }
-    if (!currency.isEmpty()) {
-        numbers.currency = currency.toStdString();
-    }
-    if (numbers.currency.empty()) {
-        numbers.currency = "$";
-    }
+    numbers.currency = (sign.isEmpty() ? QStringLiteral("$") : sign).toStdString();
     return numbers;
 }
 
