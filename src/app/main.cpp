@@ -13,6 +13,8 @@
 #include "windows/HandOverCommand.h"
 #include "windows/ImportCommand.h"
 #include "windows/ListFileCommands.h"
+#include "windows/NumberPreferences.h"
+#include "windows/PreferencesCommand.h"
 #include "windows/RecentLists.h"
 #include "windows/RecoveryCommand.h"
 #include "windows/Startup.h"
@@ -89,6 +91,9 @@ int main(int argc, char** argv) {
         return started.Error();
     }
 
+    // Money and numbers in the locale the user chose in the Preferences, or the system's.
+    paylode::NumberPreferences::Load().Apply();
+
     // The engine's records live as long as the program: the schedule window reads the last run's.
     // The records are large: they live on the heap.
     const auto engine = std::make_unique<paylode::PayoffEngine>();
@@ -108,6 +113,7 @@ int main(int argc, char** argv) {
         }
     }
     paylode::ImportCommand::Attach(window);
+    paylode::PreferencesCommand::Attach(window);
     paylode::RecentLists::Attach(window, commands);
     paylode::RecoveryCommand& recovery = paylode::RecoveryCommand::Attach(
         window, commands, QString::fromStdString(started.Value().folders.dataFolder));

@@ -19,6 +19,7 @@
 #include "windows/frmDebtFreePlan.h"
 #include "windows/frmHelp.h"
 #include "windows/frmPmtSched.h"
+#include "windows/frmPreferences.h"
 
 namespace paylode::test {
 
@@ -70,7 +71,10 @@ inline std::vector<WindowCase> EveryWindow() {
         WindowCase{"HelpWindow",
                    [](Program&) -> std::unique_ptr<QWidget> { return std::make_unique<frmHelp>(); }},
         WindowCase{"AboutWindow",
-                   [](Program&) -> std::unique_ptr<QWidget> { return std::make_unique<frmAbout>(); }}};
+                   [](Program&) -> std::unique_ptr<QWidget> { return std::make_unique<frmAbout>(); }},
+        WindowCase{"PreferencesWindow", [](Program&) -> std::unique_ptr<QWidget> {
+                       return std::make_unique<frmPreferences>(NumberPreferences{});
+                   }}};
 }
 
 }  // namespace paylode::test

@@ -28,6 +28,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     bool IsFixed(int row, int col) const;
+    // Every text anew, and the view laid out for them: the form numbers are shown in changed.
+    void Redisplay() { GridLayoutChanged(); }
 
 signals:
     // Widths, heights, hidden columns or merges changed: the view lays itself out again.
