@@ -78,6 +78,17 @@ std::string Trimmed(const std::string& text) {
 
 constexpr const char* kRateFormat = "0.00##";
 
+// A money format with the currency sign before or after the amount ("\"$\"#,##0.00",
+// "#,##0.00\" €\""), a minus sign before either.
+std::string MoneyFormat(int decimals, const NumberLocale& numbers) {
+    std::string sign = numbers.currency;
+    std::erase(sign, '"');
+    const std::string amount = DecimalFormat(decimals, true);
+    const std::string shown = numbers.currencyAfter ? amount + "\"" + numbers.currencyGap + sign + "\""
+                                                    : "\"" + sign + numbers.currencyGap + "\"" + amount;
+    return shown + ";-" + shown;
+}
+
 // Removes the temporary copy however the write ends.
 struct TempFile {
     std::string path;
@@ -150,11 +161,12 @@ public:
                 if (text.empty()) {
                     continue;
                 }
-                const WorkbookCell cell = Workbook::ReadCell(text, kinds[at]);
+                const WorkbookCell cell = Workbook::ReadCell(text, kinds[at], request.numbers);
                 lxw_format* format = Format(cell.numFormat, table.Style(row, columns[at]).bold);
                 switch (cell.kind) {
                     case WorkbookCell::Kind::Text:
-                        worksheet_write_string(worksheet, sheetRow, sheetCol, text.c_str(), format);
+                        worksheet_write_string(worksheet, sheetRow, sheetCol,
+                                               LocalNumbers(text, request.numbers).c_str(), format);
                         break;
                     case WorkbookCell::Kind::Month: {
                         lxw_datetime month{cell.year, cell.month, 1, 0, 0, 0};
@@ -218,7 +230,7 @@ WorkbookColumn Workbook::ColumnOf(const std::string& header) {
                : WorkbookColumn::Any;
 }
 
-WorkbookCell Workbook::ReadCell(const std::string& text, WorkbookColumn column) {
+WorkbookCell Workbook::ReadCell(const std::string& text, WorkbookColumn column, const NumberLocale& numbers) {
     WorkbookCell cell;
     if (column == WorkbookColumn::Text || text.empty()) {
         return cell;
@@ -234,8 +246,7 @@ WorkbookCell Workbook::ReadCell(const std::string& text, WorkbookColumn column) 
         if (const std::optional<double> amount = ReadPlainNumber(rest.substr(1), decimals, commas)) {
             cell.kind = WorkbookCell::Kind::Money;
             cell.number = negative ? -*amount : *amount;
-            const std::string shown = "\"$\"" + DecimalFormat(decimals, true);
-            cell.numFormat = shown + ";-" + shown;
+            cell.numFormat = MoneyFormat(decimals, numbers);
         }
         return cell;
     }

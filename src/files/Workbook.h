@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/GridTable.h"
+#include "platform/NumberLocale.h"
 #include "platform/Result.h"
 
 namespace paylode {
@@ -24,6 +25,9 @@ struct WorkbookRequest {
     int month = 1;
     int day = 1;
     std::vector<WorkbookSheet> sheets;
+    // The currency sign of the money formats and the amounts in texts follow it; the separators of
+    // figures are the spreadsheet program's own.
+    NumberLocale numbers;
 };
 
 // What a column's header says of its cells: names and notes stay text, a rate column's plain
@@ -46,7 +50,9 @@ class Workbook {
 public:
     // Reads a cell's text as the tables write it: "$1,234.56" is money, "19.99 %" a rate, "12"
     // or "12.5000" a number (a rate in a rate column), "Mar 2031" a month.
-    static WorkbookCell ReadCell(const std::string& text, WorkbookColumn column = WorkbookColumn::Any);
+    // Money's format shows the currency sign of `numbers` where it puts it.
+    static WorkbookCell ReadCell(const std::string& text, WorkbookColumn column = WorkbookColumn::Any,
+                                 const NumberLocale& numbers = NumberLocale{});
     // The kind of a column from its header text.
     static WorkbookColumn ColumnOf(const std::string& header);
 

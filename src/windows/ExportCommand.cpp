@@ -17,6 +17,7 @@ WorkbookRequest ExportWorkbook(const ExportRequest& request) {
     workbook.year = today.year();
     workbook.month = today.month();
     workbook.day = today.day();
+    workbook.numbers = DisplayNumbers();
     workbook.sheets = request.workbookSheets;
     if (workbook.sheets.empty()) {
         workbook.sheets.push_back(WorkbookSheet{request.sheetName, request.table});

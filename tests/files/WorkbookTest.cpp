@@ -61,6 +61,51 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"Formula", "=SUM(A1)", WorkbookColumn::Any, Kind::Text, 0, ""}),
     test::CaseName());
 
+struct CurrencyCase {
+    const char* name;
+    NumberLocale numbers;
+    const char* numFormat;  // of "$1,234.56"
+};
+
+NumberLocale SignAfter(const char* sign) {
+    NumberLocale numbers;
+    numbers.decimal = ",";
+    numbers.group = ".";
+    numbers.currency = sign;
+    numbers.currencyAfter = true;
+    numbers.currencyGap = "\u00A0";
+    return numbers;
+}
+
+NumberLocale SignBefore(const char* sign, const char* gap) {
+    NumberLocale numbers;
+    numbers.currency = sign;
+    numbers.currencyGap = gap;
+    return numbers;
+}
+
+class WorkbookCurrencyTest : public testing::TestWithParam<CurrencyCase> {};
+
+// The amount stays a number; only its format shows the locale's currency sign where the locale
+// puts it (the spreadsheet program writes the separators of its own locale).
+TEST_P(WorkbookCurrencyTest, MoneyShowsTheLocalesCurrencySign) {
+    const WorkbookCell cell = Workbook::ReadCell("$1,234.56", WorkbookColumn::Any, GetParam().numbers);
+    EXPECT_EQ(cell.kind, Kind::Money);
+    EXPECT_DOUBLE_EQ(cell.number, 1234.56);
+    EXPECT_EQ(cell.numFormat, GetParam().numFormat);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, WorkbookCurrencyTest,
+    testing::Values(CurrencyCase{"ProgramForm", NumberLocale{}, kMoney.c_str()},
+                    CurrencyCase{"EuroAfter", SignAfter("€"), "#,##0.00\"\u00A0€\";-#,##0.00\"\u00A0€\""},
+                    CurrencyCase{"YenBefore", SignBefore("￥", ""), "\"￥\"#,##0.00;-\"￥\"#,##0.00"},
+                    CurrencyCase{"RealBeforeWithSpace", SignBefore("R$", "\u00A0"),
+                                 "\"R$\u00A0\"#,##0.00;-\"R$\u00A0\"#,##0.00"},
+                    CurrencyCase{"QuotesInTheSignLeftOut", SignBefore("\"X\"", ""),
+                                 "\"X\"#,##0.00;-\"X\"#,##0.00"}),
+    test::CaseName());
+
 TEST(WorkbookColumnTest, HeadersSayWhichColumnsAreNamesAndRates) {
     EXPECT_EQ(Workbook::ColumnOf(" Creditor "), WorkbookColumn::Text);
     EXPECT_EQ(Workbook::ColumnOf("Note"), WorkbookColumn::Text);
