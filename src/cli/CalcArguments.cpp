@@ -31,7 +31,7 @@ std::string CalcUsage() {
            "       paylode-calc [--option 1|2|3|best] [--no-rollover] [--additional TEXT] --schedule\n"
            "                    [--start YYYY-MM] FILE\n"
            "       paylode-calc --save-list OUT.pyl [--name TEXT] [--income TEXT] FILE\n"
-           "       any of these but --save-list may add --xlsx OUT.xlsx\n"
+           "       any of these but --save-list may add --xlsx OUT.xlsx and --locale NAME\n"
            "\n"
            "Calculates how the debts of FILE are paid off. FILE holds one debt a line, its fields\n"
            "separated by tabs: creditor, principal, minimum payment, APR, compounding (Daily or\n"
@@ -59,6 +59,10 @@ std::string CalcUsage() {
            "  --save-list    Write the debts to a list file, as Paylode's Save As does, with the list\n"
            "                 name and monthly income of --name and --income. A list file FILE keeps\n"
            "                 its own name, income and saved options unless these say otherwise\n"
+           "  --locale       Money and numbers in the form of locale NAME, such as de_DE\n"
+           "                 (\"1.234,56 €\"): the text output, the workbook's currency, and the\n"
+           "                 amounts and rates given, which may be written either way; JSON and list\n"
+           "                 files keep the program's own form\n"
            "\n"
            "Exit status: 0 calculated, 1 stopped at the payment limit, 2 bad input or arguments.\n" +
            PlanUsage();

@@ -4,6 +4,19 @@
 
 namespace paylode {
 
+namespace {
+
+NumberLocale& WorkbookNumbers() {
+    static NumberLocale numbers;
+    return numbers;
+}
+
+}  // namespace
+
+void SetWorkbookNumbers(const NumberLocale& numbers) {
+    WorkbookNumbers() = numbers;
+}
+
 bool WriteCalcWorkbook(const std::string& path, const std::string& title, std::vector<WorkbookSheet> sheets,
                        std::ostream& err) {
     WorkbookRequest request;
@@ -15,6 +28,7 @@ bool WriteCalcWorkbook(const std::string& path, const std::string& title, std::v
     request.month = local.tm_mon + 1;
     request.day = local.tm_mday;
     request.sheets = std::move(sheets);
+    request.numbers = WorkbookNumbers();
     const Result written = Workbook::Write(path, request);
     if (written.Failed()) {
         err << "paylode-calc: " << path << ": " << written.Description() << '\n';

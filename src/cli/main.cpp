@@ -1,5 +1,6 @@
 // paylode-calc: the payoff calculator for scripts, on a tab-separated debt list.
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "CalcOutput.h"
 #include "CalcWorkbook.h"
 #include "DebtListReader.h"
+#include "LocaleArgument.h"
 #include "PlanCommand.h"
 #include "engine/DebtListLayout.h"
 #include "engine/PayoffEngine.h"
@@ -18,6 +20,7 @@
 #include "platform/FileSystem.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
+#include "platform/NumberLocale.h"
 #include "presenters/ResultsTable.h"
 #include "presenters/ScheduleTable.h"
 
@@ -158,7 +161,7 @@ int SaveList(const CalcArguments& arguments, const GridTable& debtList, GridTabl
     return kExitOk;
 }
 
-int Run(const std::vector<std::string>& args) {
+int Calculate(const std::vector<std::string>& args) {
     const ResultOf<CalcArguments> parsed = ParseCalcArguments(args);
     if (parsed.Failed()) {
         std::cerr << RefusalLine(parsed.Description());
@@ -229,6 +232,30 @@ int Run(const std::vector<std::string>& args) {
     }
     return WriteOutcome(arguments, engine, outcome, ListFile::ListName(names), debtList,
                         ListTitle(arguments, names));
+}
+
+// With --locale the output is written in that locale's form, all at once when it is complete;
+// JSON keeps the program's form, for the programs that read it.
+int Run(std::vector<std::string> args) {
+    const ResultOf<std::optional<NumberLocale>> locale = TakeLocaleArgument(args);
+    if (locale.Failed()) {
+        std::cerr << RefusalLine(locale.Description());
+        return kExitBadInput;
+    }
+    if (!locale.Value()) {
+        return Calculate(args);
+    }
+    const NumberLocale& numbers = *locale.Value();
+    ReadMoneyArgumentsIn(args, numbers);
+    SetWorkbookNumbers(numbers);
+    const bool json = std::find(args.begin(), args.end(), "--json") != args.end();
+    std::ostringstream output;
+    std::streambuf* const terminal = std::cout.rdbuf(output.rdbuf());
+    const int status = Calculate(args);
+    std::cout.rdbuf(terminal);
+    std::cout << (json ? output.str() : LocalNumbers(output.str(), numbers));
+    std::cout.flush();
+    return std::cout ? status : kExitBadInput;
 }
 
 }  // namespace
