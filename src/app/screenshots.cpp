@@ -1,6 +1,8 @@
 // Renders each window of the program to a PNG file, offscreen, with a few debts entered, so that the
-// windows can be looked at without a display. Usage: paylode-screenshots <folder> [--maximized]
-// With --maximized every window but the About box is shown maximised.
+// windows can be looked at without a display. Usage:
+//   paylode-screenshots <folder> [--maximized] [--locale NAME]
+// With --maximized every window but the About box is shown maximised; with --locale money and
+// numbers are shown in the form of that locale ("de_DE"), as the Preferences would choose it.
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -16,6 +18,7 @@
 #include "engine/PlanDebtList.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtNumberLocale.h"
 #include "windows/CurrentMonth.h"
 #include "windows/HelpCommand.h"
 #include "windows/ImportPreviewDialog.h"
@@ -25,6 +28,7 @@
 #include "windows/frmDebtFreePlan.h"
 #include "windows/frmHelp.h"
 #include "windows/frmPmtSched.h"
+#include "windows/frmPreferences.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -121,7 +125,13 @@ int main(int argc, char** argv) {
     // The months the windows show stay the same from one day to the next.
     paylode::SetCurrentMonth(paylode::YearMonth{2026, 12});
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots"));
-    showMaximized = argc > 2 && QByteArray(argv[2]) == "--maximized";
+    for (int at = 2; at < argc; ++at) {
+        if (QByteArray(argv[at]) == "--maximized") {
+            showMaximized = true;
+        } else if (QByteArray(argv[at]) == "--locale" && at + 1 < argc) {
+            paylode::SetDisplayNumbers(paylode::NumberLocaleOf(QLocale(QString::fromLocal8Bit(argv[++at]))));
+        }
+    }
     if (!QDir().mkpath(folder.path())) {
         QTextStream(stderr) << "cannot create " << folder.path() << '\n';
         return 1;
@@ -143,6 +153,10 @@ int main(int argc, char** argv) {
         help->close();
     } else {
         ok = false;
+    }
+    {
+        paylode::frmPreferences preferences(paylode::NumberPreferences::Load(), &main);
+        ok = Save(preferences, folder, QStringLiteral("frmPreferences")) && ok;
     }
     paylode::frmAbout about(&main);
     ok = Save(about, folder, QStringLiteral("frmAbout")) && ok;
