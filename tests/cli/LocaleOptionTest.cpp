@@ -79,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"PlanInGerman",
                    "de_DE",
                    {"--plan", "--start", "2026-02", "--extra", "1.000,5", "--lump", "2026-05:1.500,00",
-                    "--promo", "2:0,5:2026-12"},
+                    "--promo", "2:2,9:2026-12"},
                    {"--plan", "--start", "2026-02", "--extra", "1000.5", "--lump", "2026-05:1500", "--promo",
-                    "2:0.5:2026-12"}}),
+                    "2:2.9:2026-12"}}),
     test::CaseName());
 
 TEST(LocaleOptionRefusalTest, AnUnknownLocaleIsRefused) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../platform/TempFolder.h"
+#include "DebtFreePlanFixture.h"
 #include "MainWindowFixture.h"
 #include "ResultsWindowTestSupport.h"
 #include "files/ListFile.h"
@@ -122,6 +123,23 @@ TEST_F(GermanMoneyTest, PreferencesAreSavedAndApplied) {
     NumberPreferences::Load().Apply();
     EXPECT_EQ(shown.data(shown.index(1, 2)).toString(), QStringLiteral("1\u202F234,56\u00A0EUR"));
     EXPECT_EQ(window.vsDebtList().TextMatrix(1, 2), "$1,234.56");
+}
+
+class GermanPlanTest : public DebtFreePlanFixture {
+protected:
+    GermanPlanTest() { SetDisplayNumbers(NumberLocaleOf(QLocale(QStringLiteral("de_DE")))); }
+    ~GermanPlanTest() override { SetDisplayNumbers(NumberLocale{}); }
+};
+
+TEST_F(GermanPlanTest, TheExtraIsTypedAndTheSummaryWrittenInGerman) {
+    Open();
+    TypeExtra(QStringLiteral("1.000,5"));
+    const QString summary = Summary();
+    EXPECT_TRUE(summary.contains(QStringLiteral("1.000,50\u00A0€ extra"))) << summary.toStdString();
+    EXPECT_FALSE(summary.contains(QLatin1Char('$'))) << summary.toStdString();
+    // "1,000" reads both ways: in German it is one.
+    TypeExtra(QStringLiteral("1,000"));
+    EXPECT_TRUE(Summary().contains(QStringLiteral(" 1,00\u00A0€ extra"))) << Summary().toStdString();
 }
 
 TEST(PreferencesWindowTest, OffersTheLocaleAndCurrencyAndShowsAnExample) {
