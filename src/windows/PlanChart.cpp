@@ -47,12 +47,21 @@ QString Text(const std::string& text) {
     return Shown(text);
 }
 
-// Whole amounts with the currency sign where the chosen locale puts it ("$%.0f", "%.0f €").
+// Whole amounts with the currency sign where the chosen locale puts it ("$%.0f", "%.0f CHF"). The
+// axis writes its labels from a format of single-byte letters only: a sign like "€" is left off
+// there (the tooltips show it), and a no-break space becomes a space.
 QString MoneyAxisFormat() {
     const NumberLocale& numbers = DisplayNumbers();
-    const std::string sign = numbers.currency + numbers.currencyGap;
-    return QString::fromStdString(numbers.currencyAfter ? "%.0f" + numbers.currencyGap + numbers.currency
-                                                        : sign + "%.0f");
+    QString sign = QString::fromStdString(numbers.currency);
+    QString gap = QString::fromStdString(numbers.currencyGap);
+    gap.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+    const auto ascii = [](const QString& text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    };
+    if (!ascii(sign) || !ascii(gap)) {
+        return QStringLiteral("%.0f");
+    }
+    return numbers.currencyAfter ? QStringLiteral("%.0f") + gap + sign : sign + gap + QStringLiteral("%.0f");
 }
 
 // Month n of a plan stands at the middle of its calendar month; month 0, before the first
