@@ -13,6 +13,7 @@
 
 #include "../platform/TempFolder.h"
 #include "DebtFreePlanFixture.h"
+#include "ListFileCommandsFixture.h"
 #include "MainWindowFixture.h"
 #include "ResultsWindowTestSupport.h"
 #include "files/ListFile.h"
@@ -123,6 +124,30 @@ TEST_F(GermanMoneyTest, PreferencesAreSavedAndApplied) {
     NumberPreferences::Load().Apply();
     EXPECT_EQ(shown.data(shown.index(1, 2)).toString(), QStringLiteral("1\u202F234,56\u00A0EUR"));
     EXPECT_EQ(window.vsDebtList().TextMatrix(1, 2), "$1,234.56");
+}
+
+class GermanListFileTest : public ListFileCommandsTest {
+protected:
+    GermanListFileTest() { SetDisplayNumbers(NumberLocaleOf(QLocale(QStringLiteral("de_DE")))); }
+    ~GermanListFileTest() override { SetDisplayNumbers(NumberLocale{}); }
+};
+
+// A list file reads the same in every locale and in the previous release: what Save writes is
+// the program's form, whatever form it was typed in.
+TEST_F(GermanListFileTest, SaveWritesTheIncomeAndDebtsInTheProgramsForm) {
+    Add({"Visa", "1.234,56", "50,00", "19,99"});
+    window.text1()->setText(QStringLiteral("4.250,50"));
+    const QString path = Path("german.pyl");
+    dialogs.ExpectSaveFileName(path);
+    ExpectSaved(path);
+    window.mnuSaveAs()->trigger();
+    dialogs.VerifyAllShown();
+    GridTable debts;
+    GridTable names;
+    ASSERT_TRUE(ListFile::Open(path.toStdString(), debts, names).IsOk());
+    EXPECT_EQ(ListFile::Income(names), "4250.50");
+    EXPECT_EQ(debts.TextMatrix(1, 2), "$1,234.56");
+    EXPECT_EQ(debts.TextMatrix(1, 3), "19.9900");
 }
 
 class GermanPlanTest : public DebtFreePlanFixture {
