@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DisplayedPlan.h"
+#include "platform/qt/ThemeColors.h"
 
 class QAbstractSeries;
 class QDateTimeAxis;
@@ -23,6 +24,10 @@ public:
     ~PlanChart() override;
 
     void Show(std::shared_ptr<const DisplayedPlan> displayed);
+
+    // The colours the chart is drawn in: the palette's, as the chart is made, or the paper's.
+    void UseColours(const ThemeColors& colours);
+    const ThemeColors& Colours() const { return colours_; }
 
     // The chart of a plan drawn on its own, for paper: `size` in pixels of the screen, drawn at
     // `scale` times that resolution on white.
@@ -44,6 +49,7 @@ private:
     int MonthAt(double x) const;
 
     std::shared_ptr<const DisplayedPlan> displayed_;
+    ThemeColors colours_;
     QDateTimeAxis* months_ = nullptr;
     QValueAxis* money_ = nullptr;
     std::vector<const QAbstractSeries*> lineSeries_;

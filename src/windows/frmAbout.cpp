@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "platform/qt/ThemeColors.h"
 #include "windows/ScreenFit.h"
 #include "windows/Version.h"
 #include "windows/WindowLayout.h"
@@ -25,7 +26,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     titleFont.setPointSizeF(13.5);
     lblTitle_->setFont(titleFont);
     QPalette titlePalette = lblTitle_->palette();
-    titlePalette.setColor(QPalette::WindowText, QColor(128, 64, 64));
+    titlePalette.setColor(QPalette::WindowText, ColoursFor(titlePalette).title);
     lblTitle_->setPalette(titlePalette);
     PlaceInTwips(lblTitle_, 240, 240, 5175, 855);
 

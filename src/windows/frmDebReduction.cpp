@@ -33,6 +33,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/ThemeColors.h"
 #include "windows/AccessibleNames.h"
 #include "windows/WindowLayout.h"
 
@@ -178,7 +179,8 @@ void frmDebReduction::BuildControls() {
     place(text1_, "text1", TwipsRect(1800, 1080, 2055, 375));
     Label9_ = label(Frame2_, "Label9", QStringLiteral("What is this?"), TwipsRect(240, 1800, 3495, 255));
     Label9_->setAlignment(Qt::AlignCenter);
-    Label9_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    Label9_->setStyleSheet(
+        QStringLiteral("color: %1; text-decoration: underline;").arg(ColoursFor(palette()).link.name()));
     Label9_->setCursor(Qt::PointingHandCursor);
     Label10_->setCursor(Qt::PointingHandCursor);
 
