@@ -1,6 +1,7 @@
 // Renders each window of the program to a PNG file, offscreen, with a few debts entered, so that the
-// windows can be looked at without a display. Usage: paylode-screenshots <folder> [--maximized]
-// With --maximized every window but the About box is shown maximised.
+// windows can be looked at without a display. Usage: paylode-screenshots <folder> [--maximized] [--dark]
+// With --maximized every window but the About box is shown maximised; with --dark the windows are
+// shown in Fusion's colours for a dark desktop.
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include "engine/PlanDebtList.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/ThemeColors.h"
 #include "windows/CurrentMonth.h"
 #include "windows/HelpCommand.h"
 #include "windows/ImportPreviewDialog.h"
@@ -121,7 +123,14 @@ int main(int argc, char** argv) {
     // The months the windows show stay the same from one day to the next.
     paylode::SetCurrentMonth(paylode::YearMonth{2026, 12});
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots"));
-    showMaximized = argc > 2 && QByteArray(argv[2]) == "--maximized";
+    for (int i = 2; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--maximized") {
+            showMaximized = true;
+        } else if (QByteArray(argv[i]) == "--dark") {
+            QApplication::setStyle(QStringLiteral("Fusion"));
+            QApplication::setPalette(paylode::DarkFusionPalette());
+        }
+    }
     if (!QDir().mkpath(folder.path())) {
         QTextStream(stderr) << "cannot create " << folder.path() << '\n';
         return 1;

@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -105,7 +106,9 @@ QList<QPointF> Simplified(const QList<QPointF>& points, double tolerance) {
 
 }  // namespace
 
-PlanChart::PlanChart(QWidget* parent) : QChartView(parent) {
+PlanChart::PlanChart(QWidget* parent) : PlanChart(ColoursFor(QGuiApplication::palette()), parent) {}
+
+PlanChart::PlanChart(const ThemeColors& colours, QWidget* parent) : QChartView(parent), colours_(colours) {
     setRenderHint(QPainter::Antialiasing);
     months_ = new QDateTimeAxis;
     months_->setFormat(QStringLiteral("MMM yyyy"));
@@ -121,17 +124,12 @@ PlanChart::PlanChart(QWidget* parent) : QChartView(parent) {
     chart()->legend()->setAlignment(Qt::AlignRight);
     chart()->legend()->setMaximumWidth(kLegendWidth);
     chart()->setMargins(QMargins(4, 4, 4, 4));
-    UseColours(ColoursFor(palette()));
+    UseColours();
 }
 
-void PlanChart::UseColours(const ThemeColors& colours) {
-    const bool wasDark = colours_.chartDark;
-    colours_ = colours;
+void PlanChart::UseColours() {
     // In a light palette the chart keeps Qt Charts' own light theme; a dark one draws it anew.
     if (!colours_.chartDark) {
-        if (wasDark) {
-            chart()->setTheme(QChart::ChartThemeLight);
-        }
         return;
     }
     setBackgroundBrush(colours_.chartBack);
@@ -149,8 +147,7 @@ void PlanChart::UseColours(const ThemeColors& colours) {
 PlanChart::~PlanChart() = default;
 
 QImage PlanChart::Picture(std::shared_ptr<const DisplayedPlan> displayed, QSize size, int scale) {
-    PlanChart chart;
-    chart.UseColours(PaperColours());
+    PlanChart chart(PaperColours());
     chart.resize(size);
     chart.setBackgroundBrush(Qt::white);
     chart.Show(std::move(displayed));

@@ -20,13 +20,13 @@ namespace paylode {
 class PlanChart : public QChartView {
     Q_OBJECT
 public:
+    // A chart in the colours of its palette, or in the colours given.
     explicit PlanChart(QWidget* parent = nullptr);
+    explicit PlanChart(const ThemeColors& colours, QWidget* parent = nullptr);
     ~PlanChart() override;
 
     void Show(std::shared_ptr<const DisplayedPlan> displayed);
 
-    // The colours the chart is drawn in: the palette's, as the chart is made, or the paper's.
-    void UseColours(const ThemeColors& colours);
     const ThemeColors& Colours() const { return colours_; }
 
     // The chart of a plan drawn on its own, for paper: `size` in pixels of the screen, drawn at
@@ -43,6 +43,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    void UseColours();
     void AddLines();
     void AddStackedDebts();
     void Attach(QAbstractSeries* series);

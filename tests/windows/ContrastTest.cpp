@@ -16,8 +16,10 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPalette>
+#include <QPrinter>
 #include <QStringList>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QValueAxis>
 #include <memory>
@@ -25,8 +27,11 @@
 #include <string>
 
 #include "EveryWindow.h"
+#include "engine/PlanComparison.h"
 #include "platform/qt/ThemeColors.h"
+#include "support/PdfText.h"
 #include "windows/PlanChart.h"
+#include "windows/PlanPrinter.h"
 
 namespace paylode {
 namespace {
@@ -248,6 +253,52 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowContrast,
                              return std::string(std::get<0>(param.param).name) +
                                     std::get<1>(param.param).name;
                          });
+
+// Paper is white whatever the screen shows: the plan's printout and its chart come out the same
+// in a dark palette as in the light one.
+QImage PrintedPlanPage(const QTemporaryDir& folder, const QString& name) {
+    Program program;
+    const std::vector<PlanDebt> debts = ReadPlanDebts(program.debtList).Value().debts;
+    auto displayed = std::make_shared<DisplayedPlan>();
+    displayed->comparison = ComparePlans(PlanInputs{debts, 50, YearMonth{2027, 1}}, kPayoffOrders, true);
+    displayed->plan = displayed->comparison.plans.front();
+    displayed->stacked = true;
+    GridTable table;
+    table.SetCols(2);
+    table.SetRows(1);
+    table.SetFixedRows(1);
+    table.SetTextMatrix(0, 0, "Plan");
+    table.SetTextMatrix(0, 1, "Paid");
+    table.AddItem("Highest rate first\t$1,000.00");
+    const GridTable none;
+    const QString path = folder.filePath(name + QStringLiteral(".pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    const PlanPrintout printout{QStringLiteral("Printout"),
+                                QStringLiteral("A sentence."),
+                                QString(),
+                                table,
+                                none,
+                                none,
+                                QStringLiteral("Debts"),
+                                table,
+                                PlanChart::Picture(displayed, QSize(600, 300), 1)};
+    EXPECT_TRUE(PrintPlan(printer, QStringLiteral("plan"), printout).IsOk());
+    return PdfText::PageImage(path, 1);
+}
+
+TEST(PaperColours, APrintedPlanIsTheSameInADarkPalette) {
+    QTemporaryDir folder;
+    const QImage light = PrintedPlanPage(folder, QStringLiteral("light"));
+    QImage dark;
+    {
+        PaletteInUse inUse(DarkFusionPalette());
+        dark = PrintedPlanPage(folder, QStringLiteral("dark"));
+    }
+    ASSERT_FALSE(light.isNull());
+    EXPECT_TRUE(light == dark) << "the printout follows the screen's palette";
+}
 
 }  // namespace
 }  // namespace paylode

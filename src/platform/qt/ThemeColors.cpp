@@ -39,14 +39,6 @@ const QColor kTitle(128, 64, 64);
 const std::array<QColor, 4> kChartLines{QColor(31, 94, 180), QColor(34, 139, 34), QColor(214, 115, 20),
                                         QColor(110, 110, 110)};
 
-QPalette LightPalette() {
-    QPalette palette(QColor(239, 239, 239));
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    return palette;
-}
-
 }  // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b) {
@@ -91,7 +83,7 @@ QColor TextOver(const QColor& background, const QPalette& palette) {
 QColor ThemeColors::ChartLayer(std::size_t layer) const {
     // Neighbouring layers differ in hue; all are far enough from the lines for them to show over.
     const int hue = static_cast<int>(layer * 47 % 360);
-    return chartDark ? QColor::fromHsv(hue, 110, 80) : QColor::fromHsv(hue, 70, 235);
+    return chartDark ? QColor::fromHsv(hue, 120, 115) : QColor::fromHsv(hue, 70, 235);
 }
 
 ThemeColors ColoursFor(const QPalette& palette) {
@@ -124,8 +116,17 @@ ThemeColors ColoursFor(const QPalette& palette) {
     return colours;
 }
 
+QPalette PaperPalette() {
+    QPalette palette(QColor(239, 239, 239));
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    return palette;
+}
+
 ThemeColors PaperColours() {
-    return ColoursFor(LightPalette());
+    return ColoursFor(PaperPalette());
 }
 
 QPalette DarkFusionPalette() {

@@ -64,7 +64,8 @@ struct ThemeColors {
 
 ThemeColors ColoursFor(const QPalette& palette);
 
-// The colours on paper: the light palette's, whatever the screen shows.
+// Paper: black on white, whatever the screen shows; and the colours chosen for it.
+QPalette PaperPalette();
 ThemeColors PaperColours();
 
 // Fusion's colours for a dark desktop: what the screenshots and the tests of a dark palette use.
