@@ -80,6 +80,12 @@ struct FocusStep {
 constexpr FocusStep kFocusSteps[] = {
     // "Debt-Free Plan" sits in the row of "Help", above "View Details".
     {"frmDebtCalc", "cmdHelp", "cmdPlan"},
+    // What the figures assume, with its link to the plan, stands above the results table.
+    {"frmDebtCalc", "Command1", "lblAssume"},
+    {"frmDebtCalc", "lblAssume", "vsRecalcDebt"},
+    // "Debt-free by:" and its month are the row under the plan's buttons, above the tables.
+    {"frmDebtFreePlan", "cmdHelp", "chkTarget"},
+    {"frmDebtFreePlan", "chkTarget", "dtpTarget"},
 };
 
 void Describe(QWidget* control, const QString& description) {

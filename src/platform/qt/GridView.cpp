@@ -72,6 +72,8 @@ GridView::GridView(GridTable& table, QWidget* parent)
     SetUpHeaders(*this);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
+    // The arrows move along the rows; Tab goes on to the next control, as it does from every field.
+    setTabKeyNavigation(false);
     setModel(model_);
 
     topView_ = MakeOverlay();
