@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QTableView>
@@ -142,6 +143,12 @@ QString AccessibleCaption(const QString& caption) {
 
 void NameForScreenReaders(QWidget* window) {
     const QString windowName = window->objectName();
+    // Unnamed, a group inside another reads as the title of the outer one.
+    for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
+        if (group->accessibleName().isEmpty() && !group->title().isEmpty()) {
+            group->setAccessibleName(AccessibleCaption(group->title()));
+        }
+    }
     for (const ControlName& entry : kNames) {
         if (windowName != QLatin1String(entry.window)) {
             continue;

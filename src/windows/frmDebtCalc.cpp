@@ -344,6 +344,7 @@ void frmDebtCalc::SetResultsTitle() {
     } else {
         Frame6_->setTitle(QStringLiteral("Debt Reduction Results:"));
     }
+    Frame6_->setAccessibleName(AccessibleCaption(Frame6_->title()));
 }
 
 // A saved value that names no button or item is passed over; the others still apply.

@@ -226,6 +226,24 @@ TEST_P(WindowFocusOrder, TabGoesAlongEachRowThenDownWithinEachGroup) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowFocusOrder, ::testing::ValuesIn(EveryWindow()), test::CaseName());
 
+// A group reads as its own title, not as the title of the group around it.
+class WindowGroups : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(WindowGroups, EachGroupReadsAsItsOwnTitle) {
+    Program program;
+    std::unique_ptr<QWidget> window = GetParam().make(program);
+    window->show();
+    for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(group);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->text(QAccessible::Name).toStdString(),
+                  AccessibleCaption(group->title()).toStdString())
+            << group->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowGroups, ::testing::ValuesIn(EveryWindow()), test::CaseName());
+
 // The results window's buttons take the focus row by row, as they stand.
 TEST(WindowFocusOrder, ResultsButtonsTakeTheFocusRowByRow) {
     Program p;
