@@ -106,7 +106,10 @@ QList<QPointF> Simplified(const QList<QPointF>& points, double tolerance) {
 
 }  // namespace
 
-PlanChart::PlanChart(QWidget* parent) : PlanChart(ColoursFor(QGuiApplication::palette()), parent) {}
+// A chart on screen follows the palette; one for paper keeps the colours it is given.
+PlanChart::PlanChart(QWidget* parent) : PlanChart(ColoursFor(QGuiApplication::palette()), parent) {
+    FollowPalette(this, [this](const ThemeColors& colours) { Recolour(colours); });
+}
 
 PlanChart::PlanChart(const ThemeColors& colours, QWidget* parent) : QChartView(parent), colours_(colours) {
     setRenderHint(QPainter::Antialiasing);
@@ -376,6 +379,21 @@ QString PlanChart::MonthToolTipText(const QPointF& value) const {
         lines.append(QStringLiteral("  and %1 more").arg(unnamed));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+void PlanChart::Recolour(const ThemeColors& colours) {
+    const bool wasDark = colours_.chartDark;
+    colours_ = colours;
+    if (wasDark && !colours_.chartDark) {
+        // Back to Qt Charts' own light theme, which a theme set again over itself would not restore.
+        chart()->setTheme(QChart::ChartThemeDark);
+        chart()->setTheme(QChart::ChartThemeLight);
+        setBackgroundBrush(QBrush());
+    }
+    UseColours();
+    if (displayed_) {
+        Show(displayed_);
+    }
 }
 
 // Anywhere over the plot, not only on a line: a line is too thin to find with the pointer.

@@ -44,6 +44,8 @@ protected:
 
 private:
     void UseColours();
+    // The desktop turned dark or light: the chart is drawn again in its colours.
+    void Recolour(const ThemeColors& colours);
     void AddLines();
     void AddStackedDebts();
     void Attach(QAbstractSeries* series);

@@ -179,8 +179,7 @@ void frmDebReduction::BuildControls() {
     place(text1_, "text1", TwipsRect(1800, 1080, 2055, 375));
     Label9_ = label(Frame2_, "Label9", QStringLiteral("What is this?"), TwipsRect(240, 1800, 3495, 255));
     Label9_->setAlignment(Qt::AlignCenter);
-    Label9_->setStyleSheet(
-        QStringLiteral("color: %1; text-decoration: underline;").arg(ColoursFor(palette()).link.name()));
+    FitStyleSheet(Label9_, QStringLiteral("color: %1; text-decoration: underline;"), &ThemeColors::link);
     Label9_->setCursor(Qt::PointingHandCursor);
     Label10_->setCursor(Qt::PointingHandCursor);
 

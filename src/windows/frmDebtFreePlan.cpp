@@ -267,8 +267,7 @@ void frmDebtFreePlan::BuildControls() {
     top->addWidget(sldExtra_, 1);
     connect(sldExtra_, &QSlider::valueChanged, this, &frmDebtFreePlan::sldExtra_Moved);
     lblExtraProblem_ = MakeLabel(this, "lblExtraProblem", QStringLiteral("Not an amount"));
-    lblExtraProblem_->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; }").arg(ColoursFor(palette()).problem.name()));
+    FitStyleSheet(lblExtraProblem_, QStringLiteral("QLabel { color: %1; }"), &ThemeColors::problem);
     lblExtraProblem_->setToolTip(kExtraMessage);
     // The label keeps its room when hidden, so the row does not jump while typing.
     QSizePolicy keepRoom = lblExtraProblem_->sizePolicy();
@@ -313,9 +312,9 @@ void frmDebtFreePlan::BuildControls() {
     lblSummary_ = new QLabel(this);
     lblSummary_->setObjectName(QStringLiteral("lblSummary"));
     lblSummary_->setWordWrap(true);
-    const ThemeColors colours = ColoursFor(palette());
-    lblSummary_->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; padding: 2px 6px; }")
-                                   .arg(colours.highlightBack.name(), colours.highlightText.name()));
+    FitStyleSheet(lblSummary_,
+                  QStringLiteral("QLabel { background-color: %1; color: %2; padding: 2px 6px; }"),
+                  &ThemeColors::highlightBack, &ThemeColors::highlightText);
     QFont summaryFont = lblSummary_->font();
     summaryFont.setPointSizeF(9.75);
     summaryFont.setBold(true);

@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QValueAxis>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -226,21 +227,31 @@ struct PaletteCase {
     friend void PrintTo(const PaletteCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     QPalette (*palette)();
+    // The desktop turns dark while the window is open, rather than before it is made.
+    bool whileShown;
 };
 
 const PaletteCase kPalettes[] = {
-    {"Light", [] { return QApplication::palette(); }},
-    {"Dark", &DarkFusionPalette},
+    {"Light", [] { return QApplication::palette(); }, false},
+    {"Dark", &DarkFusionPalette, false},
+    {"TurnedDark", &DarkFusionPalette, true},
 };
 
 class WindowContrast : public ::testing::TestWithParam<std::tuple<WindowCase, PaletteCase>> {};
 
 TEST_P(WindowContrast, EveryTextReadsAgainstItsBackground) {
     const auto& [windowCase, paletteCase] = GetParam();
-    PaletteInUse inUse(paletteCase.palette());
+    std::optional<PaletteInUse> inUse;
+    if (!paletteCase.whileShown) {
+        inUse.emplace(paletteCase.palette());
+    }
     Program program;
     std::unique_ptr<QWidget> window = windowCase.make(program);
     window->show();
+    if (paletteCase.whileShown) {
+        inUse.emplace(paletteCase.palette());
+        QApplication::processEvents();  // the windows take a new palette in the event loop
+    }
     const Pairs pairs = CheckWindow(*window);
     EXPECT_GT(pairs.Checked(), 0);
     EXPECT_TRUE(pairs.Faults().isEmpty()) << pairs.Faults().join(QLatin1Char('\n')).toStdString();

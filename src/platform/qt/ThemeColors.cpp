@@ -1,7 +1,12 @@
 #include "ThemeColors.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QObject>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace paylode {
 
@@ -39,7 +44,59 @@ const QColor kTitle(128, 64, 64);
 const std::array<QColor, 4> kChartLines{QColor(31, 94, 180), QColor(34, 139, 34), QColor(214, 115, 20),
                                         QColor(110, 110, 110)};
 
+// Applies a widget's colours again when the application's palette changes. The widget hears of it
+// as its own palette changing, which its new colours change again: only a new application palette
+// counts. A widget whose colours come from a style sheet is not told: its window is.
+class PaletteFollower : public QObject {
+public:
+    PaletteFollower(QWidget* widget, std::function<void(const ThemeColors&)> apply)
+        : QObject(widget), apply_(std::move(apply)), applied_(QGuiApplication::palette().cacheKey()) {
+        widget->installEventFilter(this);
+        if (widget->window() != widget) {
+            widget->window()->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool change =
+            event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange;
+        if (change && QGuiApplication::palette().cacheKey() != applied_) {
+            applied_ = QGuiApplication::palette().cacheKey();
+            apply_(ColoursFor(QGuiApplication::palette()));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(const ThemeColors&)> apply_;
+    qint64 applied_;
+};
+
 }  // namespace
+
+void FollowPalette(QWidget* widget, std::function<void(const ThemeColors&)> apply) {
+    apply(ColoursFor(QGuiApplication::palette()));
+    new PaletteFollower(widget, std::move(apply));
+}
+
+void FitStyleSheet(QWidget* widget, const QString& sheet, QColor ThemeColors::*first,
+                   QColor ThemeColors::*second) {
+    FollowPalette(widget, [widget, sheet, first, second](const ThemeColors& colours) {
+        QString filled = sheet.arg((colours.*first).name());
+        if (second != nullptr) {
+            filled = filled.arg((colours.*second).name());
+        }
+        widget->setStyleSheet(filled);
+    });
+}
+
+void FitTextColour(QWidget* widget, QColor ThemeColors::*colour) {
+    FollowPalette(widget, [widget, colour](const ThemeColors& colours) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, colours.*colour);
+        widget->setPalette(palette);
+    });
+}
 
 double ContrastRatio(const QColor& a, const QColor& b) {
     const double la = Luminance(a);

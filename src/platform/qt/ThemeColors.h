@@ -2,8 +2,12 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QString>
 #include <array>
 #include <cstddef>
+#include <functional>
+
+class QWidget;
 
 namespace paylode {
 
@@ -67,6 +71,16 @@ ThemeColors ColoursFor(const QPalette& palette);
 // Paper: black on white, whatever the screen shows; and the colours chosen for it.
 QPalette PaperPalette();
 ThemeColors PaperColours();
+
+// Gives `widget` its colours through `apply`, with those of the application's palette now, and again
+// each time that palette changes (the desktop turned dark or light) for as long as the widget lives.
+void FollowPalette(QWidget* widget, std::function<void(const ThemeColors&)> apply);
+
+// A widget's style sheet with the colours named for `%1` and `%2`, and a widget's text in one of the
+// colours, both following the palette.
+void FitStyleSheet(QWidget* widget, const QString& sheet, QColor ThemeColors::*first,
+                   QColor ThemeColors::*second = nullptr);
+void FitTextColour(QWidget* widget, QColor ThemeColors::*colour);
 
 // Fusion's colours for a dark desktop: what the screenshots and the tests of a dark palette use.
 QPalette DarkFusionPalette();
