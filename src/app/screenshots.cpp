@@ -1,8 +1,9 @@
 // Renders each window of the program to a PNG file, offscreen, with a few debts entered, so that the
 // windows can be looked at without a display. Usage:
-//   paylode-screenshots <folder> [--maximized] [--locale NAME]
+//   paylode-screenshots <folder> [--maximized] [--locale NAME] [--dark]
 // With --maximized every window but the About box is shown maximised; with --locale money and
-// numbers are shown in the form of that locale ("de_DE"), as the Preferences would choose it.
+// numbers are shown in the form of that locale ("de_DE"), as the Preferences would choose it; with
+// --dark the windows are shown in Fusion's colours for a dark desktop.
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtNumberLocale.h"
+#include "platform/qt/ThemeColors.h"
 #include "windows/CurrentMonth.h"
 #include "windows/HelpCommand.h"
 #include "windows/ImportPreviewDialog.h"
@@ -130,6 +132,9 @@ int main(int argc, char** argv) {
             showMaximized = true;
         } else if (QByteArray(argv[at]) == "--locale" && at + 1 < argc) {
             paylode::SetDisplayNumbers(paylode::NumberLocaleOf(QLocale(QString::fromLocal8Bit(argv[++at]))));
+        } else if (QByteArray(argv[at]) == "--dark") {
+            QApplication::setStyle(QStringLiteral("Fusion"));
+            QApplication::setPalette(paylode::DarkFusionPalette());
         }
     }
     if (!QDir().mkpath(folder.path())) {

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QTableView>
@@ -80,6 +81,12 @@ struct FocusStep {
 constexpr FocusStep kFocusSteps[] = {
     // "Debt-Free Plan" sits in the row of "Help", above "View Details".
     {"frmDebtCalc", "cmdHelp", "cmdPlan"},
+    // What the figures assume, with its link to the plan, stands above the results table.
+    {"frmDebtCalc", "Command1", "lblAssume"},
+    {"frmDebtCalc", "lblAssume", "vsRecalcDebt"},
+    // "Debt-free by:" and its month are the row under the plan's buttons, above the tables.
+    {"frmDebtFreePlan", "cmdHelp", "chkTarget"},
+    {"frmDebtFreePlan", "chkTarget", "dtpTarget"},
 };
 
 void Describe(QWidget* control, const QString& description) {
@@ -136,6 +143,12 @@ QString AccessibleCaption(const QString& caption) {
 
 void NameForScreenReaders(QWidget* window) {
     const QString windowName = window->objectName();
+    // Unnamed, a group inside another reads as the title of the outer one.
+    for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
+        if (group->accessibleName().isEmpty() && !group->title().isEmpty()) {
+            group->setAccessibleName(AccessibleCaption(group->title()));
+        }
+    }
     for (const ControlName& entry : kNames) {
         if (windowName != QLatin1String(entry.window)) {
             continue;

@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -25,22 +26,18 @@ constexpr int kMoneyTicks = 5;
 // How far a drawn line may stray from the balances: a fraction of the chart's height, below a pixel.
 constexpr double kStrayOfHeight = 1.0 / 1500;
 
-QColor LineColour(PayoffOrder order) {
+// The chart's lines keep the orders' sequence of the palette's colours.
+std::size_t LineIndex(PayoffOrder order) {
     switch (order) {
         case PayoffOrder::HighestRate:
-            return QColor(31, 94, 180);
+            return 0;
         case PayoffOrder::LowestBalance:
-            return QColor(34, 139, 34);
+            return 1;
         case PayoffOrder::Entry:
-            return QColor(214, 115, 20);
+            return 2;
         default:
-            return QColor(110, 110, 110);
+            return 3;
     }
-}
-
-// Neighbouring layers differ in hue; all are light enough for the lines to show over them.
-QColor LayerColour(std::size_t layer) {
-    return QColor::fromHsv(static_cast<int>(layer * 47 % 360), 70, 235);
 }
 
 QString Text(const std::string& text) {
@@ -127,7 +124,12 @@ QList<QPointF> Simplified(const QList<QPointF>& points, double tolerance) {
 
 }  // namespace
 
-PlanChart::PlanChart(QWidget* parent) : QChartView(parent) {
+// A chart on screen follows the palette; one for paper keeps the colours it is given.
+PlanChart::PlanChart(QWidget* parent) : PlanChart(ColoursFor(QGuiApplication::palette()), parent) {
+    FollowPalette(this, [this](const ThemeColors& colours) { Recolour(colours); });
+}
+
+PlanChart::PlanChart(const ThemeColors& colours, QWidget* parent) : QChartView(parent), colours_(colours) {
     setRenderHint(QPainter::Antialiasing);
     months_ = new QDateTimeAxis;
     months_->setFormat(QStringLiteral("MMM yyyy"));
@@ -143,12 +145,30 @@ PlanChart::PlanChart(QWidget* parent) : QChartView(parent) {
     chart()->legend()->setAlignment(Qt::AlignRight);
     chart()->legend()->setMaximumWidth(kLegendWidth);
     chart()->setMargins(QMargins(4, 4, 4, 4));
+    UseColours();
+}
+
+void PlanChart::UseColours() {
+    // In a light palette the chart keeps Qt Charts' own light theme; a dark one draws it anew.
+    if (!colours_.chartDark) {
+        return;
+    }
+    setBackgroundBrush(colours_.chartBack);
+    chart()->setBackgroundBrush(colours_.chartBack);
+    chart()->setTitleBrush(colours_.chartText);
+    chart()->legend()->setLabelColor(colours_.chartText);
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(months_), static_cast<QAbstractAxis*>(money_)}) {
+        axis->setLabelsColor(colours_.chartText);
+        axis->setTitleBrush(colours_.chartText);
+        axis->setLinePenColor(colours_.chartGrid);
+        axis->setGridLineColor(colours_.chartGrid);
+    }
 }
 
 PlanChart::~PlanChart() = default;
 
 QImage PlanChart::Picture(std::shared_ptr<const DisplayedPlan> displayed, QSize size, int scale) {
-    PlanChart chart;
+    PlanChart chart(PaperColours());
     chart.resize(size);
     chart.setBackgroundBrush(Qt::white);
     chart.Show(std::move(displayed));
@@ -213,7 +233,7 @@ void PlanChart::AddLines() {
         }
         auto* line = new QLineSeries;
         line->setName(Text(std::string(OrderInfo(plan.order).label)));
-        QPen pen(LineColour(plan.order));
+        QPen pen(colours_.chartLines[LineIndex(plan.order)]);
         pen.setWidthF(plan.order == displayed_->plan.order && displayed_->stacked ? 2.5 : 1.8);
         if (plan.order == PayoffOrder::Minimums) {
             pen.setStyle(Qt::DashLine);
@@ -278,7 +298,7 @@ void PlanChart::AddStackedDebts() {
         area->setUpperSeries(upper);
         area->setLowerSeries(lower);
         area->setName(Text(comparison.debts[debt].creditor));
-        area->setColor(LayerColour(k));
+        area->setColor(colours_.ChartLayer(k));
         area->setPen(Qt::NoPen);
         layers.push_back(area);
         layerSeries_.push_back(area);
@@ -377,6 +397,21 @@ QString PlanChart::MonthToolTipText(const QPointF& value) const {
         lines.append(QStringLiteral("  and %1 more").arg(unnamed));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+void PlanChart::Recolour(const ThemeColors& colours) {
+    const bool wasDark = colours_.chartDark;
+    colours_ = colours;
+    if (wasDark && !colours_.chartDark) {
+        // Back to Qt Charts' own light theme, which a theme set again over itself would not restore.
+        chart()->setTheme(QChart::ChartThemeDark);
+        chart()->setTheme(QChart::ChartThemeLight);
+        setBackgroundBrush(QBrush());
+    }
+    UseColours();
+    if (displayed_) {
+        Show(displayed_);
+    }
 }
 
 // Anywhere over the plot, not only on a line: a line is too thin to find with the pointer.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DisplayedPlan.h"
+#include "platform/qt/ThemeColors.h"
 
 class QAbstractSeries;
 class QDateTimeAxis;
@@ -19,10 +20,14 @@ namespace paylode {
 class PlanChart : public QChartView {
     Q_OBJECT
 public:
+    // A chart in the colours of its palette, or in the colours given.
     explicit PlanChart(QWidget* parent = nullptr);
+    explicit PlanChart(const ThemeColors& colours, QWidget* parent = nullptr);
     ~PlanChart() override;
 
     void Show(std::shared_ptr<const DisplayedPlan> displayed);
+
+    const ThemeColors& Colours() const { return colours_; }
 
     // The chart of a plan drawn on its own, for paper: `size` in pixels of the screen, drawn at
     // `scale` times that resolution on white.
@@ -38,12 +43,16 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    void UseColours();
+    // The desktop turned dark or light: the chart is drawn again in its colours.
+    void Recolour(const ThemeColors& colours);
     void AddLines();
     void AddStackedDebts();
     void Attach(QAbstractSeries* series);
     int MonthAt(double x) const;
 
     std::shared_ptr<const DisplayedPlan> displayed_;
+    ThemeColors colours_;
     QDateTimeAxis* months_ = nullptr;
     QValueAxis* money_ = nullptr;
     std::vector<const QAbstractSeries*> lineSeries_;

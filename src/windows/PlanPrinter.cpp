@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/GridTable.h"
+#include "platform/qt/ThemeColors.h"
 
 namespace paylode {
 
@@ -220,7 +221,12 @@ Result PrintPlan(QPrinter& printer, const QString& documentName, const PlanPrint
         }
         painter.save();
         painter.translate(0, -page * body.height());
-        document.drawContents(&painter, QRectF(QPointF(0, page * body.height()), body));
+        // The document's texts take their colour from a palette: paper's, not the screen's.
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = PaperPalette();
+        context.clip = QRectF(QPointF(0, page * body.height()), body);
+        painter.setClipRect(context.clip);
+        document.documentLayout()->draw(&painter, context);
         painter.restore();
         painter.setFont(footFont);
         painter.setPen(QColor(90, 90, 90));

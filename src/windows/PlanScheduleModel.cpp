@@ -3,6 +3,9 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QGuiApplication>
+
+#include "platform/qt/ThemeColors.h"
 
 namespace paylode {
 
@@ -53,8 +56,14 @@ QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const {
             return static_cast<int>(Qt::AlignVCenter |
                                     (IsAmountColumn(index.column()) ? Qt::AlignRight : Qt::AlignLeft));
         case Qt::BackgroundRole:
-            // The program's total rows are yellow.
-            return rows_->IsTotal(index.row()) ? QVariant(QBrush(QColor(255, 255, 0))) : QVariant();
+            // The program's total rows are yellow, or its dark shade in a dark palette.
+            return rows_->IsTotal(index.row())
+                       ? QVariant(QBrush(ColoursFor(QGuiApplication::palette()).totalBack))
+                       : QVariant();
+        case Qt::ForegroundRole:
+            return rows_->IsTotal(index.row())
+                       ? QVariant(QBrush(ColoursFor(QGuiApplication::palette()).totalText))
+                       : QVariant();
         default:
             return {};
     }

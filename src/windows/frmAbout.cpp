@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "platform/qt/ThemeColors.h"
 #include "windows/ScreenFit.h"
 #include "windows/Version.h"
 #include "windows/WindowLayout.h"
@@ -24,9 +25,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     QFont titleFont(QStringLiteral("MS Sans Serif"));
     titleFont.setPointSizeF(13.5);
     lblTitle_->setFont(titleFont);
-    QPalette titlePalette = lblTitle_->palette();
-    titlePalette.setColor(QPalette::WindowText, QColor(128, 64, 64));
-    lblTitle_->setPalette(titlePalette);
+    FitTextColour(lblTitle_, &ThemeColors::title);
     PlaceInTwips(lblTitle_, 240, 240, 5175, 855);
 
     lblVersion_ = new QLabel(this);

@@ -34,6 +34,7 @@
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtNumberLocale.h"
+#include "platform/qt/ThemeColors.h"
 #include "windows/AccessibleNames.h"
 #include "windows/WindowLayout.h"
 
@@ -180,7 +181,7 @@ void frmDebReduction::BuildControls() {
     place(text1_, "text1", TwipsRect(1800, 1080, 2055, 375));
     Label9_ = label(Frame2_, "Label9", QStringLiteral("What is this?"), TwipsRect(240, 1800, 3495, 255));
     Label9_->setAlignment(Qt::AlignCenter);
-    Label9_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    FitStyleSheet(Label9_, QStringLiteral("color: %1; text-decoration: underline;"), &ThemeColors::link);
     Label9_->setCursor(Qt::PointingHandCursor);
     Label10_->setCursor(Qt::PointingHandCursor);
 

@@ -26,6 +26,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtNumberLocale.h"
+#include "platform/qt/ThemeColors.h"
 #include "presenters/ResultsTable.h"
 #include "windows/AccessibleNames.h"
 #include "windows/WindowLayout.h"
@@ -80,10 +81,8 @@ QString WithMnemonic(QString caption, QChar letter) {
 }
 
 // A label that reads as a link: coloured, underlined, with a pointing hand.
-void StyleAsLink(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+void StyleAsLink(QLabel* label, QColor ThemeColors::*colour) {
+    FitTextColour(label, colour);
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
@@ -201,7 +200,7 @@ void frmDebtCalc::BuildControls() {
     Label10_ = MakeLabel(Frame4_, "Label10", QStringLiteral("What is this?"), 2040, 360, 1200, 255);
     // "Calculate in order that I enter " is wider than its frame in some fonts.
     WidenToCaptions(Frame3_, Frame4_);
-    StyleAsLink(Label10_, QColor(0, 0, 192));
+    StyleAsLink(Label10_, &ThemeColors::darkLink);
     Label10_->installEventFilter(this);
 
     frameAccel_ = MakeFrame(Frame2_, "frameAccel", QStringLiteral(" Additional Payment Amount "), 9240, 720,
@@ -219,7 +218,7 @@ void frmDebtCalc::BuildControls() {
     txtAddPmt2_->setObjectName(QStringLiteral("txtAddPmt2"));
     PlaceInTwips(txtAddPmt2_, 1800, 960, 1815, 285);
     Label12_ = MakeLabel(frameAccel_, "Label12", QStringLiteral("What is this?"), 2640, 1560, 1200, 255);
-    StyleAsLink(Label12_, QColor(0, 0, 255));
+    StyleAsLink(Label12_, &ThemeColors::link);
     Label12_->installEventFilter(this);
 
     cmdCalc_ =
@@ -228,7 +227,7 @@ void frmDebtCalc::BuildControls() {
     // Enter in the amount box recalculates, as the button does.
     connect(txtAddPmt2_, &QLineEdit::returnPressed, cmdCalc_, &QPushButton::click);
     lblStale_ = MakeLabel(Frame2_, "lblStale", kStaleNote, 15960, 960, 3840, 480);
-    lblStale_->setStyleSheet(QStringLiteral("QLabel { color: rgb(160, 0, 0); }"));
+    FitStyleSheet(lblStale_, QStringLiteral("QLabel { color: %1; }"), &ThemeColors::warning);
     lblStale_->setVisible(false);
     // Where "Save Options" says it saved them; gone at the next change.
     lblSaved_ = MakeLabel(Frame2_, "lblSaved", QString(), 17460, 1500, 2400, 480);
@@ -270,8 +269,8 @@ void frmDebtCalc::BuildControls() {
     connect(lblAssume_, &QLabel::linkActivated, this, [this] { lblAssume_LinkActivated(); });
 
     Label1_ = MakeLabel(Frame6_, "Label1", QString(), 120, 7560, 18975, 615);
-    Label1_->setStyleSheet(
-        QStringLiteral("QLabel { background-color: rgb(255, 255, 128); color: rgb(0, 0, 128); }"));
+    FitStyleSheet(Label1_, QStringLiteral("QLabel { background-color: %1; color: %2; }"),
+                  &ThemeColors::highlightBack, &ThemeColors::highlightText);
     QFont adviceFont = Label1_->font();
     adviceFont.setPointSizeF(kResultsFontPoints);
     adviceFont.setBold(true);
@@ -342,6 +341,7 @@ void frmDebtCalc::SetResultsTitle() {
     } else {
         Frame6_->setTitle(QStringLiteral("Debt Reduction Results:"));
     }
+    Frame6_->setAccessibleName(AccessibleCaption(Frame6_->title()));
 }
 
 // A saved value that names no button or item is passed over; the others still apply.

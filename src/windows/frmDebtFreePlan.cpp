@@ -37,6 +37,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtNumberLocale.h"
+#include "platform/qt/ThemeColors.h"
 #include "presenters/PlanTables.h"
 #include "presenters/PlanTexts.h"
 #include "windows/AccessibleNames.h"
@@ -268,7 +269,7 @@ void frmDebtFreePlan::BuildControls() {
     top->addWidget(sldExtra_, 1);
     connect(sldExtra_, &QSlider::valueChanged, this, &frmDebtFreePlan::sldExtra_Moved);
     lblExtraProblem_ = MakeLabel(this, "lblExtraProblem", QStringLiteral("Not an amount"));
-    lblExtraProblem_->setStyleSheet(QStringLiteral("QLabel { color: rgb(192, 0, 0); }"));
+    FitStyleSheet(lblExtraProblem_, QStringLiteral("QLabel { color: %1; }"), &ThemeColors::problem);
     lblExtraProblem_->setToolTip(kExtraMessage);
     // The label keeps its room when hidden, so the row does not jump while typing.
     QSizePolicy keepRoom = lblExtraProblem_->sizePolicy();
@@ -313,8 +314,9 @@ void frmDebtFreePlan::BuildControls() {
     lblSummary_ = new QLabel(this);
     lblSummary_->setObjectName(QStringLiteral("lblSummary"));
     lblSummary_->setWordWrap(true);
-    lblSummary_->setStyleSheet(QStringLiteral(
-        "QLabel { background-color: rgb(255, 255, 128); color: rgb(0, 0, 128); padding: 2px 6px; }"));
+    FitStyleSheet(lblSummary_,
+                  QStringLiteral("QLabel { background-color: %1; color: %2; padding: 2px 6px; }"),
+                  &ThemeColors::highlightBack, &ThemeColors::highlightText);
     QFont summaryFont = lblSummary_->font();
     summaryFont.setPointSizeF(9.75);
     summaryFont.setBold(true);

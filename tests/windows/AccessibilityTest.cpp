@@ -5,11 +5,14 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -141,6 +144,105 @@ TEST_P(WindowAccessibility, EveryControlAndTableIsNamedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowAccessibility, ::testing::ValuesIn(EveryWindow()), test::CaseName());
+
+// The group a control belongs to: its nearest group box, or the window.
+const QWidget* GroupOf(const QWidget* control) {
+    for (const QWidget* w = control->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (qobject_cast<const QGroupBox*>(w) != nullptr || w->isWindow()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+QRect InWindow(const QWidget* control) {
+    return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+}
+
+// Within a group Tab reads as a page does: along a row from left to right, then down to the next.
+bool ReadsAfter(const QRect& a, const QRect& b) {
+    const int overlap = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    const bool sameRow = overlap >= std::min(a.height(), b.height()) / 2;
+    return sameRow ? b.left() > a.left() : b.top() > a.top();
+}
+
+// Every stop Tab makes from the window's first control until it comes round again.
+std::vector<QWidget*> TabStops(QWidget& window) {
+    std::vector<QWidget*> stops;
+    QWidget* first = QApplication::focusWidget();
+    for (QWidget* now = first; now != nullptr && stops.size() < 200;) {
+        // Tab going from link to link within one label is one stop.
+        if (stops.empty() || stops.back() != now) {
+            stops.push_back(now);
+        }
+        QTest::keyClick(now, Qt::Key_Tab);
+        now = QApplication::focusWidget();
+        if (now == first || now == nullptr || now->window() != &window) {
+            break;
+        }
+    }
+    return stops;
+}
+
+class WindowFocusOrder : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(WindowFocusOrder, TabGoesAlongEachRowThenDownWithinEachGroup) {
+    Program program;
+    std::unique_ptr<QWidget> window = GetParam().make(program);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    if (QApplication::focusWidget() == nullptr) {
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+    }
+    const std::vector<QWidget*> stops = TabStops(*window);
+    QStringList faults;
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        const QWidget* a = stops[i - 1];
+        const QWidget* b = stops[i];
+        if (GroupOf(a) == GroupOf(b) && !ReadsAfter(InWindow(a), InWindow(b))) {
+            faults << QStringLiteral("%1 then %2").arg(a->objectName(), b->objectName());
+        }
+    }
+    // A group is gone through at once, not left and come back to; a group inside it is part of it.
+    QStringList left;
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        const QWidget* before = GroupOf(stops[i - 1]);
+        const QWidget* now = GroupOf(stops[i]);
+        if (before != now && !before->isWindow() && !before->isAncestorOf(now)) {
+            left << before->objectName();
+        }
+        if (before != now && left.contains(now->objectName()) && !now->isWindow()) {
+            faults << QStringLiteral("back into %1 at %2").arg(now->objectName(), stops[i]->objectName());
+        }
+    }
+    QStringList order;
+    for (const QWidget* stop : stops) {
+        order << stop->objectName();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString() << "\nin "
+                                  << order.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowFocusOrder, ::testing::ValuesIn(EveryWindow()), test::CaseName());
+
+// A group reads as its own title, not as the title of the group around it.
+class WindowGroups : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(WindowGroups, EachGroupReadsAsItsOwnTitle) {
+    Program program;
+    std::unique_ptr<QWidget> window = GetParam().make(program);
+    window->show();
+    for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(group);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->text(QAccessible::Name).toStdString(),
+                  AccessibleCaption(group->title()).toStdString())
+            << group->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowGroups, ::testing::ValuesIn(EveryWindow()), test::CaseName());
 
 // The results window's buttons take the focus row by row, as they stand.
 TEST(WindowFocusOrder, ResultsButtonsTakeTheFocusRowByRow) {

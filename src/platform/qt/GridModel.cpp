@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "QtAlignment.h"
+#include "ThemeColors.h"
 
 namespace paylode {
 
@@ -77,7 +78,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::BackgroundRole: {
             const CellStyle& style = table_->Style(row, col);
             if (style.backColour != kNoColour) {
-                return QBrush(ToQColor(style.backColour));
+                return QBrush(ThemedBackground(ToQColor(style.backColour), QGuiApplication::palette()));
             }
             if (IsFixed(row, col)) {
                 return QBrush(QGuiApplication::palette().color(QPalette::Button));
@@ -85,11 +86,18 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return {};
         }
         case Qt::ForegroundRole: {
+            // A table's colours were chosen for light windows: over a coloured cell the text is
+            // whatever reads there in the palette shown.
             const CellStyle& style = table_->Style(row, col);
-            if (style.foreColour != kNoColour) {
-                return QBrush(ToQColor(style.foreColour));
+            if (style.backColour == kNoColour && style.foreColour == kNoColour) {
+                return {};
             }
-            return {};
+            const QPalette palette = QGuiApplication::palette();
+            const QColor back = style.backColour != kNoColour
+                                    ? ThemedBackground(ToQColor(style.backColour), palette)
+                                    : palette.color(IsFixed(row, col) ? QPalette::Button : QPalette::Base);
+            return QBrush(style.foreColour != kNoColour ? Readable(ToQColor(style.foreColour), back)
+                                                        : TextOver(back, palette));
         }
         default:
             return {};

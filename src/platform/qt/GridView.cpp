@@ -1,5 +1,6 @@
 #include "GridView.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <map>
 
+#include "GridAccessible.h"
 #include "GridModel.h"
 #include "GridTextWidths.h"
 
@@ -62,9 +64,16 @@ bool ShowWholeText(QTableView& view, QHelpEvent* event) {
 
 GridView::GridView(GridTable& table, QWidget* parent)
     : QTableView(parent), model_(new GridModel(table, this)) {
+    static const bool readable = [] {
+        QAccessible::installFactory(&GridAccessibleTable::Factory);
+        return true;
+    }();
+    Q_UNUSED(readable);
     SetUpHeaders(*this);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
+    // The arrows move along the rows; Tab goes on to the next control, as it does from every field.
+    setTabKeyNavigation(false);
     setModel(model_);
 
     topView_ = MakeOverlay();
@@ -211,6 +220,11 @@ void GridView::ApplyWidths() {
             }
             view->setColumnHidden(c, table->ColHidden(c));
         }
+    }
+    // Columns shown or hidden change what a screen reader finds in the table.
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -371,6 +385,29 @@ void GridView::SyncCurrentRow() {
         selectionModel()->clearCurrentIndex();
     }
     syncing_ = false;
+}
+
+// QTableView tells a screen reader which cell has the focus by its own count of the cells, hidden
+// columns and fixed rows included; the table a reader is given counts only the cells it shows.
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    if (QAccessible::isActive() && hasFocus()) {
+        if (auto* table = dynamic_cast<GridAccessibleTable*>(QAccessible::queryAccessibleInterface(this))) {
+            if (const int child = table->ChildOf(current); child >= 0) {
+                QAccessibleEvent event(this, QAccessible::Focus);
+                event.setChild(child);
+                QAccessible::updateAccessibility(&event);
+            }
+        }
+    }
+}
+
+void GridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void GridView::OnCurrentRowChanged(const QModelIndex& current) {
