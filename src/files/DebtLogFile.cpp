@@ -89,7 +89,8 @@ std::optional<double> Amount(std::string_view text) {
 struct ReadState {
     std::unordered_set<std::string> startDebts;
     std::unordered_set<std::string> dueDebts;
-    std::string whatIfs;  // the followed plan's, read once its debts are known
+    std::string whatIfs;                // the followed plan's, read once its debts are known
+    std::vector<JournalEntry> entries;  // recorded together at the end
 };
 
 Result ReadDebt(const GridTable& table, int row, std::string& debt) {
@@ -165,7 +166,7 @@ Result ReadStart(const GridTable& table, int row, ReadState& state, DebtLog& log
     return Result::Ok();
 }
 
-Result ReadEntry(const GridTable& table, int row, DebtLog& log) {
+Result ReadEntry(const GridTable& table, int row, std::vector<JournalEntry>& entries) {
     JournalEntry entry;
     if (Result read = ReadDebt(table, row, entry.entryNumber); read.Failed()) {
         return read;
@@ -183,7 +184,7 @@ Result ReadEntry(const GridTable& table, int row, DebtLog& log) {
         }
         entry.payment = payment;
     }
-    log.journal.Record(entry);
+    entries.push_back(std::move(entry));
     return Result::Ok();
 }
 
@@ -215,7 +216,7 @@ Result ReadRow(const GridTable& table, int row, ReadState& state, DebtLog& log) 
         return ReadStart(table, row, state, log);
     }
     if (kind == kEntryKind) {
-        return ReadEntry(table, row, log);
+        return ReadEntry(table, row, state.entries);
     }
     if (kind == kDueKind) {
         return ReadDue(table, row, state, log);
@@ -279,6 +280,7 @@ Result DebtLogFile::Read(std::string_view member, DebtLog& log) {
                                    " is refused (" + taken.Error() + ")");
         }
     }
+    read.journal = Journal(state.entries);
     if (read.plan && !state.whatIfs.empty()) {
         if (const Result whatIfs =
                 PlanWhatIfsFile::Read(state.whatIfs, NumbersOnly(*read.plan), read.plan->whatIfs);

@@ -73,6 +73,11 @@ TEST_F(DebtLogFileTest, SaveAndOpenBringThePlanJournalAndDueDaysBack) {
     std::optional<std::string> options;
     DebtLog log;
     ASSERT_TRUE(ListFile::Open(Path("l.pyl"), debts, names, whatIfs, options, log).IsOk());
+    ASSERT_TRUE(log.plan.has_value());
+    EXPECT_EQ(log.plan->whatIfs, HouseholdLog().plan->whatIfs);
+    EXPECT_EQ(log.plan->startBalances, HouseholdLog().plan->startBalances);
+    EXPECT_EQ(log.journal.Entries(), HouseholdLog().journal.Entries());
+    EXPECT_EQ(log.dueDays, HouseholdLog().dueDays);
     EXPECT_EQ(log, HouseholdLog());
 }
 
