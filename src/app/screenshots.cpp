@@ -1,6 +1,8 @@
 // Renders each window of the program to a PNG file, offscreen, with a few debts entered, so that the
-// windows can be looked at without a display. Usage: paylode-screenshots <folder> [--maximized]
-// With --maximized every window but the About box is shown maximised.
+// windows can be looked at without a display.
+// Usage: paylode-screenshots <folder> [--maximized] [--language=<language>]
+// With --maximized every window but the About box is shown maximised; with --language=de the windows
+// speak German, from the catalogue beside the program.
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -19,6 +21,7 @@
 #include "windows/CurrentMonth.h"
 #include "windows/HelpCommand.h"
 #include "windows/ImportPreviewDialog.h"
+#include "windows/Languages.h"
 #include "windows/frmAbout.h"
 #include "windows/frmDebReduction.h"
 #include "windows/frmDebtCalc.h"
@@ -121,7 +124,19 @@ int main(int argc, char** argv) {
     // The months the windows show stay the same from one day to the next.
     paylode::SetCurrentMonth(paylode::YearMonth{2026, 12});
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots"));
-    showMaximized = argc > 2 && QByteArray(argv[2]) == "--maximized";
+    paylode::Languages languages;
+    for (int at = 2; at < argc; ++at) {
+        const QByteArray arg(argv[at]);
+        if (arg == "--maximized") {
+            showMaximized = true;
+        } else if (arg.startsWith("--language=")) {
+            const QString language = QString::fromLatin1(arg.mid(11));
+            if (languages.Install(QLocale(language), paylode::Languages::ProgramFolder()).isEmpty()) {
+                QTextStream(stderr) << "no catalogue for the language " << language << '\n';
+                return 1;
+            }
+        }
+    }
     if (!QDir().mkpath(folder.path())) {
         QTextStream(stderr) << "cannot create " << folder.path() << '\n';
         return 1;

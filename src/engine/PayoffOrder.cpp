@@ -5,6 +5,7 @@
 
 #include "DebtListLayout.h"
 #include "platform/GridTable.h"
+#include "platform/TextTranslation.h"
 
 namespace paylode {
 
@@ -33,7 +34,7 @@ const PayoffOrderInfo& OrderInfo(PayoffOrder order) {
 }
 
 std::string OptionLabel(PayoffOrder order) {
-    return "Option " + std::to_string(OrderInfo(order).labelNumber);
+    return FillText(TrText("PayoffOrder", "Option %1"), {std::to_string(OrderInfo(order).labelNumber)});
 }
 
 void SortDebtList(GridTable& debtList, PayoffOrder order) {

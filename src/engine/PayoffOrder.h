@@ -9,6 +9,7 @@
 
 #include "PlanDebt.h"
 #include "platform/GridTable.h"
+#include "platform/TextTranslation.h"
 
 namespace paylode {
 
@@ -39,22 +40,29 @@ struct PayoffOrderInfo {
 // is settled, the baseline last. This table is the one place that knows them: a new order is a new
 // row.
 inline constexpr std::array<PayoffOrderInfo, 4> kOrders = {{
-    {PayoffOrder::HighestRate, OrderKey::Rate, true, "highest-rate", "Highest rate first",
-     "highest rate first", 1, "Pay High Interest Loans First",
-     "* Based on your input, the best option is : Option 1 - Pay off balances with highest interest rate "
-     "first.",
-     "  You will save "},
-    {PayoffOrder::LowestBalance, OrderKey::Principal, false, "lowest-balance", "Lowest balance first",
-     "lowest balance first", 2, "Pay Lowest Balances First",
-     "* Based on your input, the best option is : Option 2 - Pay off lowest balances first.",
-     "  You will save "},
-    {PayoffOrder::Entry, OrderKey::Entry, false, "entry", "Order of entry", "the order of entry", 3,
-     "Calculate in order that I enter ",
-     "* Based on your input, the best option is : Option 3 - Pay off balances in order that you "
-     "entered.",
-     " You will save "},
-    {PayoffOrder::Minimums, OrderKey::None, false, "minimums", "Minimum payments only",
-     "minimum payments alone", 0, "", "", ""},
+    {PayoffOrder::HighestRate, OrderKey::Rate, true, "highest-rate",
+     PAYLODE_TEXT("PayoffOrder", "Highest rate first"), PAYLODE_TEXT("PayoffOrder", "highest rate first"), 1,
+     PAYLODE_TEXT("PayoffOrder", "Pay High Interest Loans First"),
+     PAYLODE_TEXT("PayoffOrder",
+                  "* Based on your input, the best option is : Option 1 - Pay off balances with highest "
+                  "interest rate first."),
+     PAYLODE_TEXT("PayoffOrder", "  You will save ")},
+    {PayoffOrder::LowestBalance, OrderKey::Principal, false, "lowest-balance",
+     PAYLODE_TEXT("PayoffOrder", "Lowest balance first"), PAYLODE_TEXT("PayoffOrder", "lowest balance first"),
+     2, PAYLODE_TEXT("PayoffOrder", "Pay Lowest Balances First"),
+     PAYLODE_TEXT("PayoffOrder",
+                  "* Based on your input, the best option is : Option 2 - Pay off lowest balances first."),
+     PAYLODE_TEXT("PayoffOrder", "  You will save ")},
+    {PayoffOrder::Entry, OrderKey::Entry, false, "entry", PAYLODE_TEXT("PayoffOrder", "Order of entry"),
+     PAYLODE_TEXT("PayoffOrder", "the order of entry"), 3,
+     PAYLODE_TEXT("PayoffOrder", "Calculate in order that I enter "),
+     PAYLODE_TEXT("PayoffOrder",
+                  "* Based on your input, the best option is : Option 3 - Pay off balances in order that you "
+                  "entered."),
+     PAYLODE_TEXT("PayoffOrder", " You will save ")},
+    {PayoffOrder::Minimums, OrderKey::None, false, "minimums",
+     PAYLODE_TEXT("PayoffOrder", "Minimum payments only"),
+     PAYLODE_TEXT("PayoffOrder", "minimum payments alone"), 0, "", "", ""},
 }};
 
 // The three orders that move money between debts: the results window's options and the plans

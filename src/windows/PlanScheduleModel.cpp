@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 
 namespace paylode {
 
@@ -65,7 +66,7 @@ QVariant PlanScheduleModel::headerData(int section, Qt::Orientation orientation,
         return {};
     }
     const std::string_view header = PlanScheduleRows::kHeaders[static_cast<std::size_t>(section)];
-    return QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size()));
+    return QCoreApplication::translate("PlanScheduleRows", std::string(header).c_str());
 }
 
 }  // namespace paylode
