@@ -239,11 +239,15 @@ int main(int argc, char** argv) {
     }
     {
         // The question after a crash, with the buttons the program's dialogs give it.
-        QMessageBox question(QMessageBox::Question, QStringLiteral("Paylode"),
-                             QStringLiteral("Recover unsaved changes to smith.pyl from 14:32?"),
-                             QMessageBox::NoButton, &main);
-        question.setDefaultButton(question.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole));
-        question.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+        QMessageBox question(
+            QMessageBox::Question, QStringLiteral("Paylode"),
+            QCoreApplication::translate("RecoveryCommand", "Recover unsaved changes to %1 from %2?")
+                .arg(QStringLiteral("smith.pyl"), QStringLiteral("14:32")),
+            QMessageBox::NoButton, &main);
+        question.setDefaultButton(question.addButton(QCoreApplication::translate("QtDialogs", "&Recover"),
+                                                     QMessageBox::AcceptRole));
+        question.addButton(QCoreApplication::translate("QtDialogs", "&Discard"),
+                           QMessageBox::DestructiveRole);
         ok = Save(question, folder, QStringLiteral("RecoveryQuestion")) && ok;
     }
     return ok ? 0 : 1;
