@@ -12,6 +12,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "windows/HandOverCommand.h"
 #include "windows/ImportCommand.h"
+#include "windows/Languages.h"
 #include "windows/ListFileCommands.h"
 #include "windows/NumberPreferences.h"
 #include "windows/PreferencesCommand.h"
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
                                             .arg(paylode::kVersionMajor)
                                             .arg(paylode::kVersionMinor)
                                             .arg(paylode::kVersionPatch));
+
+    // The program speaks the first of the user's languages that it has a catalogue for, else English.
+    paylode::Languages languages;
+    languages.Install(QLocale::system(), paylode::Languages::ProgramFolder());
 
     // `paylode FILE.pyl` opens that list, as a double-click on a list file in a file manager does.
     QCommandLineParser arguments;

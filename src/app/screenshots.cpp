@@ -1,9 +1,10 @@
 // Renders each window of the program to a PNG file, offscreen, with a few debts entered, so that the
 // windows can be looked at without a display. Usage:
-//   paylode-screenshots <folder> [--maximized] [--locale NAME] [--dark]
-// With --maximized every window but the About box is shown maximised; with --locale money and
-// numbers are shown in the form of that locale ("de_DE"), as the Preferences would choose it; with
-// --dark the windows are shown in Fusion's colours for a dark desktop.
+//   paylode-screenshots <folder> [--maximized] [--language=<language>] [--locale NAME] [--dark]
+// With --maximized every window but the About box is shown maximised; with --language=de the windows
+// speak German, from the catalogue beside the program; with --locale money and numbers are shown in
+// the form of that locale ("de_DE"), as the Preferences would choose it; with --dark the windows are
+// shown in Fusion's colours for a dark desktop.
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include "windows/CurrentMonth.h"
 #include "windows/HelpCommand.h"
 #include "windows/ImportPreviewDialog.h"
+#include "windows/Languages.h"
 #include "windows/frmAbout.h"
 #include "windows/frmDebReduction.h"
 #include "windows/frmDebtCalc.h"
@@ -127,12 +129,20 @@ int main(int argc, char** argv) {
     // The months the windows show stay the same from one day to the next.
     paylode::SetCurrentMonth(paylode::YearMonth{2026, 12});
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("build/screenshots"));
+    paylode::Languages languages;
     for (int at = 2; at < argc; ++at) {
-        if (QByteArray(argv[at]) == "--maximized") {
+        const QByteArray arg(argv[at]);
+        if (arg == "--maximized") {
             showMaximized = true;
-        } else if (QByteArray(argv[at]) == "--locale" && at + 1 < argc) {
+        } else if (arg.startsWith("--language=")) {
+            const QString language = QString::fromLatin1(arg.mid(11));
+            if (languages.Install(QLocale(language), paylode::Languages::ProgramFolder()).isEmpty()) {
+                QTextStream(stderr) << "no catalogue for the language " << language << '\n';
+                return 1;
+            }
+        } else if (arg == "--locale" && at + 1 < argc) {
             paylode::SetDisplayNumbers(paylode::NumberLocaleOf(QLocale(QString::fromLocal8Bit(argv[++at]))));
-        } else if (QByteArray(argv[at]) == "--dark") {
+        } else if (arg == "--dark") {
             QApplication::setStyle(QStringLiteral("Fusion"));
             QApplication::setPalette(paylode::DarkFusionPalette());
         }
@@ -243,11 +253,15 @@ int main(int argc, char** argv) {
     }
     {
         // The question after a crash, with the buttons the program's dialogs give it.
-        QMessageBox question(QMessageBox::Question, QStringLiteral("Paylode"),
-                             QStringLiteral("Recover unsaved changes to smith.pyl from 14:32?"),
-                             QMessageBox::NoButton, &main);
-        question.setDefaultButton(question.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole));
-        question.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+        QMessageBox question(
+            QMessageBox::Question, QStringLiteral("Paylode"),
+            QCoreApplication::translate("RecoveryCommand", "Recover unsaved changes to %1 from %2?")
+                .arg(QStringLiteral("smith.pyl"), QStringLiteral("14:32")),
+            QMessageBox::NoButton, &main);
+        question.setDefaultButton(question.addButton(QCoreApplication::translate("QtDialogs", "&Recover"),
+                                                     QMessageBox::AcceptRole));
+        question.addButton(QCoreApplication::translate("QtDialogs", "&Discard"),
+                           QMessageBox::DestructiveRole);
         ok = Save(question, folder, QStringLiteral("RecoveryQuestion")) && ok;
     }
     return ok ? 0 : 1;

@@ -5,14 +5,16 @@
 #include <string_view>
 
 #include "platform/NumberFormat.h"
+#include "platform/TextTranslation.h"
 
 namespace paylode {
 
 namespace {
 
-constexpr std::string_view kNoBestAdvice =
+constexpr const char* kNoBestAdvice = PAYLODE_TEXT(
+    "CompareOptions",
     "All options are the same (no best option) - try adding an additional amount to each payment or make "
-    "sure you have selected the 'Rollover Method'";
+    "sure you have selected the 'Rollover Method'");
 
 }  // namespace
 
@@ -33,7 +35,7 @@ Comparison CompareOptions(std::span<const PayoffRun> runs, int debtCount) {
         }
     }
     if (best == nullptr) {
-        comparison.advice = std::string(kNoBestAdvice);
+        comparison.advice = TrText("CompareOptions", kNoBestAdvice);
         return comparison;
     }
     comparison.BestOption = best->order;
@@ -47,9 +49,9 @@ Comparison CompareOptions(std::span<const PayoffRun> runs, int debtCount) {
     }
     const long long months = WholeNumber(oldPayoff - newPayoff);
     const PayoffOrderInfo& info = OrderInfo(best->order);
-    comparison.advice = std::string(info.adviceLead) + std::string(info.adviceSave) +
+    comparison.advice = TrText("PayoffOrder", info.adviceLead) + TrText("PayoffOrder", info.adviceSave) +
                         FormatNumber(static_cast<double>(bestSavings) / 100, kAdviceMoneyFormat) +
-                        " and reduce payoff period by " + PayoffPeriodText(months);
+                        TrText("CompareOptions", " and reduce payoff period by ") + PayoffPeriodText(months);
     return comparison;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace paylode {
@@ -21,6 +22,8 @@ constexpr Compounding OtherCompounding(Compounding compounding) {
 
 // The texts the debt list and the list file hold: "Daily" and "Monthly", matched exactly.
 std::string_view CompoundingText(Compounding compounding);
+// The same as the user reads it, in the user's language ("Monthly", "Monatlich").
+std::string CompoundingLabel(Compounding compounding);
 std::optional<Compounding> CompoundingFromText(std::string_view text);
 
 }  // namespace paylode

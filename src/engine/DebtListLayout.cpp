@@ -1,6 +1,9 @@
 #include "DebtListLayout.h"
 
+#include <array>
+
 #include "platform/GridTable.h"
+#include "platform/TextTranslation.h"
 
 namespace paylode {
 
@@ -11,7 +14,15 @@ void ResetDebtList(GridTable& debtList) {
     debtList.SetCols(DebtListColumns::Count);
     debtList.SetFixedRows(1);
     debtList.SetRow(0);
-    debtList.SetFormatString(" # | Creditor | Principal Balance  |Interest Rate | Payment Amt ");
+    // The headings stay in these words in the table and the list file; the view shows them in the
+    // user's language.
+    constexpr std::array<const char*, DebtListColumns::Shown> kHeadings = {
+        PAYLODE_TEXT("GridHeadings", " # "), PAYLODE_TEXT("GridHeadings", " Creditor "),
+        PAYLODE_TEXT("GridHeadings", " Principal Balance  "), PAYLODE_TEXT("GridHeadings", "Interest Rate "),
+        PAYLODE_TEXT("GridHeadings", " Payment Amt ")};
+    for (int col = 0; col < DebtListColumns::Shown; ++col) {
+        debtList.SetTextMatrix(0, col, kHeadings[static_cast<std::size_t>(col)]);
+    }
     const int widths[DebtListColumns::Shown] = {400, 3200, 1600, 1200, 1600};
     for (int col = 0; col < DebtListColumns::Shown; ++col) {
         debtList.SetColWidth(col, widths[col]);

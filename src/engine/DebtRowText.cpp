@@ -7,6 +7,7 @@
 #include "PayoffLimits.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextTranslation.h"
 
 namespace paylode {
 
@@ -31,28 +32,34 @@ ResultOf<DebtRowTexts, DebtFieldError> MakeDebtRowTexts(const DebtFields& fields
     if (!fields.income.empty()) {
         const std::optional<double> income = FieldAmount(fields.income);
         if (!income || !(*income > 0)) {
-            return Refused(DebtField::Income, "Monthly Income must be numeric and greater than 0!");
+            return Refused(DebtField::Income,
+                           TrText("DebtRowText", "Monthly Income must be numeric and greater than 0!"));
         }
         if (*income > kMaxAmount) {
-            return Refused(DebtField::Income, "Monthly Income must not be more than 1,000,000,000!");
+            return Refused(DebtField::Income,
+                           TrText("DebtRowText", "Monthly Income must not be more than 1,000,000,000!"));
         }
     }
     if (fields.creditor.empty() || fields.creditor == " ") {
-        return Refused(DebtField::Creditor, "Please enter Creditor Name");
+        return Refused(DebtField::Creditor, TrText("DebtRowText", "Please enter Creditor Name"));
     }
     const std::optional<double> principal = FieldAmount(fields.principal);
     if (!principal || !(*principal > 0)) {
-        return Refused(DebtField::Principal, "Principal Balance must be numeric and greater than 0!");
+        return Refused(DebtField::Principal,
+                       TrText("DebtRowText", "Principal Balance must be numeric and greater than 0!"));
     }
     if (*principal > kMaxAmount) {
-        return Refused(DebtField::Principal, "Principal Balance must not be more than 1,000,000,000!");
+        return Refused(DebtField::Principal,
+                       TrText("DebtRowText", "Principal Balance must not be more than 1,000,000,000!"));
     }
     const std::optional<double> payment = FieldAmount(fields.payment);
     if (!payment || !(*payment > 0)) {
-        return Refused(DebtField::Payment, "Monthly Payment must be numeric and greater than 0!");
+        return Refused(DebtField::Payment,
+                       TrText("DebtRowText", "Monthly Payment must be numeric and greater than 0!"));
     }
     if (*payment > kMaxAmount) {
-        return Refused(DebtField::Payment, "Monthly Payment must not be more than 1,000,000,000!");
+        return Refused(DebtField::Payment,
+                       TrText("DebtRowText", "Monthly Payment must not be more than 1,000,000,000!"));
     }
 
     DebtRowTexts texts;
@@ -65,16 +72,20 @@ ResultOf<DebtRowTexts, DebtFieldError> MakeDebtRowTexts(const DebtFields& fields
     texts.rate = FormatNumber(typedRate.value_or(0.0), kRateFormat);
     const double rate = CellAmount(texts.rate);
     if (!(rate < 100)) {
-        return Refused(DebtField::Rate, "APR must be less than 100 ( for example 14.1)");
+        return Refused(DebtField::Rate,
+                       TrText("DebtRowText", "APR must be less than 100 ( for example 14.1)"));
     }
     const bool noInterest = typedRate == 0.0;
     if (!(rate > 1) && !noInterest) {
-        return Refused(DebtField::Rate,
-                       "APR must be entered as a decimal number greater than 1, or 0 (for example, 14.1)");
+        return Refused(
+            DebtField::Rate,
+            TrText("DebtRowText",
+                   "APR must be entered as a decimal number greater than 1, or 0 (for example, 14.1)"));
     }
     // The form offers only these two; a list file or a text list may hold anything.
     if (!CompoundingFromText(fields.compounding)) {
-        return Refused(DebtField::Compounding, "Compound Period must be Daily or Monthly");
+        return Refused(DebtField::Compounding,
+                       TrText("DebtRowText", "Compound Period must be Daily or Monthly"));
     }
     if (!fields.additional.empty()) {
         texts.additional = FormatNumber(LeadingNumber(fields.additional), kListMoneyFormat);
@@ -84,7 +95,7 @@ ResultOf<DebtRowTexts, DebtFieldError> MakeDebtRowTexts(const DebtFields& fields
 }
 
 std::string DebtLimitMessage() {
-    return "Limit of " + std::to_string(MaxDebts) + " entries";
+    return FillText(TrText("DebtRowText", "Limit of %1 entries"), {std::to_string(MaxDebts)});
 }
 
 DebtFields DebtRowFields(const GridTable& debtList, int row) {

@@ -7,6 +7,7 @@
 #include "DebtFreePlan.h"
 #include "DebtListLayout.h"
 #include "platform/GridTable.h"
+#include "platform/TextTranslation.h"
 
 namespace paylode {
 
@@ -35,7 +36,7 @@ const PayoffOrderInfo& OrderInfo(PayoffOrder order) {
 }
 
 std::string OptionLabel(PayoffOrder order) {
-    return "Option " + std::to_string(OrderInfo(order).labelNumber);
+    return FillText(TrText("PayoffOrder", "Option %1"), {std::to_string(OrderInfo(order).labelNumber)});
 }
 
 void SortDebtList(GridTable& debtList, PayoffOrder order) {

@@ -9,6 +9,7 @@
 
 #include "PlanDebt.h"
 #include "platform/GridTable.h"
+#include "platform/TextTranslation.h"
 
 namespace paylode {
 
@@ -49,27 +50,36 @@ struct PayoffOrderInfo {
 // is settled, the baseline last. This table is the one place that knows them: a new order is a new
 // row.
 inline constexpr std::array<PayoffOrderInfo, 7> kOrders = {{
-    {PayoffOrder::HighestRate, OrderKey::Rate, true, "highest-rate", "Highest rate first",
-     "highest rate first", 1, "Pay High Interest Loans First",
-     "* Based on your input, the best option is : Option 1 - Pay off balances with highest interest rate "
-     "first.",
-     "  You will save "},
-    {PayoffOrder::LowestBalance, OrderKey::Principal, false, "lowest-balance", "Lowest balance first",
-     "lowest balance first", 2, "Pay Lowest Balances First",
-     "* Based on your input, the best option is : Option 2 - Pay off lowest balances first.",
-     "  You will save "},
-    {PayoffOrder::Entry, OrderKey::Entry, false, "entry", "Order of entry", "the order of entry", 3,
-     "Calculate in order that I enter ",
-     "* Based on your input, the best option is : Option 3 - Pay off balances in order that you "
-     "entered.",
-     " You will save "},
-    {PayoffOrder::HighestInterest, OrderKey::Interest, true, "highest-interest", "Highest interest first",
-     "highest interest first", 0, "", "", ""},
-    {PayoffOrder::CashFlow, OrderKey::CashFlow, false, "cash-flow", "Cash flow first", "cash flow first", 0,
-     "", "", ""},
-    {PayoffOrder::Custom, OrderKey::Custom, false, "custom", "My order", "my order", 0, "", "", ""},
-    {PayoffOrder::Minimums, OrderKey::None, false, "minimums", "Minimum payments only",
-     "minimum payments alone", 0, "", "", ""},
+    {PayoffOrder::HighestRate, OrderKey::Rate, true, "highest-rate",
+     PAYLODE_TEXT("PayoffOrder", "Highest rate first"), PAYLODE_TEXT("PayoffOrder", "highest rate first"), 1,
+     PAYLODE_TEXT("PayoffOrder", "Pay High Interest Loans First"),
+     PAYLODE_TEXT("PayoffOrder",
+                  "* Based on your input, the best option is : Option 1 - Pay off balances with highest "
+                  "interest rate first."),
+     PAYLODE_TEXT("PayoffOrder", "  You will save ")},
+    {PayoffOrder::LowestBalance, OrderKey::Principal, false, "lowest-balance",
+     PAYLODE_TEXT("PayoffOrder", "Lowest balance first"), PAYLODE_TEXT("PayoffOrder", "lowest balance first"),
+     2, PAYLODE_TEXT("PayoffOrder", "Pay Lowest Balances First"),
+     PAYLODE_TEXT("PayoffOrder",
+                  "* Based on your input, the best option is : Option 2 - Pay off lowest balances first."),
+     PAYLODE_TEXT("PayoffOrder", "  You will save ")},
+    {PayoffOrder::Entry, OrderKey::Entry, false, "entry", PAYLODE_TEXT("PayoffOrder", "Order of entry"),
+     PAYLODE_TEXT("PayoffOrder", "the order of entry"), 3,
+     PAYLODE_TEXT("PayoffOrder", "Calculate in order that I enter "),
+     PAYLODE_TEXT("PayoffOrder",
+                  "* Based on your input, the best option is : Option 3 - Pay off balances in order that you "
+                  "entered."),
+     PAYLODE_TEXT("PayoffOrder", " You will save ")},
+    {PayoffOrder::HighestInterest, OrderKey::Interest, true, "highest-interest",
+     PAYLODE_TEXT("PayoffOrder", "Highest interest first"), PAYLODE_TEXT("PayoffOrder", "highest interest first"),
+     0, "", "", ""},
+    {PayoffOrder::CashFlow, OrderKey::CashFlow, false, "cash-flow", PAYLODE_TEXT("PayoffOrder", "Cash flow first"),
+     PAYLODE_TEXT("PayoffOrder", "cash flow first"), 0, "", "", ""},
+    {PayoffOrder::Custom, OrderKey::Custom, false, "custom", PAYLODE_TEXT("PayoffOrder", "My order"),
+     PAYLODE_TEXT("PayoffOrder", "my order"), 0, "", "", ""},
+    {PayoffOrder::Minimums, OrderKey::None, false, "minimums",
+     PAYLODE_TEXT("PayoffOrder", "Minimum payments only"),
+     PAYLODE_TEXT("PayoffOrder", "minimum payments alone"), 0, "", "", ""},
 }};
 
 // The three orders of the results window's options.

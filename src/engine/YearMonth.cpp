@@ -3,16 +3,28 @@
 #include <array>
 #include <cstdio>
 
+#include "platform/TextTranslation.h"
+
 namespace paylode {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
-                                                          "May",       "June",     "July",     "August",
-                                                          "September", "October",  "November", "December"};
+// The months as the plan's sentences name them, and as its tables and fields do.
+constexpr std::array<const char*, 12> kMonthNames = {
+    PAYLODE_TEXT("YearMonth", "January"),   PAYLODE_TEXT("YearMonth", "February"),
+    PAYLODE_TEXT("YearMonth", "March"),     PAYLODE_TEXT("YearMonth", "April"),
+    PAYLODE_TEXT("YearMonth", "May"),       PAYLODE_TEXT("YearMonth", "June"),
+    PAYLODE_TEXT("YearMonth", "July"),      PAYLODE_TEXT("YearMonth", "August"),
+    PAYLODE_TEXT("YearMonth", "September"), PAYLODE_TEXT("YearMonth", "October"),
+    PAYLODE_TEXT("YearMonth", "November"),  PAYLODE_TEXT("YearMonth", "December")};
+constexpr std::array<const char*, 12> kShortMonthNames = {
+    PAYLODE_TEXT("YearMonth", "Jan"), PAYLODE_TEXT("YearMonth", "Feb"), PAYLODE_TEXT("YearMonth", "Mar"),
+    PAYLODE_TEXT("YearMonth", "Apr"), PAYLODE_TEXT("YearMonth", "May"), PAYLODE_TEXT("YearMonth", "Jun"),
+    PAYLODE_TEXT("YearMonth", "Jul"), PAYLODE_TEXT("YearMonth", "Aug"), PAYLODE_TEXT("YearMonth", "Sep"),
+    PAYLODE_TEXT("YearMonth", "Oct"), PAYLODE_TEXT("YearMonth", "Nov"), PAYLODE_TEXT("YearMonth", "Dec")};
 
-std::string_view MonthName(YearMonth month) {
-    return kMonthNames[static_cast<std::size_t>(month.month - 1)];
+std::size_t MonthIndex(YearMonth month) {
+    return static_cast<std::size_t>(month.month - 1);
 }
 
 }  // namespace
@@ -29,11 +41,11 @@ int YearMonth::MonthsUntil(YearMonth later) const {
 }
 
 std::string ShortMonthText(YearMonth month) {
-    return std::string(MonthName(month).substr(0, 3)) + " " + std::to_string(month.year);
+    return TrText("YearMonth", kShortMonthNames[MonthIndex(month)]) + " " + std::to_string(month.year);
 }
 
 std::string LongMonthText(YearMonth month) {
-    return std::string(MonthName(month)) + " " + std::to_string(month.year);
+    return TrText("YearMonth", kMonthNames[MonthIndex(month)]) + " " + std::to_string(month.year);
 }
 
 std::string IsoMonthText(YearMonth month) {

@@ -1,5 +1,7 @@
 #include "NumberFormat.h"
 
+#include "TextTranslation.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -475,26 +477,23 @@ std::string PlainNumberText(double value) {
 }
 
 std::string PayoffPeriodText(long long payments, long long years, long long months) {
-    std::string text = std::to_string(payments) + " payments ";
+    const std::string text = FillText(TrText("NumberFormat", "%1 payments "), {std::to_string(payments)});
     const std::string y = std::to_string(years);
     const std::string m = std::to_string(months);
-    const std::string monthWord = months == 1 ? " month)" : " months)";
+    const char* pattern = nullptr;
     if (years == 1) {
-        if (months > 0) {
-            return text + "\n( " + y + " year " + m + monthWord;
-        }
-        return text + "\n( " + y + " year)";
+        pattern = months == 1  ? PAYLODE_TEXT("NumberFormat", "\n( %1 year %2 month)")
+                  : months > 0 ? PAYLODE_TEXT("NumberFormat", "\n( %1 year %2 months)")
+                               : PAYLODE_TEXT("NumberFormat", "\n( %1 year)");
+    } else if (years > 0) {
+        pattern = months == 1  ? PAYLODE_TEXT("NumberFormat", "\n( %1 years %2 month)")
+                  : months > 0 ? PAYLODE_TEXT("NumberFormat", "\n( %1 years %2 months)")
+                               : PAYLODE_TEXT("NumberFormat", "\n( %1 years)");
+    } else if (months > 0) {
+        // Without years the months read as months, however few.
+        return text + FillText(TrText("NumberFormat", "\n( %1 months)"), {m});
     }
-    if (years > 0) {
-        if (months > 0) {
-            return text + "\n( " + y + " years " + m + monthWord;
-        }
-        return text + "\n( " + y + " years)";
-    }
-    if (months > 0) {
-        return text + "\n( " + m + " months)";
-    }
-    return text;
+    return pattern != nullptr ? text + FillText(TrText("NumberFormat", pattern), {y, m}) : text;
 }
 
 std::string PayoffPeriodText(long long payments) {

@@ -4,6 +4,7 @@
 
 #include "PlanTexts.h"
 #include "engine/PlanComparison.h"
+#include "platform/TextTranslation.h"
 
 namespace paylode {
 
@@ -64,7 +65,7 @@ std::string PlanScheduleRows::Text(int row, int col) const {
     }
     switch (col) {
         case Creditor:
-            return "Total";
+            return TrText("PlanScheduleRows", "Total");
         case Payment:
             return PlanMoneyText(paid);
         case Interest:

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/TextTranslation.h"
+
 namespace paylode {
 
 struct PlanComparison;
@@ -17,7 +19,9 @@ class PlanScheduleRows {
 public:
     enum Column { Number, Month, Creditor, Payment, Interest, Balance, ColumnCount };
     static constexpr std::array<std::string_view, ColumnCount> kHeaders = {
-        "#", "Month", "Creditor", "Payment", "Interest", "End balance"};
+        PAYLODE_TEXT("PlanScheduleRows", "#"),        PAYLODE_TEXT("PlanScheduleRows", "Month"),
+        PAYLODE_TEXT("PlanScheduleRows", "Creditor"), PAYLODE_TEXT("PlanScheduleRows", "Payment"),
+        PAYLODE_TEXT("PlanScheduleRows", "Interest"), PAYLODE_TEXT("PlanScheduleRows", "End balance")};
 
     // Both must outlive the rows.
     PlanScheduleRows(const PlanComparison& comparison, const PlanOutcome& plan);

@@ -10,6 +10,7 @@
 #include "engine/PlanComparison.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextTranslation.h"
 
 namespace paylode {
 
@@ -19,18 +20,30 @@ constexpr int kComparisonCols = static_cast<int>(ComparisonColumn::Count);
 constexpr int kPayoffCols = static_cast<int>(PayoffColumn::Count);
 
 constexpr std::array<const char*, kComparisonCols> kComparisonHeaders = {
-    " ", "Plan", "Debt-free", "Months", "Total interest", "Total paid", "Interest saved", "Months saved"};
+    " ",
+    PAYLODE_TEXT("PlanTables", "Plan"),
+    PAYLODE_TEXT("PlanTables", "Debt-free"),
+    PAYLODE_TEXT("PlanTables", "Months"),
+    PAYLODE_TEXT("PlanTables", "Total interest"),
+    PAYLODE_TEXT("PlanTables", "Total paid"),
+    PAYLODE_TEXT("PlanTables", "Interest saved"),
+    PAYLODE_TEXT("PlanTables", "Months saved")};
 constexpr std::array<int, kComparisonCols> kComparisonWidths = {600, 2150, 1100, 750, 1250, 1300, 1300, 800};
-constexpr std::array<const char*, kPayoffCols> kPayoffHeaders = {"Creditor", "Paid off", "Months", "Interest",
-                                                                 "Total paid"};
+constexpr std::array<const char*, kPayoffCols> kPayoffHeaders = {
+    PAYLODE_TEXT("PlanTables", "Creditor"), PAYLODE_TEXT("PlanTables", "Paid off"),
+    PAYLODE_TEXT("PlanTables", "Months"), PAYLODE_TEXT("PlanTables", "Interest"),
+    PAYLODE_TEXT("PlanTables", "Total paid")};
 constexpr std::array<int, kPayoffCols> kPayoffWidths = {2800, 1200, 800, 1500, 1500};
 constexpr int kTwoLineHeaderHeight = 480;
 constexpr int kPromoCols = static_cast<int>(PromoColumn::Count);
-constexpr std::array<const char*, kPromoCols> kPromoHeaders = {"Creditor", "Rate", "Promotional rate",
-                                                               "Until"};
+constexpr std::array<const char*, kPromoCols> kPromoHeaders = {
+    PAYLODE_TEXT("PlanTables", "Creditor"), PAYLODE_TEXT("PlanTables", "Rate"),
+    PAYLODE_TEXT("PlanTables", "Promotional rate"), PAYLODE_TEXT("PlanTables", "Until")};
 constexpr std::array<int, kPromoCols> kPromoWidths = {2800, 1000, 1600, 1200};
 constexpr int kOneOffCols = static_cast<int>(OneOffColumn::Count);
-constexpr std::array<const char*, kOneOffCols> kOneOffHeaders = {"Month", "One-off payment", "Note"};
+constexpr std::array<const char*, kOneOffCols> kOneOffHeaders = {
+    PAYLODE_TEXT("PlanTables", "Month"), PAYLODE_TEXT("PlanTables", "One-off payment"),
+    PAYLODE_TEXT("PlanTables", "Note")};
 constexpr std::array<int, kOneOffCols> kOneOffWidths = {1200, 1600, 3600};
 
 template <std::size_t N>
@@ -42,7 +55,7 @@ void StartTable(GridTable& table, const std::array<const char*, N>& headers,
     table.SetFixedRows(1);
     table.SetFixedCols(0);
     for (std::size_t col = 0; col < N; ++col) {
-        table.SetTextMatrix(0, static_cast<int>(col), headers[col]);
+        table.SetTextMatrix(0, static_cast<int>(col), TrText("PlanTables", headers[col]));
         table.SetColWidth(static_cast<int>(col), widths[col]);
     }
 }
@@ -92,7 +105,7 @@ void FillComparisonTable(GridTable& table, const PlanComparison& comparison) {
     table.SetRowHeight(0, kTwoLineHeaderHeight);
     for (const PlanOutcome& plan : comparison.plans) {
         const int row = AddRow(table);
-        SetCell(table, row, Col::Plan, std::string(OrderInfo(plan.order).label));
+        SetCell(table, row, Col::Plan, TrText("PayoffOrder", OrderInfo(plan.order).label));
         if (plan.Stopped()) {
             SetCell(table, row, Col::DebtFree, NotWithinLimitText());
             continue;
@@ -110,7 +123,7 @@ void FillComparisonTable(GridTable& table, const PlanComparison& comparison) {
             }
         }
         if (comparison.best == plan.order) {
-            SetCell(table, row, Col::Best, "Best");
+            SetCell(table, row, Col::Best, TrText("PlanTables", "Best"));
             table.SetBold(row, 0, row, kComparisonCols - 1, true);
         }
     }
@@ -139,7 +152,7 @@ void FillPayoffTable(GridTable& table, const PlanComparison& comparison, const P
     }
     if (!plan.payoffSequence.empty()) {
         const int row = AddRow(table);
-        SetCell(table, row, Col::Creditor, "Total");
+        SetCell(table, row, Col::Creditor, TrText("PlanTables", "Total"));
         if (!plan.Stopped()) {
             SetCell(table, row, Col::PaidOff, ShortMonthText(plan.CalendarMonth(plan.months)));
             SetCell(table, row, Col::Months, std::to_string(plan.months));
@@ -238,8 +251,10 @@ void FillPlanExportTable(GridTable& table, const PlanComparison& comparison, con
     const PlanScheduleRows schedule(comparison, plan);
     const int header = AddRow(table);
     for (int col = 0; col < PlanScheduleRows::ColumnCount; ++col) {
-        table.SetTextMatrix(header, col,
-                            std::string(PlanScheduleRows::kHeaders[static_cast<std::size_t>(col)]));
+        table.SetTextMatrix(
+            header, col,
+            TrText("PlanScheduleRows",
+                   std::string(PlanScheduleRows::kHeaders[static_cast<std::size_t>(col)]).c_str()));
     }
     const int first = table.Rows();
     table.SetRows(first + schedule.Rows());

@@ -5,13 +5,14 @@
 #include "engine/PlanComparison.h"
 #include "engine/PlanTarget.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextTranslation.h"
 
 namespace paylode {
 
 namespace {
 
 std::string Counted(int count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+    return std::to_string(count) + " " + TrText("PlanTexts", count == 1 ? one : many);
 }
 
 const std::string& Creditor(const PlanComparison& comparison, int debt) {
@@ -22,7 +23,7 @@ const std::string& Creditor(const PlanComparison& comparison, int debt) {
 std::string JoinedNames(const std::vector<std::string>& names) {
     std::string list;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+        list += (i == 0 ? "" : i + 1 == names.size() ? TrText("PlanTexts", " and ") : ", ") + names[i];
     }
     return list;
 }
@@ -36,14 +37,14 @@ std::string CreditorList(const PlanComparison& comparison, const std::vector<int
 }
 
 std::string Budget(const PlanComparison& comparison) {
-    return "Paying " + PlanMoneyText(comparison.budget) + " a month (" +
-           PlanMoneyText(comparison.budget - comparison.extra) + " minimums + " +
-           PlanMoneyText(comparison.extra) + " extra), ";
+    return FillText(TrText("PlanTexts", "Paying %1 a month (%2 minimums + %3 extra), "),
+                    {PlanMoneyText(comparison.budget), PlanMoneyText(comparison.budget - comparison.extra),
+                     PlanMoneyText(comparison.extra)});
 }
 
 // "within 1000 months"
 std::string WithinLimit() {
-    return "within " + std::to_string(kMaxPlanMonths) + " months";
+    return FillText(TrText("PlanTexts", "within %1 months"), {std::to_string(kMaxPlanMonths)});
 }
 
 // The debts still owing and what would pay them off.
@@ -53,17 +54,22 @@ std::string StopDetail(const PlanComparison& comparison, const PlanOutcome& plan
         std::string text;
         for (std::size_t i = 0; i < stop.openDebts.size(); ++i) {
             const std::optional<double>& needed = stop.minimumsNeeded[i];
-            text += (i > 0 ? " The" : "the") + std::string(" minimum payment of ") +
-                    Creditor(comparison, stop.openDebts[i]) + " does not pay it off";
-            text += needed ? "; a minimum payment of at least " + PlanMoneyText(*needed) + " would." : ".";
+            text += FillText(i > 0 ? TrText("PlanTexts", " The minimum payment of %1 does not pay it off")
+                                   : TrText("PlanTexts", "the minimum payment of %1 does not pay it off"),
+                             {Creditor(comparison, stop.openDebts[i])});
+            text += needed ? FillText(TrText("PlanTexts", "; a minimum payment of at least %1 would."),
+                                      {PlanMoneyText(*needed)})
+                           : ".";
         }
         return text;
     }
-    std::string text = CreditorList(comparison, stop.openDebts) +
-                       (stop.openDebts.size() == 1 ? " is" : " are") + " still owing.";
+    std::string text = FillText(stop.openDebts.size() == 1 ? TrText("PlanTexts", "%1 is still owing.")
+                                                           : TrText("PlanTexts", "%1 are still owing."),
+                                {CreditorList(comparison, stop.openDebts)});
     if (stop.extraNeeded) {
-        text += " An extra amount of at least " + PlanMoneyText(*stop.extraNeeded) +
-                " a month pays every debt off in time.";
+        text += FillText(
+            TrText("PlanTexts", " An extra amount of at least %1 a month pays every debt off in time."),
+            {PlanMoneyText(*stop.extraNeeded)});
     }
     return text;
 }
@@ -76,7 +82,8 @@ std::string NeverPaidOff(const PlanComparison& comparison) {
     for (std::size_t i = 0; i < stop.openDebts.size(); ++i) {
         debts.push_back(Creditor(comparison, stop.openDebts[i]));
         if (const std::optional<double>& needed = stop.minimumsNeeded[i]) {
-            debts.back() += " (it needs at least " + PlanMoneyText(*needed) + " a month)";
+            debts.back() +=
+                FillText(TrText("PlanTexts", " (it needs at least %1 a month)"), {PlanMoneyText(*needed)});
         }
     }
     return JoinedNames(debts) + " " + WithinLimit();
@@ -88,14 +95,15 @@ bool WholeCentsSaved(double interest) {
 
 // "pay $312.45 extra a month to be debt-free by December 2028."
 std::string TargetClause(YearMonth target, const std::optional<double>& extra) {
-    const std::string debtFree = "to be debt-free by " + LongMonthText(target) + ".";
+    const std::string month = LongMonthText(target);
     if (!extra) {
-        return "no extra amount is enough " + debtFree;
+        return FillText(TrText("PlanTexts", "no extra amount is enough to be debt-free by %1."), {month});
     }
     if (!(*extra > 0)) {
-        return "no extra amount is needed " + debtFree;
+        return FillText(TrText("PlanTexts", "no extra amount is needed to be debt-free by %1."), {month});
     }
-    return "pay " + PlanMoneyText(*extra) + " extra a month " + debtFree;
+    return FillText(TrText("PlanTexts", "pay %1 extra a month to be debt-free by %2."),
+                    {PlanMoneyText(*extra), month});
 }
 
 std::string Capitalised(std::string text) {
@@ -115,50 +123,56 @@ std::string DurationText(int months) {
     const int years = months / 12;
     const int rest = months % 12;
     if (years == 0) {
-        return Counted(rest, "month", "months");
+        return Counted(rest, PAYLODE_TEXT("PlanTexts", "month"), PAYLODE_TEXT("PlanTexts", "months"));
     }
     if (rest == 0) {
-        return Counted(years, "year", "years");
+        return Counted(years, PAYLODE_TEXT("PlanTexts", "year"), PAYLODE_TEXT("PlanTexts", "years"));
     }
-    return Counted(years, "year", "years") + " " + Counted(rest, "month", "months");
+    return Counted(years, PAYLODE_TEXT("PlanTexts", "year"), PAYLODE_TEXT("PlanTexts", "years")) + " " +
+           Counted(rest, PAYLODE_TEXT("PlanTexts", "month"), PAYLODE_TEXT("PlanTexts", "months"));
 }
 
 std::string PlanSentence(const PlanComparison& comparison, const PlanOutcome& plan) {
     if (comparison.debts.empty()) {
-        return "There are no debts in the list to plan.";
+        return TrText("PlanTexts", "There are no debts in the list to plan.");
     }
-    const std::string who = Budget(comparison) + std::string(OrderInfo(plan.order).phrase);
+    const std::string who = Budget(comparison) + TrText("PayoffOrder", OrderInfo(plan.order).phrase);
     if (plan.Stopped()) {
-        return who + " is not debt-free " + WithinLimit() + ": " + StopDetail(comparison, plan);
+        return FillText(TrText("PlanTexts", "%1 is not debt-free %2: %3"),
+                        {who, WithinLimit(), StopDetail(comparison, plan)});
     }
-    const std::string debtFree = who + " is debt-free in " + LongMonthText(plan.CalendarMonth(plan.months));
+    const std::string debtFree = FillText(TrText("PlanTexts", "%1 is debt-free in %2"),
+                                          {who, LongMonthText(plan.CalendarMonth(plan.months))});
     const std::optional<int> months = comparison.MonthsSaved(plan);
     const std::optional<double> interest = comparison.InterestSaved(plan);
     if (!months || !interest) {
-        return debtFree + "; minimum payments alone never pay off " + NeverPaidOff(comparison) + ".";
+        return FillText(TrText("PlanTexts", "%1; minimum payments alone never pay off %2."),
+                        {debtFree, NeverPaidOff(comparison)});
     }
-    const std::string less = PlanMoneyText(*interest) + " less interest";
+    const std::string less = FillText(TrText("PlanTexts", "%1 less interest"), {PlanMoneyText(*interest)});
     if (*months > 0) {
-        return debtFree + ", " + DurationText(*months) + " sooner and " + less +
-               " than minimum payments alone.";
+        return FillText(TrText("PlanTexts", "%1, %2 sooner and %3 than minimum payments alone."),
+                        {debtFree, DurationText(*months), less});
     }
     if (WholeCentsSaved(*interest)) {
-        return debtFree + ", the same month as minimum payments alone but with " + less + ".";
+        return FillText(TrText("PlanTexts", "%1, the same month as minimum payments alone but with %2."),
+                        {debtFree, less});
     }
-    return debtFree + ", the same as minimum payments alone.";
+    return FillText(TrText("PlanTexts", "%1, the same as minimum payments alone."), {debtFree});
 }
 
 std::vector<std::string> TargetLines(const TargetExtras& extras, std::optional<PayoffOrder> only) {
     if (extras.target < extras.start) {
-        return {LongMonthText(extras.target) + " is before the first payment in " +
-                LongMonthText(extras.start) + "; choose a later month."};
+        return {FillText(TrText("PlanTexts", "%1 is before the first payment in %2; choose a later month."),
+                         {LongMonthText(extras.target), LongMonthText(extras.start)})};
     }
     if (only) {
         return {Capitalised(TargetClause(extras.target, extras.For(*only)))};
     }
     std::vector<std::string> lines;
     for (const auto& [order, extra] : extras.byOrder) {
-        lines.push_back(std::string(OrderInfo(order).label) + ": " + TargetClause(extras.target, extra));
+        lines.push_back(TrText("PayoffOrder", OrderInfo(order).label) + ": " +
+                        TargetClause(extras.target, extra));
     }
     return lines;
 }
@@ -167,7 +181,8 @@ std::string PlanStopText(const PlanComparison& comparison, const PlanOutcome& pl
     if (!plan.stop) {
         return {};
     }
-    return "Not debt-free " + WithinLimit() + ": " + StopDetail(comparison, plan);
+    return FillText(TrText("PlanTexts", "Not debt-free %1: %2"),
+                    {WithinLimit(), StopDetail(comparison, plan)});
 }
 
 }  // namespace paylode

@@ -5,6 +5,7 @@
 
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextTranslation.h"
 
 namespace paylode {
 
@@ -18,40 +19,41 @@ constexpr int kCompareRowHeight = 400;
 
 constexpr std::string_view kBandTexts[kResultsCols] = {" ",
                                                        " ",
-                                                       "Old",
-                                                       "Old",
-                                                       "Old",
-                                                       "Old",
-                                                       "Old",
-                                                       "Old",
-                                                       "Old",
-                                                       " Extra Amounts  ",
-                                                       " Extra Amounts  ",
-                                                       "New",
-                                                       "New",
-                                                       "New",
-                                                       "New",
-                                                       "Savings",
-                                                       "Savings",
-                                                       "Savings"};
-constexpr std::string_view kHeaderTexts[kResultsCols] = {" ",
-                                                         "#",
-                                                         "Creditor",
-                                                         "Principal Balance",
-                                                         "Interest Rate",
-                                                         "Minimum Payment",
-                                                         " # Payments",
-                                                         " Total Interest",
-                                                         " Total Loan Amt",
-                                                         "Rollover Amt",
-                                                         "Additional Amt",
-                                                         " Payment Amt During Rollover Period",
-                                                         " # Payments",
-                                                         " Total Interest",
-                                                         " Total Loan Amt",
-                                                         "Interest",
-                                                         "Total Amt",
-                                                         "Reduced Payoff Time By"};
+                                                       PAYLODE_TEXT("ResultsTable", "Old"),
+                                                       PAYLODE_TEXT("ResultsTable", "Old"),
+                                                       PAYLODE_TEXT("ResultsTable", "Old"),
+                                                       PAYLODE_TEXT("ResultsTable", "Old"),
+                                                       PAYLODE_TEXT("ResultsTable", "Old"),
+                                                       PAYLODE_TEXT("ResultsTable", "Old"),
+                                                       PAYLODE_TEXT("ResultsTable", "Old"),
+                                                       PAYLODE_TEXT("ResultsTable", " Extra Amounts  "),
+                                                       PAYLODE_TEXT("ResultsTable", " Extra Amounts  "),
+                                                       PAYLODE_TEXT("ResultsTable", "New"),
+                                                       PAYLODE_TEXT("ResultsTable", "New"),
+                                                       PAYLODE_TEXT("ResultsTable", "New"),
+                                                       PAYLODE_TEXT("ResultsTable", "New"),
+                                                       PAYLODE_TEXT("ResultsTable", "Savings"),
+                                                       PAYLODE_TEXT("ResultsTable", "Savings"),
+                                                       PAYLODE_TEXT("ResultsTable", "Savings")};
+constexpr std::string_view kHeaderTexts[kResultsCols] = {
+    " ",
+    PAYLODE_TEXT("ResultsTable", "#"),
+    PAYLODE_TEXT("ResultsTable", "Creditor"),
+    PAYLODE_TEXT("ResultsTable", "Principal Balance"),
+    PAYLODE_TEXT("ResultsTable", "Interest Rate"),
+    PAYLODE_TEXT("ResultsTable", "Minimum Payment"),
+    PAYLODE_TEXT("ResultsTable", " # Payments"),
+    PAYLODE_TEXT("ResultsTable", " Total Interest"),
+    PAYLODE_TEXT("ResultsTable", " Total Loan Amt"),
+    PAYLODE_TEXT("ResultsTable", "Rollover Amt"),
+    PAYLODE_TEXT("ResultsTable", "Additional Amt"),
+    PAYLODE_TEXT("ResultsTable", " Payment Amt During Rollover Period"),
+    PAYLODE_TEXT("ResultsTable", " # Payments"),
+    PAYLODE_TEXT("ResultsTable", " Total Interest"),
+    PAYLODE_TEXT("ResultsTable", " Total Loan Amt"),
+    PAYLODE_TEXT("ResultsTable", "Interest"),
+    PAYLODE_TEXT("ResultsTable", "Total Amt"),
+    PAYLODE_TEXT("ResultsTable", "Reduced Payoff Time By")};
 constexpr int kColWidths[kResultsCols] = {1400, 400,  2400, 1400, 800,  1400, 1800, 1400, 1400,
                                           1400, 1400, 1400, 1800, 1400, 1400, 1400, 1400, 1800};
 
@@ -65,7 +67,7 @@ std::string JoinTabs(const std::string_view (&texts)[kResultsCols]) {
         if (col > 0) {
             line += '\t';
         }
-        line += texts[col];
+        line += TrText("ResultsTable", std::string(texts[col]).c_str());
     }
     return line;
 }
@@ -97,30 +99,46 @@ void PresentResults(GridTable& results, const PayoffOutcome& outcome) {
     results.EndUpdate();
 }
 
+std::string PlanLinkText() {
+    return TrText("ResultsTable", kPlanLinkText);
+}
+
 std::string AssumptionText(bool rollover, double additional, int percent, int debtCount) {
-    const std::string plan = " For one monthly budget with dates, " + std::string(kPlanLinkText) + ".";
+    const std::string plan =
+        FillText(TrText("ResultsTable", " For one monthly budget with dates, %1."), {PlanLinkText()});
     if (additional == 0) {
         if (!rollover) {
-            return "Each debt is paid with its minimum payment alone, so the New figures are the Old ones." +
+            return TrText("ResultsTable",
+                          "Each debt is paid with its minimum payment alone, so the New figures are the Old "
+                          "ones.") +
                    plan;
         }
-        return "Each debt after the first gets the last payments of the debts before it (the rollover) once "
-               "those would be paid off with their minimums." +
+        return TrText("ResultsTable",
+                      "Each debt after the first gets the last payments of the debts before it (the "
+                      "rollover) once "
+                      "those would be paid off with their minimums.") +
                plan;
     }
     std::string amount = FormatNumber(additional, kMoneyFormat);
     if (percent > 0) {
-        amount += " (" + std::to_string(percent) + " % of your income)";
+        amount += FillText(TrText("ResultsTable", " (%1 % of your income)"), {std::to_string(percent)});
     }
     if (rollover) {
-        return "The first debt gets " + amount +
-               " more a payment; each later debt gets it too, with the last payments of the debts before "
-               "it, once those would be paid off with their minimums." +
+        return FillText(
+                   TrText(
+                       "ResultsTable",
+                       "The first debt gets %1 more a payment; each later debt gets it too, with the last "
+                       "payments of the debts before it, once those would be paid off with their minimums."),
+                   {amount}) +
                plan;
     }
-    return "Each debt gets " + amount + " more a payment once it starts: " +
-           FormatNumber(PlanExtraOf(false, additional, debtCount), kMoneyFormat) +
-           " a month on top of the minimums when all have started." + plan;
+    return FillText(
+               TrText(
+                   "ResultsTable",
+                   "Each debt gets %1 more a payment once it starts: %2 a month on top of the minimums when "
+                   "all have started."),
+               {amount, FormatNumber(PlanExtraOf(false, additional, debtCount), kMoneyFormat)}) +
+           plan;
 }
 
 double PlanExtraOf(bool rollover, double additional, int debtCount) {
@@ -164,9 +182,9 @@ void FillResultsRows(GridTable& results, const PayoffRun& run, int count, const 
         if (debt.SavedTotal > 0) {
             saved = PayoffPeriodText(WholeNumber(debt.SavedPayments));
         } else if (i == 1) {
-            saved = " N/A";
+            saved = TrText("ResultsTable", " N/A");
         } else {
-            saved = "no savings - payoff time of prior debt is longer";
+            saved = TrText("ResultsTable", "no savings - payoff time of prior debt is longer");
         }
         WriteRow(results, i + 1,
                  {label, std::to_string(debt.EntryNo), debt.Creditor, money(debt.Principal),
@@ -186,7 +204,7 @@ void FillResultsRows(GridTable& results, const PayoffRun& run, int count, const 
             request.totalCol = col;
             request.backColour = kYellow;
             if (col <= kLastCaptionedTotalCol) {
-                request.caption = "Totals for " + label;
+                request.caption = FillText(TrText("ResultsTable", "Totals for %1"), {label});
             }
             results.Subtotal(request);
         }

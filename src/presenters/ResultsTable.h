@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/PayoffOutcome.h"
+#include "platform/TextTranslation.h"
 
 namespace paylode {
 
@@ -17,7 +18,9 @@ class GridTable;
 void PresentResults(GridTable& results, const PayoffOutcome& outcome);
 
 // The words of the assumption line that lead to the debt-free plan.
-inline constexpr std::string_view kPlanLinkText = "see the Debt-Free Plan";
+inline constexpr const char* kPlanLinkText = PAYLODE_TEXT("ResultsTable", "see the Debt-Free Plan");
+// The same in the user's language, as the assumption line holds it.
+std::string PlanLinkText();
 
 // The one line above the results table that says what its figures assume: how the additional
 // amount (`percent` % of the income where that chose it, 0 for none) and the rollover method reach

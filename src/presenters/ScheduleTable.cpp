@@ -8,6 +8,7 @@
 #include "engine/PayoffLimits.h"
 #include "platform/GridTable.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextTranslation.h"
 
 namespace paylode {
 
@@ -21,8 +22,10 @@ constexpr int kPaymentCol = 5;
 constexpr int kMergedCols = 3;
 constexpr std::array<int, kCols> kColWidths = {1800, 1400, 3600, 2400, 2400, 2400, 2400};
 constexpr std::array<const char*, kCols> kHeaders = {
-    "Payment #",         "Month",           "Creditor ", " Beginning Balance ", "   Interest ",
-    "  Payment Amount ", "  Ending Balance"};
+    PAYLODE_TEXT("ScheduleTable", "Payment #"),       PAYLODE_TEXT("ScheduleTable", "Month"),
+    PAYLODE_TEXT("ScheduleTable", "Creditor "),       PAYLODE_TEXT("ScheduleTable", " Beginning Balance "),
+    PAYLODE_TEXT("ScheduleTable", "   Interest "),    PAYLODE_TEXT("ScheduleTable", "  Payment Amount "),
+    PAYLODE_TEXT("ScheduleTable", "  Ending Balance")};
 
 }  // namespace
 
@@ -37,7 +40,7 @@ void PresentSchedule(GridTable& table, const std::string& listName, const Paymen
     table.SetMergeCells(MergeSetting::Free);
     table.SetWordWrap(true);
 
-    const std::string title = " Payment Schedule for : " + listName;
+    const std::string title = FillText(TrText("ScheduleTable", " Payment Schedule for : %1"), {listName});
     for (int col = 0; col < kCols; ++col) {
         table.SetTextMatrix(0, col, title);
     }
@@ -49,7 +52,7 @@ void PresentSchedule(GridTable& table, const std::string& listName, const Paymen
     table.SetSelectionAlignment(CellAlign::CenterCenter);
 
     for (int col = 0; col < kCols; ++col) {
-        table.SetTextMatrix(1, col, kHeaders[col]);
+        table.SetTextMatrix(1, col, TrText("ScheduleTable", kHeaders[col]));
         table.SetColWidth(col, kColWidths[col]);
     }
 
@@ -66,14 +69,15 @@ void PresentSchedule(GridTable& table, const std::string& listName, const Paymen
         total.totalCol = kPaymentCol;
         total.format = moneyFormat;
         total.backColour = kYellow;
-        total.caption = "Total";
+        total.caption = TrText("ScheduleTable", "Total");
         table.Subtotal(total);
     }
     table.EndUpdate();
 }
 
 void NoteStoppedCalculation(GridTable& table, const std::string& reason) {
-    const std::string note = " The calculation stopped, so there is no payment schedule." + reason;
+    const std::string note =
+        TrText("ScheduleTable", " The calculation stopped, so there is no payment schedule.") + reason;
     table.BeginUpdate();
     const int row = table.Rows();
     table.SetRows(row + 1);

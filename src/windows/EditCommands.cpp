@@ -45,7 +45,11 @@ void EditPaste(QWidget* active) {
         box->insert(text);
     } else if (auto* list = qobject_cast<QComboBox*>(active)) {
         // A text that names no item leaves the selection as it was.
-        const int item = list->findText(text, Qt::MatchFixedString);
+        int item = list->findText(text, Qt::MatchFixedString);
+        // A choice that shows a translation also takes the text it stands for ("Monthly").
+        if (item < 0) {
+            item = list->findData(text, Qt::UserRole, Qt::MatchFixedString);
+        }
         if (item >= 0) {
             list->setCurrentIndex(item);
         }

@@ -1,5 +1,6 @@
 #include "ExportCommand.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include "files/Export.h"
@@ -35,15 +36,18 @@ std::optional<QString> ExportTable(Dialogs& dialogs, QWidget* parent, const Expo
         return std::nullopt;
     }
     if (chosen->isEmpty()) {
-        dialogs.Message(parent, QStringLiteral("Enter a file name!"), MessageIcon::Critical);
+        dialogs.Message(parent, QCoreApplication::translate("ExportCommand", "Enter a file name!"),
+                        MessageIcon::Critical);
         return chosen;
     }
     const std::string path = FileSystem::WithDefaultExtension(NativePath(*chosen), "xls");
     const QString name = PathText(path);
     if (CheckFileExists(path) &&
         dialogs.Message(parent,
-                        QStringLiteral("File already exists - contents will be over written.  Do you want to "
-                                       "continue? "),
+                        QCoreApplication::translate(
+                            "ExportCommand",
+                            "File already exists - contents will be over written.  Do you want to "
+                            "continue? "),
                         MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
         return name;
     }
@@ -52,12 +56,14 @@ std::optional<QString> ExportTable(Dialogs& dialogs, QWidget* parent, const Expo
                                : Export::WriteExportFile(path, request.table, request.firstLine);
     if (written.Failed()) {
         dialogs.Message(parent,
-                        QStringLiteral("File not exported - ") +
+                        QCoreApplication::translate("ExportCommand", "File not exported - ") +
                             QString::fromStdString(written.Description()) + QStringLiteral(" : ") + name,
                         MessageIcon::Critical);
         return name;
     }
-    dialogs.Message(parent, QStringLiteral("File exported - File name : ") + name, MessageIcon::Information);
+    dialogs.Message(parent,
+                    QCoreApplication::translate("ExportCommand", "File exported - File name : ") + name,
+                    MessageIcon::Information);
     return name;
 }
 

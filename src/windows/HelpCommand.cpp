@@ -40,13 +40,13 @@ QString HelpCommand::HelpPath() {
 QString HelpCommand::SectionHeading(HelpSection section) {
     switch (section) {
         case HelpSection::DebtList:
-            return QStringLiteral("Entering your debts");
+            return QCoreApplication::translate("HelpCommand", "Entering your debts");
         case HelpSection::Results:
-            return QStringLiteral("Calculating your results");
+            return QCoreApplication::translate("HelpCommand", "Calculating your results");
         case HelpSection::Schedule:
-            return QStringLiteral("The payment schedule");
+            return QCoreApplication::translate("HelpCommand", "The payment schedule");
         case HelpSection::Plan:
-            return QStringLiteral("Your debt-free plan");
+            return QCoreApplication::translate("HelpCommand", "Your debt-free plan");
         case HelpSection::Top:
             break;
     }
@@ -57,10 +57,11 @@ std::unique_ptr<frmHelp> HelpCommand::LoadHelp(QWidget* parent, Dialogs& dialogs
     auto window = std::make_unique<frmHelp>(parent);
     const Result loaded = RtfDocument::LoadFile(HelpPath(), *window->Document());
     if (loaded.Failed()) {
-        dialogs.Message(parent,
-                        QStringLiteral(" ") + QString::fromStdString(loaded.Description()) +
-                            QStringLiteral(".  Cannot access help file at this time."),
-                        MessageIcon::Information);
+        dialogs.Message(
+            parent,
+            QStringLiteral(" ") + QString::fromStdString(loaded.Description()) +
+                QCoreApplication::translate("HelpCommand", ".  Cannot access help file at this time."),
+            MessageIcon::Information);
         return nullptr;
     }
     // The reader starts at the section's heading: a paragraph that is the heading and nothing more,

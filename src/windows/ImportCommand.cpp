@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QShortcut>
 #include <algorithm>
@@ -36,7 +37,7 @@ ImportCommand::ImportCommand(frmDebReduction& window)
 
 ImportCommand& ImportCommand::Attach(frmDebReduction& window) {
     auto* command = new ImportCommand(window);
-    auto* import = new QAction(QStringLiteral("&Import Debts..."), &window);
+    auto* import = new QAction(QCoreApplication::translate("ImportCommand", "&Import Debts..."), &window);
     import->setObjectName(QStringLiteral("mnuImport"));
     if (auto* file = window.findChild<QMenu*>(QStringLiteral("mnuFile"))) {
         file->insertAction(window.mnuExport(), import);
@@ -61,7 +62,7 @@ ImportCommand& ImportCommand::Attach(frmDebReduction& window) {
 void ImportCommand::ImportDebts() {
     Dialogs& dialogs = window_.Services().dialogs;
     FileDialogRequest request;
-    request.filterName = QStringLiteral("Debt lists (*.csv *.tsv *.txt)");
+    request.filterName = QCoreApplication::translate("ImportCommand", "Debt lists (*.csv *.tsv *.txt)");
     const std::optional<QString> chosen = dialogs.OpenFileName(&window_, request);
     if (!chosen || chosen->isEmpty()) {
         return;
@@ -70,8 +71,8 @@ void ImportCommand::ImportDebts() {
     const ResultOf<std::string> text = FileSystem::ReadFile(path, kMaxImportBytes);
     if (text.Failed()) {
         dialogs.Message(&window_,
-                        QStringLiteral("File not imported - ") + QString::fromStdString(text.Description()) +
-                            QStringLiteral(" : ") + *chosen,
+                        QCoreApplication::translate("ImportCommand", "File not imported - ") +
+                            QString::fromStdString(text.Description()) + QStringLiteral(" : ") + *chosen,
                         MessageIcon::Critical);
         return;
     }
@@ -95,7 +96,7 @@ void ImportCommand::PasteDebts(const std::string& text) {
 void ImportCommand::Take(const ImportTable& table, const ImportColumns& columns) {
     const ImportOutcome outcome = DebtImport::Check(table, columns, window_.DebtCount());
     if (!outcome.faults.empty()) {
-        QString text = QStringLiteral("No debts were added:");
+        QString text = QCoreApplication::translate("ImportCommand", "No debts were added:");
         for (const ImportFault& fault : outcome.faults) {
             text += QLatin1Char('\n') + QString::fromStdString(fault.Text());
         }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,11 +21,13 @@ constexpr int kPreviewRows = 12;
 }  // namespace
 
 ImportPreviewDialog::ImportPreviewDialog(const ImportTable& table, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Import Debts"));
+    setWindowTitle(QCoreApplication::translate("ImportPreviewDialog", "Import Debts"));
     auto* layout = new QVBoxLayout(this);
-    auto* note = new QLabel(
-        QStringLiteral("Choose the field each column holds. Debts are added only when every row is right."),
-        this);
+    auto* note =
+        new QLabel(QCoreApplication::translate(
+                       "ImportPreviewDialog",
+                       "Choose the field each column holds. Debts are added only when every row is right."),
+                   this);
     note->setWordWrap(true);
     layout->addWidget(note);
 
@@ -45,7 +48,7 @@ ImportPreviewDialog::ImportPreviewDialog(const ImportTable& table, QWidget* pare
     rows_->setVerticalHeaderLabels(lines);
     for (int col = 0; col < columns; ++col) {
         auto* choice = new QComboBox(rows_);
-        choice->addItem(QStringLiteral("(not used)"), -1);
+        choice->addItem(QCoreApplication::translate("ImportPreviewDialog", "(not used)"), -1);
         for (int field = 0; field < kImportFieldCount; ++field) {
             choice->addItem(QString::fromUtf8(ImportFieldName(static_cast<ImportField>(field)).data()),
                             field);
@@ -71,12 +74,14 @@ ImportPreviewDialog::ImportPreviewDialog(const ImportTable& table, QWidget* pare
     rows_->resizeColumnsToContents();
     layout->addWidget(rows_);
 
-    header_ = new QCheckBox(QStringLiteral("The first row names the columns"), this);
+    header_ = new QCheckBox(
+        QCoreApplication::translate("ImportPreviewDialog", "The first row names the columns"), this);
     header_->setChecked(table.hasHeader);
     layout->addWidget(header_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Import"));
+    buttons->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("ImportPreviewDialog", "Import"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -1,6 +1,7 @@
 #include "ListFileCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QStandardPaths>
@@ -19,11 +20,20 @@ namespace paylode {
 
 namespace {
 
-const QString kListFilter = QStringLiteral("paylode Files (*.pyl)");
+QString ListFilterText() {
+    return QCoreApplication::translate("ListFileCommands", "paylode Files (*.pyl)");
+}
 const std::string kListExtension = "pyl";
 
 // Every way of leaving a changed list asks the same question.
-const QString kSaveQuestion = QStringLiteral(" Data has changed.  Do you want to save your changes? ");
+// " File C:/lists/Home.pyl saved "
+QString SavedText(const QString& path) {
+    return QCoreApplication::translate("ListFileCommands", " File %1 saved ").arg(path);
+}
+QString SaveQuestionText() {
+    return QCoreApplication::translate("ListFileCommands",
+                                       " Data has changed.  Do you want to save your changes? ");
+}
 
 QString FromText(const std::string& text) {
     return QString::fromStdString(text);
@@ -60,11 +70,14 @@ ListFileCommands::ListFileCommands(ListWindow& window, const DataFolderSetup& fo
 bool ListFileCommands::MayReplaceList() {
     Dialogs& dialogs = window_.Services().dialogs;
     if (window_.DebtCount() >= 1 &&
-        dialogs.Message(
-            &window_.Window(),
-            QStringLiteral(" Opening a new file will overwrite existing data.  Do you want to continue? "),
-            MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
-        dialogs.Message(&window_.Window(), QStringLiteral("Open file cancelled"), MessageIcon::Information);
+        dialogs.Message(&window_.Window(),
+                        QCoreApplication::translate(
+                            "ListFileCommands",
+                            " Opening a new file will overwrite existing data.  Do you want to continue? "),
+                        MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
+        dialogs.Message(&window_.Window(),
+                        QCoreApplication::translate("ListFileCommands", "Open file cancelled"),
+                        MessageIcon::Information);
         return false;
     }
     return true;
@@ -82,9 +95,11 @@ void ListFileCommands::OpenList() {
         return;
     }
     const std::optional<QString> chosen =
-        dialogs.OpenFileName(&window_.Window(), FileDialogRequest{listFolder_, QString(), kListFilter});
+        dialogs.OpenFileName(&window_.Window(), FileDialogRequest{listFolder_, QString(), ListFilterText()});
     if (!chosen || chosen->isEmpty()) {
-        dialogs.Message(&window_.Window(), QStringLiteral("No file selected"), MessageIcon::Information);
+        dialogs.Message(&window_.Window(),
+                        QCoreApplication::translate("ListFileCommands", "No file selected"),
+                        MessageIcon::Information);
         return;
     }
     OpenListFile(*chosen);
@@ -93,21 +108,26 @@ void ListFileCommands::OpenList() {
 void ListFileCommands::OpenListFile(const QString& path) {
     Dialogs& dialogs = window_.Services().dialogs;
     if (path == currentListFile_) {
-        dialogs.Message(&window_.Window(), QStringLiteral("File already open "), MessageIcon::Critical);
-        return;
-    }
-    if (const std::optional<std::string> kind = FileSystem::NotAFile(NativePath(path))) {
         dialogs.Message(&window_.Window(),
-                        QStringLiteral("The file ") + path + QStringLiteral(" is not a list file: it is ") +
-                            FromText(*kind) + QStringLiteral("."),
+                        QCoreApplication::translate("ListFileCommands", "File already open "),
                         MessageIcon::Critical);
         return;
     }
+    if (const std::optional<std::string> kind = FileSystem::NotAFile(NativePath(path))) {
+        dialogs.Message(
+            &window_.Window(),
+            QCoreApplication::translate("ListFileCommands", "The file %1 is not a list file: it is %2.")
+                .arg(path, FromText(*kind)),
+            MessageIcon::Critical);
+        return;
+    }
     if (!CheckFileExists(NativePath(path))) {
-        dialogs.Message(&window_.Window(),
-                        QStringLiteral("Filename : ") + path +
-                            QStringLiteral("\n doesn't exist.  Check specified path and name."),
-                        MessageIcon::Information);
+        dialogs.Message(
+            &window_.Window(),
+            QCoreApplication::translate("ListFileCommands",
+                                        "Filename : %1\n doesn't exist.  Check specified path and name.")
+                .arg(path),
+            MessageIcon::Information);
         return;
     }
     // The whole file is read and checked before anything of the window changes.
@@ -142,9 +162,8 @@ bool ListFileCommands::SaveList() {
         return false;
     }
     RememberStamp();
-    window_.Services().dialogs.Message(
-        &window_.Window(), QStringLiteral(" File ") + currentListFile_ + QStringLiteral(" saved "),
-        MessageIcon::Information);
+    window_.Services().dialogs.Message(&window_.Window(), SavedText(currentListFile_),
+                                       MessageIcon::Information);
     window_.SetDataChanged(false);
     emit ListFileUsed(currentListFile_);
     return true;
@@ -153,23 +172,27 @@ bool ListFileCommands::SaveList() {
 bool ListFileCommands::SaveListAs() {
     Dialogs& dialogs = window_.Services().dialogs;
     const std::optional<QString> chosen =
-        dialogs.SaveFileName(&window_.Window(), FileDialogRequest{listFolder_, QString(), kListFilter});
+        dialogs.SaveFileName(&window_.Window(), FileDialogRequest{listFolder_, QString(), ListFilterText()});
     if (!chosen) {
         // A cancelled Save As is reported like a failure; no file has been touched.
-        ShowSaveFailure(QStringLiteral("Cancel was selected. "));
+        ShowSaveFailure(QCoreApplication::translate("ListFileCommands", "Cancel was selected. "));
         return false;
     }
     if (chosen->isEmpty()) {
-        dialogs.Message(&window_.Window(), QStringLiteral("Enter a file name!"), MessageIcon::Critical);
+        dialogs.Message(&window_.Window(),
+                        QCoreApplication::translate("ListFileCommands", "Enter a file name!"),
+                        MessageIcon::Critical);
         return false;
     }
     // A name typed without an extension would be missing from File > Open's filter.
     const QString path = PathText(FileSystem::WithDefaultExtension(NativePath(*chosen), kListExtension));
     if (CheckFileExists(NativePath(path)) &&
-        dialogs.Message(&window_.Window(),
-                        QStringLiteral("File already exists, contents will be over written.  Do you want to "
-                                       "continue? "),
-                        MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
+        dialogs.Message(
+            &window_.Window(),
+            QCoreApplication::translate("ListFileCommands",
+                                        "File already exists, contents will be over written.  Do you want to "
+                                        "continue? "),
+            MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
         return false;
     }
     listFolder_ = PathText(FileSystem::FolderOf(NativePath(path)));
@@ -177,8 +200,7 @@ bool ListFileCommands::SaveListAs() {
         return false;
     }
     SetCaption(PathText(FileSystem::FileTitle(NativePath(path))));
-    dialogs.Message(&window_.Window(), QStringLiteral(" File ") + path + QStringLiteral(" saved "),
-                    MessageIcon::Information);
+    dialogs.Message(&window_.Window(), SavedText(path), MessageIcon::Information);
     currentListFile_ = path;
     RememberStamp();
     window_.SetDataChanged(false);
@@ -197,8 +219,9 @@ bool ListFileCommands::MayOverwrite(const QString& path) {
     }
     return window_.Services().dialogs.Message(
                &window_.Window(),
-               PathText(FileSystem::FileTitle(NativePath(path))) +
-                   QStringLiteral(" was changed by another program since you opened it. Overwrite it?"),
+               QCoreApplication::translate(
+                   "ListFileCommands", "%1 was changed by another program since you opened it. Overwrite it?")
+                   .arg(PathText(FileSystem::FileTitle(NativePath(path)))),
                MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
@@ -229,20 +252,24 @@ void ListFileCommands::ShowSaveFailure(const QString& description) {
 }
 
 void ListFileCommands::SetCaption(const QString& fileTitle) {
-    window_.Window().setWindowTitle(QStringLiteral("Paylode -  Debt Reduction Calculator and Analyzer ( ") +
-                                    fileTitle + QStringLiteral(")"));
+    window_.Window().setWindowTitle(
+        QCoreApplication::translate("ListFileCommands",
+                                    "Paylode -  Debt Reduction Calculator and Analyzer ( %1)")
+            .arg(fileTitle));
 }
 
 void ListFileCommands::ExportList() {
     Dialogs& dialogs = window_.Services().dialogs;
     if (currentListFile_.isEmpty() && window_.DebtCount() == 0) {
-        dialogs.Message(&window_.Window(), QStringLiteral("No Data To Export!"), MessageIcon::Critical);
+        dialogs.Message(&window_.Window(),
+                        QCoreApplication::translate("ListFileCommands", "No Data To Export!"),
+                        MessageIcon::Critical);
         return;
     }
     // The list file's name with the export's extension beside it; an unsaved list goes to the
     // user's documents.
     ExportRequest request{window_.vsDebtList(), " " + window_.Text5()->text().toStdString(),
-                          QStringLiteral("Debt List.xls"),
+                          QCoreApplication::translate("ListFileCommands", "Debt List.xls"),
                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
     if (!currentListFile_.isEmpty()) {
         const std::string path = NativePath(currentListFile_);
@@ -257,7 +284,7 @@ bool ListFileCommands::OfferToSave() {
     if (!window_.DataChanged()) {
         return true;
     }
-    switch (window_.Services().dialogs.Message(&window_.Window(), kSaveQuestion, MessageIcon::Question,
+    switch (window_.Services().dialogs.Message(&window_.Window(), SaveQuestionText(), MessageIcon::Question,
                                                MessageButtons::YesNoCancel)) {
         case MessageAnswer::Yes:
             return SaveList();

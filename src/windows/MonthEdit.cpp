@@ -1,5 +1,6 @@
 #include "MonthEdit.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <algorithm>
@@ -104,7 +105,7 @@ std::optional<YearMonth> ReadTypedMonth(std::string_view text) {
 
 MonthEdit::MonthEdit(QWidget* parent, const QString& displayFormat)
     : QLineEdit(parent), displayFormat_(displayFormat), date_(2000, 1, 1) {
-    setToolTip(QStringLiteral("A month, such as 4/2027 or Apr 2027"));
+    setToolTip(QCoreApplication::translate("MonthEdit", "A month, such as 4/2027 or Apr 2027"));
     connect(this, &QLineEdit::returnPressed, this, &MonthEdit::Take);
     ShowDate();
 }

@@ -1,5 +1,6 @@
 #include "OneOffPaymentsPage.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,17 +49,18 @@ OneOffPaymentsPage::OneOffPaymentsPage(std::vector<OneOffPayment> payments, Dial
     txtOneOff_->setFixedWidth(TwipsWide(this, kAmountWidth));
     txtOneOffNote_ = new QLineEdit(this);
     txtOneOffNote_->setObjectName(QStringLiteral("txtOneOffNote"));
-    txtOneOffNote_->setPlaceholderText(QStringLiteral("Note, such as tax refund"));
+    txtOneOffNote_->setPlaceholderText(
+        QCoreApplication::translate("OneOffPaymentsPage", "Note, such as tax refund"));
     txtOneOffNote_->setMaxLength(kMaxNoteLength);
-    cmdAddOneOff_ = new QPushButton(QStringLiteral("&Add"), this);
+    cmdAddOneOff_ = new QPushButton(QCoreApplication::translate("OneOffPaymentsPage", "&Add"), this);
     cmdAddOneOff_->setObjectName(QStringLiteral("cmdAddOneOff"));
     cmdAddOneOff_->setAutoDefault(false);
     connect(cmdAddOneOff_, &QPushButton::clicked, this, &OneOffPaymentsPage::cmdAddOneOff_Click);
     connect(txtOneOff_, &QLineEdit::returnPressed, this, &OneOffPaymentsPage::cmdAddOneOff_Click);
     connect(txtOneOffNote_, &QLineEdit::returnPressed, this, &OneOffPaymentsPage::cmdAddOneOff_Click);
-    entry->addWidget(new QLabel(QStringLiteral("Month:"), this));
+    entry->addWidget(new QLabel(QCoreApplication::translate("OneOffPaymentsPage", "Month:"), this));
     entry->addWidget(dtpOneOff_);
-    entry->addWidget(new QLabel(QStringLiteral("Amount:"), this));
+    entry->addWidget(new QLabel(QCoreApplication::translate("OneOffPaymentsPage", "Amount:"), this));
     entry->addWidget(txtOneOff_);
     entry->addWidget(txtOneOffNote_, 1);
     entry->addWidget(cmdAddOneOff_);
@@ -69,8 +71,11 @@ OneOffPaymentsPage::OneOffPaymentsPage(std::vector<OneOffPayment> payments, Dial
     layout->addWidget(oneOffView_, 1);
     auto* below = new QHBoxLayout;
     below->addWidget(
-        new QLabel(QStringLiteral("Paid on top of the monthly amount, in the payoff order."), this), 1);
-    cmdRemoveOneOff_ = new QPushButton(QStringLiteral("&Remove"), this);
+        new QLabel(QCoreApplication::translate("OneOffPaymentsPage",
+                                               "Paid on top of the monthly amount, in the payoff order."),
+                   this),
+        1);
+    cmdRemoveOneOff_ = new QPushButton(QCoreApplication::translate("OneOffPaymentsPage", "&Remove"), this);
     cmdRemoveOneOff_->setObjectName(QStringLiteral("cmdRemoveOneOff"));
     cmdRemoveOneOff_->setAutoDefault(false);
     connect(cmdRemoveOneOff_, &QPushButton::clicked, this, &OneOffPaymentsPage::cmdRemoveOneOff_Click);
@@ -100,7 +105,9 @@ void OneOffPaymentsPage::cmdAddOneOff_Click() {
 void OneOffPaymentsPage::cmdRemoveOneOff_Click() {
     const int row = oneOffTable_.Row();
     if (row < oneOffTable_.FixedRows() || row >= oneOffTable_.Rows()) {
-        dialogs_.Message(this, QStringLiteral("Select a one-off payment first by clicking on it"),
+        dialogs_.Message(this,
+                         QCoreApplication::translate("OneOffPaymentsPage",
+                                                     "Select a one-off payment first by clicking on it"),
                          MessageIcon::Information);
         return;
     }

@@ -1,6 +1,7 @@
 #include "PlanChart.h"
 
 #include <QAreaSeries>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <cmath>
 
 #include "platform/qt/QtNumberLocale.h"
+#include "platform/TextTranslation.h"
 #include "presenters/PlanTexts.h"
 
 namespace paylode {
@@ -232,7 +234,7 @@ void PlanChart::AddLines() {
             continue;
         }
         auto* line = new QLineSeries;
-        line->setName(Text(std::string(OrderInfo(plan.order).label)));
+        line->setName(Text(TrText("PayoffOrder", OrderInfo(plan.order).label)));
         QPen pen(colours_.chartLines[LineIndex(plan.order)]);
         pen.setWidthF(plan.order == displayed_->plan.order && displayed_->stacked ? 2.5 : 1.8);
         if (plan.order == PayoffOrder::Minimums) {
@@ -394,7 +396,7 @@ QString PlanChart::MonthToolTipText(const QPointF& value) const {
         }
     }
     if (unnamed > 0) {
-        lines.append(QStringLiteral("  and %1 more").arg(unnamed));
+        lines.append(QCoreApplication::translate("PlanChart", "  and %1 more").arg(unnamed));
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -1,6 +1,7 @@
 #include "PlanPrinter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -124,8 +125,8 @@ QString DocumentHtml(const PlanPrintout& printout, PrintedTables& printed, doubl
                        .arg(printout.title.toHtmlEscaped(), printout.sentence.toHtmlEscaped()) +
                    targets;
     html += TableHtml(printed, 0);
-    html += SectionHtml(printed, 1, QStringLiteral("Promotional rates"));
-    html += SectionHtml(printed, 2, QStringLiteral("One-off payments"));
+    html += SectionHtml(printed, 1, QCoreApplication::translate("PlanPrinter", "Promotional rates"));
+    html += SectionHtml(printed, 2, QCoreApplication::translate("PlanPrinter", "One-off payments"));
     html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
                 .arg(kChartImage.toString())
                 .arg(chartWidth)
@@ -183,7 +184,8 @@ bool BreakLoneRows(const QTextDocument& document, PrintedTables& printed, double
 Result PrintPlan(QPrinter& printer, const QString& documentName, const PlanPrintout& printout) {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return Result::Failure("The printer could not be started");
+        return Result::Failure(
+            QCoreApplication::translate("PlanPrinter", "The printer could not be started").toStdString());
     }
     const QRectF paper(0, 0, printer.width(), printer.height());
     QFont footFont;
@@ -217,7 +219,9 @@ Result PrintPlan(QPrinter& printer, const QString& documentName, const PlanPrint
     for (int page = 0; page < pageCount; ++page) {
         if (page > 0 && !printer.newPage()) {
             painter.end();
-            return Result::Failure("The printer could not start a new page");
+            return Result::Failure(
+                QCoreApplication::translate("PlanPrinter", "The printer could not start a new page")
+                    .toStdString());
         }
         painter.save();
         painter.translate(0, -page * body.height());
@@ -232,11 +236,14 @@ Result PrintPlan(QPrinter& printer, const QString& documentName, const PlanPrint
         painter.setPen(QColor(90, 90, 90));
         const QRectF foot(0, body.height(), paper.width(), footHeight);
         painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, documentName);
-        painter.drawText(foot, Qt::AlignRight | Qt::AlignBottom,
-                         QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount));
+        painter.drawText(
+            foot, Qt::AlignRight | Qt::AlignBottom,
+            QCoreApplication::translate("PlanPrinter", "Page %1 of %2").arg(page + 1).arg(pageCount));
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        return Result::Failure("The printer could not finish the document");
+        return Result::Failure(
+            QCoreApplication::translate("PlanPrinter", "The printer could not finish the document")
+                .toStdString());
     }
     return Result::Ok();
 }

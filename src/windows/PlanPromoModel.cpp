@@ -1,5 +1,6 @@
 #include "PlanPromoModel.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <array>
 
@@ -12,8 +13,10 @@ namespace paylode {
 
 namespace {
 
-constexpr std::array<const char*, PlanPromoModel::ColumnCount> kHeaders = {"Creditor", "Rate", "Compounding",
-                                                                           "Promotional rate", "Until"};
+constexpr std::array<const char*, PlanPromoModel::ColumnCount> kHeaders = {
+    QT_TRANSLATE_NOOP("PlanPromoModel", "Creditor"), QT_TRANSLATE_NOOP("PlanPromoModel", "Rate"),
+    QT_TRANSLATE_NOOP("PlanPromoModel", "Compounding"),
+    QT_TRANSLATE_NOOP("PlanPromoModel", "Promotional rate"), QT_TRANSLATE_NOOP("PlanPromoModel", "Until")};
 
 QString Text(const std::string& text) {
     return Shown(text);
@@ -71,7 +74,7 @@ QVariant PlanPromoModel::data(const QModelIndex& index, int role) const {
         case Rate:
             return Text(PercentText(debt.rate));
         case Compounded:
-            return Text(std::string(CompoundingText(debt.compounding)));
+            return Text(CompoundingLabel(debt.compounding));
         case PromoRate:
             return promo ? Text(PercentText(promo->rate)) : QString();
         case Until:
@@ -85,7 +88,7 @@ QVariant PlanPromoModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount) {
         return {};
     }
-    return QString::fromLatin1(kHeaders[static_cast<std::size_t>(section)]);
+    return QCoreApplication::translate("PlanPromoModel", kHeaders[static_cast<std::size_t>(section)]);
 }
 
 Qt::ItemFlags PlanPromoModel::flags(const QModelIndex& index) const {

@@ -3,6 +3,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include "platform/qt/ThemeColors.h"
@@ -75,7 +76,7 @@ QVariant PlanScheduleModel::headerData(int section, Qt::Orientation orientation,
         return {};
     }
     const std::string_view header = PlanScheduleRows::kHeaders[static_cast<std::size_t>(section)];
-    return QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size()));
+    return QCoreApplication::translate("PlanScheduleRows", std::string(header).c_str());
 }
 
 }  // namespace paylode

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QLocale>
@@ -70,8 +71,10 @@ Result CheckOutputFile(const QPrinter& printer) {
     }
     QFile file(printer.outputFileName());
     if (!file.open(QIODevice::WriteOnly)) {
-        return Result::Failure("The file " + printer.outputFileName().toStdString() +
-                               " could not be written: " + file.errorString().toStdString());
+        return Result::Failure(
+            QCoreApplication::translate("PrintCommand", "The file %1 could not be written: %2")
+                .arg(printer.outputFileName(), file.errorString())
+                .toStdString());
     }
     return Result::Ok();
 }
@@ -98,14 +101,14 @@ void ChooseOrientation(QPrinter& printer, GridTable& table, const PrintJob& job)
 }
 
 QString FailureText(const Result& result) {
-    return QStringLiteral("The table could not be printed.\n\n%1.")
+    return QCoreApplication::translate("PrintCommand", "The table could not be printed.\n\n%1.")
         .arg(QString::fromStdString(result.Description()));
 }
 
 }  // namespace
 
 PrintJob PrintJob::DebtList(const QString& listName) {
-    return {QStringLiteral("Debt Creditor List"),
+    return {QCoreApplication::translate("PrintCommand", "Debt Creditor List"),
             {QStringLiteral(" "), listName},
             listName,
             {},
@@ -113,7 +116,7 @@ PrintJob PrintJob::DebtList(const QString& listName) {
 }
 
 PrintJob PrintJob::Results(const QString& resultsCaption, const QString& listName, const QString& advice) {
-    return {QStringLiteral("Debt Payoff Schedule"),
+    return {QCoreApplication::translate("PrintCommand", "Debt Payoff Schedule"),
             {QStringLiteral(" "), QStringLiteral(" "), resultsCaption},
             listName,
             advice,
@@ -121,7 +124,8 @@ PrintJob PrintJob::Results(const QString& resultsCaption, const QString& listNam
 }
 
 PrintJob PrintJob::Schedule(const QString& listName) {
-    return {QStringLiteral("Payment Schedule"), {}, listName, {}, kScheduleKeyCols};
+    return {
+        QCoreApplication::translate("PrintCommand", "Payment Schedule"), {}, listName, {}, kScheduleKeyCols};
 }
 
 PrintCommand::PrintCommand(QWidget* parent, Dialogs& dialogs) : parent_(parent), dialogs_(dialogs) {}

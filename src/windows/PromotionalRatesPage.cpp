@@ -1,5 +1,6 @@
 #include "PromotionalRatesPage.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -29,10 +30,12 @@ PromotionalRatesPage::PromotionalRatesPage(std::vector<PlanDebt> debts, Dialogs&
     auto* layout = new QVBoxLayout(this);
     const int margin = TwipsWide(this, kMargin);
     layout->setContentsMargins(margin, margin, margin, margin);
-    auto* hint = new QLabel(
-        QStringLiteral("Type a debt's promotional rate (0 for 0 %) and the last month it applies; from the "
+    auto* hint =
+        new QLabel(QCoreApplication::translate(
+                       "PromotionalRatesPage",
+                       "Type a debt's promotional rate (0 for 0 %) and the last month it applies; from the "
                        "month after, the debt's own rate applies again. Clear the rate to remove it."),
-        this);
+                   this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
 

@@ -1,6 +1,7 @@
 #include "RecentLists.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
@@ -57,7 +58,7 @@ RecentLists::RecentLists(frmDebReduction& window, ListFileCommands& commands)
 
 RecentLists& RecentLists::Attach(frmDebReduction& window, ListFileCommands& commands) {
     auto* recent = new RecentLists(window, commands);
-    recent->menu_ = new QMenu(QStringLiteral("Open &Recent"), &window);
+    recent->menu_ = new QMenu(QCoreApplication::translate("RecentLists", "Open &Recent"), &window);
     recent->menu_->setObjectName(QStringLiteral("mnuRecent"));
     if (auto* file = window.findChild<QMenu*>(QStringLiteral("mnuFile"))) {
         const QList<QAction*> actions = file->actions();
@@ -84,7 +85,7 @@ void RecentLists::FillMenu() {
         connect(entry, &QAction::triggered, this, [this, path] { OpenRecent(path); });
     }
     menu_->addSeparator();
-    QAction* clear = menu_->addAction(QStringLiteral("&Clear"));
+    QAction* clear = menu_->addAction(QCoreApplication::translate("RecentLists", "&Clear"));
     clear->setObjectName(QStringLiteral("mnuRecentClear"));
     clear->setEnabled(!lists.isEmpty());
     connect(clear, &QAction::triggered, this, [this] {
@@ -98,19 +99,23 @@ void RecentLists::OpenRecent(const QString& path) {
     if (!CheckFileExists(NativePath(path))) {
         Remove(path);
         FillMenu();
-        dialogs.Message(&window_,
-                        QStringLiteral("Filename : ") + path +
-                            QStringLiteral("\n doesn't exist.  It is taken off the recent lists."),
-                        MessageIcon::Information);
+        dialogs.Message(
+            &window_,
+            QCoreApplication::translate("RecentLists",
+                                        "Filename : %1\n doesn't exist.  It is taken off the recent lists.")
+                .arg(path),
+            MessageIcon::Information);
         return;
     }
     // The same question as File > Open before a list with debts is replaced.
     if (window_.DebtCount() >= 1 &&
-        dialogs.Message(
-            &window_,
-            QStringLiteral(" Opening a new file will overwrite existing data.  Do you want to continue? "),
-            MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
-        dialogs.Message(&window_, QStringLiteral("Open file cancelled"), MessageIcon::Information);
+        dialogs.Message(&window_,
+                        QCoreApplication::translate(
+                            "RecentLists",
+                            " Opening a new file will overwrite existing data.  Do you want to continue? "),
+                        MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
+        dialogs.Message(&window_, QCoreApplication::translate("RecentLists", "Open file cancelled"),
+                        MessageIcon::Information);
         return;
     }
     commands_.OpenListFile(path);

@@ -1,5 +1,6 @@
 #include "RecoveryCommand.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -47,10 +48,11 @@ void RecoveryCommand::Keep() {
     if (written.Failed()) {
         // Told once: the next copy may well succeed, and a message every two minutes helps nobody.
         timer_->stop();
-        window_.Services().dialogs.Message(&window_,
-                                           QStringLiteral("No recovery copy could be written: ") +
-                                               QString::fromStdString(written.Description()),
-                                           MessageIcon::Critical);
+        window_.Services().dialogs.Message(
+            &window_,
+            QCoreApplication::translate("RecoveryCommand", "No recovery copy could be written: ") +
+                QString::fromStdString(written.Description()),
+            MessageIcon::Critical);
     }
 }
 
@@ -64,23 +66,29 @@ void RecoveryCommand::OfferRecovery() {
         return;
     }
     const QString listFile = PathText(left->listFile);
-    const QString name =
-        listFile.isEmpty() ? QStringLiteral("the untitled list") : QFileInfo(listFile).fileName();
+    const QString name = listFile.isEmpty()
+                             ? QCoreApplication::translate("RecoveryCommand", "the untitled list")
+                             : QFileInfo(listFile).fileName();
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     QString when = QString::fromStdString(left->time);
     if (QString::fromStdString(left->date) != today) {
-        when += QStringLiteral(" on ") + QString::fromStdString(left->date);
+        when += QCoreApplication::translate("RecoveryCommand", " on ") + QString::fromStdString(left->date);
     }
     Dialogs& dialogs = window_.Services().dialogs;
     for (;;) {
         const MessageAnswer answer = dialogs.Message(
-            &window_, QStringLiteral("Recover unsaved changes to %1 from %2?").arg(name, when),
+            &window_,
+            QCoreApplication::translate("RecoveryCommand", "Recover unsaved changes to %1 from %2?")
+                .arg(name, when),
             MessageIcon::Question, MessageButtons::RecoverDiscard);
         if (answer == MessageAnswer::Yes) {
             break;
         }
-        if (dialogs.Message(&window_, QStringLiteral("Discard the unsaved changes to %1 for good?").arg(name),
-                            MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes) {
+        if (dialogs.Message(
+                &window_,
+                QCoreApplication::translate("RecoveryCommand", "Discard the unsaved changes to %1 for good?")
+                    .arg(name),
+                MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes) {
             store_.Remove();
             return;
         }

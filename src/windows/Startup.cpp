@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QStandardPaths>
 #include <filesystem>
@@ -52,7 +53,8 @@ ResultOf<Startup::Started, int> Startup::Run(Dialogs& dialogs, const QString& pr
     using Outcome = ResultOf<Started, int>;
     const QString localAppData = GetSpecialFolderPath();
     if (localAppData.isEmpty()) {
-        dialogs.Message(nullptr, QStringLiteral("The folder path could not be detected"),
+        dialogs.Message(nullptr,
+                        QCoreApplication::translate("Startup", "The folder path could not be detected"),
                         MessageIcon::Critical);
         return Outcome::Failure(1);
     }
@@ -74,14 +76,17 @@ ResultOf<Startup::Started, int> Startup::Run(Dialogs& dialogs, const QString& pr
             HandOverTo(places.handOverSocket, listPath, kHandOverTimeoutMs)) {
             return Outcome::Failure(0);
         }
-        dialogs.Message(nullptr, QStringLiteral("Paylode is already running. "), MessageIcon::Information);
+        dialogs.Message(nullptr, QCoreApplication::translate("Startup", "Paylode is already running. "),
+                        MessageIcon::Information);
         return Outcome::Failure(0);
     }
     if (!claim.lock) {
         // Two windows on one data folder would each overwrite the other's lists.
         dialogs.Message(nullptr,
-                        QStringLiteral("Paylode cannot start: it cannot make sure that no other Paylode uses "
-                                       "the data folder ") +
+                        QCoreApplication::translate(
+                            "Startup",
+                            "Paylode cannot start: it cannot make sure that no other Paylode uses "
+                            "the data folder ") +
                             PathText(dataFolder) + QStringLiteral(" (") +
                             QString::fromStdString(claim.failure) + QStringLiteral(")."),
                         MessageIcon::Critical);

@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
@@ -49,21 +50,26 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 }
 
 void frmAbout::Load() {
-    setWindowTitle(QStringLiteral("About ") + QStringLiteral("Paylode"));
+    setWindowTitle(QCoreApplication::translate("frmAbout", "About ") + QStringLiteral("Paylode"));
     lblVersion_->setText(VersionText());
-    lblTitle_->setText(QStringLiteral("Paylode -  Debt Reduction Calculator and Analyzer"));
+    lblTitle_->setText(
+        QCoreApplication::translate("frmAbout", "Paylode -  Debt Reduction Calculator and Analyzer"));
     lblLicense_->setText(LicenseText());
 }
 
 QString frmAbout::LicenseText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "frmAbout",
         "Paylode is free software: you may share and change it under the GNU General Public License, "
         "version 3 or (at your choice) any later version (GPL-3.0-or-later). It comes with no warranty. "
         "The licence is in the file LICENSE that comes with Paylode.");
 }
 
 QString frmAbout::VersionText() {
-    return QStringLiteral("Version %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch);
+    return QCoreApplication::translate("frmAbout", "Version %1.%2.%3")
+        .arg(kVersionMajor)
+        .arg(kVersionMinor)
+        .arg(kVersionPatch);
 }
 
 }  // namespace paylode

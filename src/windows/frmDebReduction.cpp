@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@
 #include "PrintCommand.h"
 #include "ResizeAnchors.h"
 #include "ScreenFit.h"
+#include "engine/Compounding.h"
 #include "engine/DebtListLayout.h"
 #include "engine/DebtRowText.h"
 #include "engine/PayoffLimits.h"
@@ -43,10 +45,18 @@ namespace paylode {
 namespace {
 
 // Captions with their mnemonics: Alt and the underlined letter press the button.
-const QString kAdd = QStringLiteral("&Add");
-const QString kUpdate = QStringLiteral("&Update");
-const QString kClear = QStringLiteral("C&lear");
-const QString kCancel = QStringLiteral("Ca&ncel");
+QString AddText() {
+    return QCoreApplication::translate("frmDebReduction", "&Add");
+}
+QString UpdateText() {
+    return QCoreApplication::translate("frmDebReduction", "&Update");
+}
+QString ClearText() {
+    return QCoreApplication::translate("frmDebReduction", "C&lear");
+}
+QString CancelText() {
+    return QCoreApplication::translate("frmDebReduction", "Ca&ncel");
+}
 // Between two buttons of a row, and between the last one and its frame's edge (twips).
 constexpr int kButtonGap = 120;
 
@@ -152,34 +162,44 @@ void frmDebReduction::BuildControls() {
         widget->setGeometry(where);
     };
 
-    Frame1_ = frame(central, "Frame1", QStringLiteral("Enter Current Debt Info:"),
-                    TwipsRect(240, 240, 8415, 10575));
-    auto* Label2 = label(Frame1_, "Label2", QStringLiteral("Creditor Name"), TwipsRect(240, 720, 1620, 480));
-    Label2->setToolTip(QStringLiteral("Name of credit card or loan company"));
+    Frame1_ =
+        frame(central, "Frame1", QCoreApplication::translate("frmDebReduction", "Enter Current Debt Info:"),
+              TwipsRect(240, 240, 8415, 10575));
+    auto* Label2 = label(Frame1_, "Label2", QCoreApplication::translate("frmDebReduction", "Creditor Name"),
+                         TwipsRect(240, 720, 1620, 480));
+    Label2->setToolTip(QCoreApplication::translate("frmDebReduction", "Name of credit card or loan company"));
     creditorBox_ = new QLineEdit(Frame1_);
     place(creditorBox_, "Text2", TwipsRect(1920, 720, 1935, 375));
-    label(Frame1_, "Label3", QStringLiteral("Principal Balance:  "), TwipsRect(240, 1320, 1620, 480));
+    label(Frame1_, "Label3", QCoreApplication::translate("frmDebReduction", "Principal Balance:  "),
+          TwipsRect(240, 1320, 1620, 480));
     Text3_ = new AmountEdit(Frame1_);
     place(Text3_, "Text3", TwipsRect(1920, 1320, 1935, 375));
-    label(Frame1_, "Label4", QStringLiteral("Minimum Monthly Payment"), TwipsRect(240, 1920, 1620, 480));
+    label(Frame1_, "Label4", QCoreApplication::translate("frmDebReduction", "Minimum Monthly Payment"),
+          TwipsRect(240, 1920, 1620, 480));
     paymentBox_ = new AmountEdit(Frame1_);
     place(paymentBox_, "text4", TwipsRect(1920, 1920, 1935, 375));
-    auto* Label7 = label(Frame1_, "Label7", QStringLiteral("APR"), TwipsRect(360, 2520, 1500, 285));
-    Label7->setToolTip(QStringLiteral("Annual percentage rate"));
+    auto* Label7 = label(Frame1_, "Label7", QCoreApplication::translate("frmDebReduction", "APR"),
+                         TwipsRect(360, 2520, 1500, 285));
+    Label7->setToolTip(QCoreApplication::translate("frmDebReduction", "Annual percentage rate"));
     Text7_ = new QLineEdit(Frame1_);
     place(Text7_, "Text7", TwipsRect(1920, 2520, 1575, 285));
-    Label10_ = label(Frame1_, "Label10", QStringLiteral("Compound Period:"), TwipsRect(240, 3240, 1620, 480));
+    Label10_ = label(Frame1_, "Label10", QCoreApplication::translate("frmDebReduction", "Compound Period:"),
+                     TwipsRect(240, 3240, 1620, 480));
     comboComp_ = new QComboBox(Frame1_);
     place(comboComp_, "comboComp", TwipsRect(1920, 3240, 1935, 360));
 
-    Frame2_ = frame(Frame1_, "Frame2", QStringLiteral("Optional Info:"), TwipsRect(4080, 600, 4215, 2295));
-    label(Frame2_, "Label6", QStringLiteral("Name:"), TwipsRect(240, 480, 560, 375));
+    Frame2_ = frame(Frame1_, "Frame2", QCoreApplication::translate("frmDebReduction", "Optional Info:"),
+                    TwipsRect(4080, 600, 4215, 2295));
+    label(Frame2_, "Label6", QCoreApplication::translate("frmDebReduction", "Name:"),
+          TwipsRect(240, 480, 560, 375));
     Text5_ = new QLineEdit(Frame2_);
     place(Text5_, "Text5", TwipsRect(840, 480, 3015, 375));
-    label(Frame2_, "Label1", QStringLiteral("Net Monthly Income: "), TwipsRect(120, 1080, 1640, 480));
+    label(Frame2_, "Label1", QCoreApplication::translate("frmDebReduction", "Net Monthly Income: "),
+          TwipsRect(120, 1080, 1640, 480));
     text1_ = new AmountEdit(Frame2_);
     place(text1_, "text1", TwipsRect(1800, 1080, 2055, 375));
-    Label9_ = label(Frame2_, "Label9", QStringLiteral("What is this?"), TwipsRect(240, 1800, 3495, 255));
+    Label9_ = label(Frame2_, "Label9", QCoreApplication::translate("frmDebReduction", "What is this?"),
+                    TwipsRect(240, 1800, 3495, 255));
     Label9_->setAlignment(Qt::AlignCenter);
     FitStyleSheet(Label9_, QStringLiteral("color: %1; text-decoration: underline;"), &ThemeColors::link);
     Label9_->setCursor(Qt::PointingHandCursor);
@@ -191,10 +211,12 @@ void frmDebReduction::BuildControls() {
         push->setAutoDefault(false);
         return push;
     };
-    cmdEnter_ = button("cmdEnter", kAdd, TwipsRect(4680, 3120, 1335, 375));
-    cmdDelete_ = button("cmdDelete", QStringLiteral("&Delete"), TwipsRect(4680, 3600, 1335, 375));
-    cmdView_ = button("cmdView", QStringLiteral("Calculate  &Results"), TwipsRect(6240, 3120, 1455, 375));
-    cmdClear_ = button("cmdClear", kClear, TwipsRect(6240, 3600, 1455, 375));
+    cmdEnter_ = button("cmdEnter", AddText(), TwipsRect(4680, 3120, 1335, 375));
+    cmdDelete_ = button("cmdDelete", QCoreApplication::translate("frmDebReduction", "&Delete"),
+                        TwipsRect(4680, 3600, 1335, 375));
+    cmdView_ = button("cmdView", QCoreApplication::translate("frmDebReduction", "Calculate  &Results"),
+                      TwipsRect(6240, 3120, 1455, 375));
+    cmdClear_ = button("cmdClear", ClearText(), TwipsRect(6240, 3600, 1455, 375));
     // "Calculate  Results" is wider than its place in some fonts; the column of buttons widens
     // to its caption, into the free room at its right.
     const int captionWidth =
@@ -203,17 +225,20 @@ void frmDebReduction::BuildControls() {
         push->resize(captionWidth, push->height());
     }
     // The debt-free plan, the program's main answer, stands beside "Calculate  Results".
-    cmdPlan_ = button("cmdPlan", QStringLiteral("Debt-Free &Plan"), TwipsRect(6240, 3120, 1455, 375));
+    cmdPlan_ = button("cmdPlan", QCoreApplication::translate("frmDebReduction", "Debt-Free &Plan"),
+                      TwipsRect(6240, 3120, 1455, 375));
     cmdPlan_->move(cmdView_->geometry().right() + 1 + Twips(kButtonGap), cmdView_->y());
     cmdPlan_->resize(std::max(cmdPlan_->width(), cmdPlan_->sizeHint().width()), cmdPlan_->height());
 
     Frame5_ =
-        frame(Frame1_, "Frame5", QStringLiteral("Current Payment Info:"), TwipsRect(120, 4080, 8175, 6375));
+        frame(Frame1_, "Frame5", QCoreApplication::translate("frmDebReduction", "Current Payment Info:"),
+              TwipsRect(120, 4080, 8175, 6375));
     debtListView_ = std::make_unique<GridView>(debtList_, Frame5_);
     place(debtListView_.get(), "vsDebtList", TwipsRect(120, 360, 7935, 5895));
 
     // Never shown: carries the additional amount through an update and the percent list's choice.
-    frameAccel_ = frame(central, "frameAccel", QStringLiteral("Additional Payment Amount"),
+    frameAccel_ = frame(central, "frameAccel",
+                        QCoreApplication::translate("frmDebReduction", "Additional Payment Amount"),
                         TwipsRect(0, 0, 2000, 1000));
     frameAccel_->hide();
     comboPctPmt_ = new QComboBox(frameAccel_);
@@ -270,60 +295,64 @@ void frmDebReduction::BuildMenus() {
         return action;
     };
     // The desktop's standard keys; Alt and a menu's underlined letter open it.
-    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* mnuFile = menuBar()->addMenu(QCoreApplication::translate("frmDebReduction", "&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuNew_ = entry(mnuFile, "mnuNew", QStringLiteral("&New"));
+    mnuNew_ = entry(mnuFile, "mnuNew", QCoreApplication::translate("frmDebReduction", "&New"));
     mnuNew_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuOpen_ = entry(mnuFile, "mnuOpen", QStringLiteral("&Open"));
+    mnuOpen_ = entry(mnuFile, "mnuOpen", QCoreApplication::translate("frmDebReduction", "&Open"));
     mnuOpen_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFile->addSeparator();
-    mnuSave_ = entry(mnuFile, "mnuSave", QStringLiteral("&Save"));
+    mnuSave_ = entry(mnuFile, "mnuSave", QCoreApplication::translate("frmDebReduction", "&Save"));
     mnuSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuSaveAs_ = entry(mnuFile, "mnuSaveAs", QStringLiteral("Save &As"));
+    mnuSaveAs_ = entry(mnuFile, "mnuSaveAs", QCoreApplication::translate("frmDebReduction", "Save &As"));
     mnuSaveAs_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     mnuFile->addSeparator();
-    mnuExport_ = entry(mnuFile, "mnuExport", QStringLiteral("&Export"));
+    mnuExport_ = entry(mnuFile, "mnuExport", QCoreApplication::translate("frmDebReduction", "&Export"));
     mnuFile->addSeparator();
-    mnuPrint_ = entry(mnuFile, "mnuPrint", QStringLiteral("&Print"));
+    mnuPrint_ = entry(mnuFile, "mnuPrint", QCoreApplication::translate("frmDebReduction", "&Print"));
     mnuPrint_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuPrintPreview_ = entry(mnuFile, "mnuPrintPreview", QStringLiteral("Print Pre&view"));
+    mnuPrintPreview_ =
+        entry(mnuFile, "mnuPrintPreview", QCoreApplication::translate("frmDebReduction", "Print Pre&view"));
     mnuFile->addSeparator();
-    mnuExit_ = entry(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+    mnuExit_ = entry(mnuFile, "mnuExit", QCoreApplication::translate("frmDebReduction", "E&xit"));
     // The desktop's Quit key; Ctrl+X is everybody's Cut and must never end the program.
     mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* mnuEdit = menuBar()->addMenu(QCoreApplication::translate("frmDebReduction", "&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuCopy_ = entry(mnuEdit, "mnuCopy", QStringLiteral("&Copy"));
+    mnuCopy_ = entry(mnuEdit, "mnuCopy", QCoreApplication::translate("frmDebReduction", "&Copy"));
     mnuEdit->addSeparator();
-    mnuCut_ = entry(mnuEdit, "mnuCut", QStringLiteral("Cu&t"));
+    mnuCut_ = entry(mnuEdit, "mnuCut", QCoreApplication::translate("frmDebReduction", "Cu&t"));
     // A text box takes Ctrl+X itself and cuts its selection; elsewhere the key runs this entry.
     mnuCut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     mnuEdit->addSeparator();
-    mnuEditDel_ = entry(mnuEdit, "mnuEditDel", QStringLiteral("&Delete"));
+    mnuEditDel_ = entry(mnuEdit, "mnuEditDel", QCoreApplication::translate("frmDebReduction", "&Delete"));
     mnuEdit->addSeparator();
-    mnuPaste_ = entry(mnuEdit, "mnuPaste", QStringLiteral("&Paste"));
+    mnuPaste_ = entry(mnuEdit, "mnuPaste", QCoreApplication::translate("frmDebReduction", "&Paste"));
 
-    QMenu* mnuCalculate = menuBar()->addMenu(QStringLiteral("&Calculate"));
+    QMenu* mnuCalculate = menuBar()->addMenu(QCoreApplication::translate("frmDebReduction", "&Calculate"));
     mnuCalculate->setObjectName(QStringLiteral("mnuCalculate"));
-    mnuResults_ = entry(mnuCalculate, "mnuResults", QStringLiteral("&Results"));
-    mnuPlan_ = entry(mnuCalculate, "mnuPlan", QStringLiteral("&Debt-Free Plan"));
+    mnuResults_ =
+        entry(mnuCalculate, "mnuResults", QCoreApplication::translate("frmDebReduction", "&Results"));
+    mnuPlan_ =
+        entry(mnuCalculate, "mnuPlan", QCoreApplication::translate("frmDebReduction", "&Debt-Free Plan"));
     mnuPlan_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(mnuResults_, &QAction::triggered, this, [this] { cmdView_Click(); });
     connect(mnuPlan_, &QAction::triggered, this, [this] { cmdPlan_Click(); });
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* mnuHelp = menuBar()->addMenu(QCoreApplication::translate("frmDebReduction", "&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuAbout_ = entry(mnuHelp, "mnuAbout", QStringLiteral("&About"));
+    mnuAbout_ = entry(mnuHelp, "mnuAbout", QCoreApplication::translate("frmDebReduction", "&About"));
     mnuHelp->addSeparator();
-    mnuHelpContents_ = entry(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"));
+    mnuHelpContents_ =
+        entry(mnuHelp, "mnuHelpContents", QCoreApplication::translate("frmDebReduction", "&Contents"));
     mnuHelpContents_->setShortcut(QKeySequence(Qt::Key_F1));
 
     // The table's popup menu; its two blank entries only frame "Delete Row".
     sysmenu_ = new QMenu(this);
     sysmenu_->setObjectName(QStringLiteral("sysmenu"));
     entry(sysmenu_, "mnuBlank1", QString());
-    mnuDelete_ = entry(sysmenu_, "mnuDelete", QStringLiteral("&Delete Row"));
+    mnuDelete_ = entry(sysmenu_, "mnuDelete", QCoreApplication::translate("frmDebReduction", "&Delete Row"));
     entry(sysmenu_, "mnuBlank2", QString());
 
     connect(mnuExit_, &QAction::triggered, this, [this] { mnuExit_Click(); });
@@ -359,7 +388,12 @@ void frmDebReduction::Load() {
         comboPctPmt_->addItem(QString::number(percent));
     }
     comboPctPmt_->setCurrentIndex(-1);
-    comboComp_->addItems({QStringLiteral("Daily"), QStringLiteral("Monthly")});
+    // Each choice shows the user's language and holds the text the debt list and the list file keep.
+    for (const Compounding compounding : {Compounding::Daily, Compounding::Monthly}) {
+        const std::string_view kept = CompoundingText(compounding);
+        comboComp_->addItem(QString::fromStdString(CompoundingLabel(compounding)),
+                            QString::fromUtf8(kept.data(), static_cast<qsizetype>(kept.size())));
+    }
     comboComp_->setCurrentIndex(0);
     txtAddPmt_->setText(QStringLiteral("0"));
     SetDebtCommandsEnabled(false);
@@ -388,12 +422,12 @@ int frmDebReduction::DebtCount() const {
 }
 
 bool frmDebReduction::InUpdateMode() const {
-    return cmdEnter_->text() == kUpdate;
+    return cmdEnter_->text() == UpdateText();
 }
 
 void frmDebReduction::SetEntryMode(bool update) {
-    cmdEnter_->setText(update ? kUpdate : kAdd);
-    cmdClear_->setText(update ? kCancel : kClear);
+    cmdEnter_->setText(update ? UpdateText() : AddText());
+    cmdClear_->setText(update ? CancelText() : ClearText());
 }
 
 void frmDebReduction::SetDebtCommandsEnabled(bool enabled) {
@@ -484,7 +518,7 @@ void frmDebReduction::cmdEnter_Click() {
     fields.payment = Typed(paymentBox_->text());
     fields.rate = Typed(Text7_->text());
     fields.additional = Typed(txtAddPmt_->text());
-    fields.compounding = comboComp_->currentText().toStdString();
+    fields.compounding = comboComp_->currentData().toString().toStdString();
 
     const ResultOf<DebtRowTexts, DebtFieldError> check = MakeDebtRowTexts(fields);
     if (check.Failed()) {
@@ -528,7 +562,8 @@ void frmDebReduction::cmdEnter_Click() {
     } else {
         WriteDebtRow(debtList_, UpdateRow, check.Value());
         SetEntryMode(false);
-        Show(QStringLiteral("Display Update successful! - Click Save to Save Changes"),
+        Show(QCoreApplication::translate("frmDebReduction",
+                                         "Display Update successful! - Click Save to Save Changes"),
              MessageIcon::Information);
     }
 
@@ -553,19 +588,20 @@ void frmDebReduction::vsDebtList_DblClick() {
     txtAddPmt_->setText(
         EditText(debtList_.TextMatrix(row, DebtListColumns::AdditionalAmount), "########0.00"));
     const int item =
-        comboComp_->findText(QString::fromStdString(debtList_.TextMatrix(row, DebtListColumns::Compounding)),
-                             Qt::MatchExactly | Qt::MatchCaseSensitive);
+        comboComp_->findData(QString::fromStdString(debtList_.TextMatrix(row, DebtListColumns::Compounding)),
+                             Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (item >= 0) {
         comboComp_->setCurrentIndex(item);
     }
 }
 
 void frmDebReduction::cmdClear_Click() {
-    if (cmdClear_->text() == kCancel) {
+    if (cmdClear_->text() == CancelText()) {
         ClearDebtFields();
     } else {
         const MessageAnswer answer =
-            Show(QStringLiteral(" This will clear all payment info, do you want to continue? "),
+            Show(QCoreApplication::translate("frmDebReduction",
+                                             " This will clear all payment info, do you want to continue? "),
                  MessageIcon::Question, MessageButtons::YesNo);
         if (answer != MessageAnswer::No) {
             ClearDebtFields();
@@ -588,12 +624,13 @@ void frmDebReduction::DeleteSelectedDebt() {
     }
     const int row = debtList_.Row();
     if (row <= 0 || row >= debtList_.Rows()) {
-        Show(QStringLiteral("Select a row first by clicking on it"), MessageIcon::Information);
+        Show(QCoreApplication::translate("frmDebReduction", "Select a row first by clicking on it"),
+             MessageIcon::Information);
         return;
     }
-    const QString question = QStringLiteral(" Are you sure you want to delete ") +
-                             QString::fromStdString(debtList_.TextMatrix(row, DebtListColumns::Creditor)) +
-                             QStringLiteral("?");
+    const QString question =
+        QCoreApplication::translate("frmDebReduction", " Are you sure you want to delete %1?")
+            .arg(QString::fromStdString(debtList_.TextMatrix(row, DebtListColumns::Creditor)));
     if (Show(question, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::No) {
         return;
     }
@@ -622,7 +659,8 @@ void frmDebReduction::vsDebtList_MouseDown(Qt::MouseButton button, Qt::KeyboardM
     if (row > 0 && row < debtList_.Rows()) {
         sysmenu_->popup(debtListView_->mapToGlobal(position));
     } else {
-        Show(QStringLiteral("Select a row first by clicking on it"), MessageIcon::Information);
+        Show(QCoreApplication::translate("frmDebReduction", "Select a row first by clicking on it"),
+             MessageIcon::Information);
     }
 }
 
@@ -672,22 +710,27 @@ void frmDebReduction::SetWhatIfs(PlanWhatIfs whatIfs) {
 }
 
 void frmDebReduction::Label9_Click() {
-    Show(HelpText(
-             {QStringLiteral("Name is optional.  It can be your name, the name of a client or any name that "
-                             "identifies the list of creditors and debts"),
-              QStringLiteral("Monthly Income is only required if you want to add a percentage of income to "
-                             "the payment amounts on the next screen.")}),
+    Show(HelpText({QCoreApplication::translate(
+                       "frmDebReduction",
+                       "Name is optional.  It can be your name, the name of a client or any name that "
+                       "identifies the list of creditors and debts"),
+                   QCoreApplication::translate(
+                       "frmDebReduction",
+                       "Monthly Income is only required if you want to add a percentage of income to "
+                       "the payment amounts on the next screen.")}),
          MessageIcon::None);
 }
 
 void frmDebReduction::ShowRolloverHelp() {
-    Show(HelpText(
-             {QStringLiteral("With the rollover option, you apply the monthly payment of the previously paid "
-                             "debts to subsequent debt."),
-              QStringLiteral(
-                  "If the monthly payment was $10.00 for a previous debt, you would then add $10.00 "
-                  "to the payment of the next debt to be paid.  "),
-              QStringLiteral("Also known as the 'Snowball' method. ")}),
+    Show(HelpText({QCoreApplication::translate(
+                       "frmDebReduction",
+                       "With the rollover option, you apply the monthly payment of the previously paid "
+                       "debts to subsequent debt."),
+                   QCoreApplication::translate(
+                       "frmDebReduction",
+                       "If the monthly payment was $10.00 for a previous debt, you would then add $10.00 "
+                       "to the payment of the next debt to be paid.  "),
+                   QCoreApplication::translate("frmDebReduction", "Also known as the 'Snowball' method. ")}),
          MessageIcon::None);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "engine/PayoffEngine.h"
 #include "frmPmtSched.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextTranslation.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtNumberLocale.h"
@@ -47,13 +49,23 @@ constexpr int kFirstPayoffButtonY = 360;
 constexpr int kPayoffButtonSpacing = 360;
 constexpr int kFindBestGap = 120;
 
-const QString kViewDetails = QStringLiteral("View &Details");
-const QString kViewSummary = QStringLiteral("View Su&mmary");
-const QString kStaleNote = QStringLiteral("The options have changed: the table shows the last calculation.");
+QString ViewDetailsText() {
+    return QCoreApplication::translate("frmDebtCalc", "View &Details");
+}
+QString ViewSummaryText() {
+    return QCoreApplication::translate("frmDebtCalc", "View Su&mmary");
+}
+QString StaleNoteText() {
+    return QCoreApplication::translate("frmDebtCalc",
+                                       "The options have changed: the table shows the last calculation.");
+}
 
-const QString kIncomeMessage = QStringLiteral(
-    "Monthly income must be greater than 0 to use the percentage method. Go back and enter it  OR just "
-    "enter a dollar amt in the box below. ");
+QString IncomeMessageText() {
+    return QCoreApplication::translate(
+        "frmDebtCalc",
+        "Monthly income must be greater than 0 to use the percentage method. Go back and enter it  OR just "
+        "enter a dollar amt in the box below. ");
+}
 const QString kLineBreaks = QStringLiteral("\r\n\r\n");
 
 // The letter that chooses a payoff order with Alt, distinct from the window's other mnemonics.
@@ -162,7 +174,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, 
 
 frmDebtCalc::frmDebtCalc(DebtCalcSetup setup, QWidget* parent) : QDialog(parent), setup_(std::move(setup)) {
     setObjectName(QStringLiteral("frmDebtCalc"));
-    setWindowTitle(QStringLiteral("Debt Reduction Options and Results"));
+    setWindowTitle(QCoreApplication::translate("frmDebtCalc", "Debt Reduction Options and Results"));
     MakeResizableDialog(this);
     BuildControls();
     Load();
@@ -175,85 +187,105 @@ void frmDebtCalc::BuildControls() {
     SetSizeInTwips(this, 20085, 11475);
     UseFormFont(this);
 
-    Frame2_ = MakeFrame(this, "Frame2", QStringLiteral("Debt Reduction Options"), 120, 240, 19935, 11175);
+    Frame2_ = MakeFrame(this, "Frame2", QCoreApplication::translate("frmDebtCalc", "Debt Reduction Options"),
+                        120, 240, 19935, 11175);
 
-    Frame3_ = MakeFrame(Frame2_, "Frame3", QStringLiteral("Debt Reduction Options:"), 360, 600, 3015, 2055);
+    Frame3_ =
+        MakeFrame(Frame2_, "Frame3", QCoreApplication::translate("frmDebtCalc", "Debt Reduction Options:"),
+                  360, 600, 3015, 2055);
     optDebt_ = new QButtonGroup(this);
     int y = kFirstPayoffButtonY;
     for (const PayoffOrderInfo& order : PayoffOrders()) {
         MakeOption(Frame3_, optDebt_, "optDebt", PayoffButtonId(order.order),
-                   WithMnemonic(QString::fromUtf8(order.choiceCaption.data(),
-                                                  static_cast<qsizetype>(order.choiceCaption.size())),
+                   WithMnemonic(QString::fromStdString(TrText("PayoffOrder", order.choiceCaption)),
                                 MnemonicOf(order.order)),
                    y);
         y += kPayoffButtonSpacing;
     }
     MakeOption(Frame3_, optDebt_, "optDebt", PayoffButtonId(kFindBestOption),
-               QStringLiteral("&Find The Best Option"), y + kFindBestGap);
+               QCoreApplication::translate("frmDebtCalc", "&Find The Best Option"), y + kFindBestGap);
     optDebt_->button(PayoffButtonId(PayoffOrder::HighestRate))->setChecked(true);
 
-    Frame4_ =
-        MakeFrame(Frame2_, "Frame4", QStringLiteral("Accelerated Payoff Options:"), 3480, 600, 5415, 1215);
+    Frame4_ = MakeFrame(Frame2_, "Frame4",
+                        QCoreApplication::translate("frmDebtCalc", "Accelerated Payoff Options:"), 3480, 600,
+                        5415, 1215);
     optaccel_ = new QButtonGroup(this);
-    rollover_ = MakeOption(Frame4_, optaccel_, "optaccel", 0, QStringLiteral("R&ollover Method"), 360);
+    rollover_ = MakeOption(Frame4_, optaccel_, "optaccel", 0,
+                           QCoreApplication::translate("frmDebtCalc", "R&ollover Method"), 360);
     rollover_->setChecked(true);
     rollover_->setFixedWidth(rollover_->sizeHint().width());
-    MakeOption(Frame4_, optaccel_, "optaccel", 1, QStringLiteral("I don't want to acce&lerate payments"),
-               720);
-    Label10_ = MakeLabel(Frame4_, "Label10", QStringLiteral("What is this?"), 2040, 360, 1200, 255);
+    MakeOption(Frame4_, optaccel_, "optaccel", 1,
+               QCoreApplication::translate("frmDebtCalc", "I don't want to acce&lerate payments"), 720);
+    Label10_ = MakeLabel(Frame4_, "Label10", QCoreApplication::translate("frmDebtCalc", "What is this?"),
+                         2040, 360, 1200, 255);
     // "Calculate in order that I enter " is wider than its frame in some fonts.
     WidenToCaptions(Frame3_, Frame4_);
     StyleAsLink(Label10_, &ThemeColors::darkLink);
     Label10_->installEventFilter(this);
 
-    frameAccel_ = MakeFrame(Frame2_, "frameAccel", QStringLiteral(" Additional Payment Amount "), 9240, 720,
-                            4095, 1935);
-    MakeLabel(frameAccel_, "Label5", QStringLiteral(" Add an Additional"), 120, 480, 1440, 315);
+    frameAccel_ = MakeFrame(Frame2_, "frameAccel",
+                            QCoreApplication::translate("frmDebtCalc", " Additional Payment Amount "), 9240,
+                            720, 4095, 1935);
+    MakeLabel(frameAccel_, "Label5", QCoreApplication::translate("frmDebtCalc", " Add an Additional"), 120,
+              480, 1440, 315);
     comboPctPmt2_ = new QComboBox(frameAccel_);
     comboPctPmt2_->setObjectName(QStringLiteral("comboPctPmt2"));
     comboPctPmt2_->setEditable(false);
     PlaceInTwips(comboPctPmt2_, 1560, 480, 735, 315);
     connect(comboPctPmt2_, &QComboBox::activated, this, &frmDebtCalc::comboPctPmt2_Click);
-    MakeLabel(frameAccel_, "Label8", QStringLiteral("% of My Income To Each Payment"), 2400, 360, 1575, 555);
-    MakeLabel(frameAccel_, "Label11", QStringLiteral("Additional Amount Applied to Payment "), 240, 960, 1560,
-              600);
+    MakeLabel(frameAccel_, "Label8",
+              QCoreApplication::translate("frmDebtCalc", "% of My Income To Each Payment"), 2400, 360, 1575,
+              555);
+    MakeLabel(frameAccel_, "Label11",
+              QCoreApplication::translate("frmDebtCalc", "Additional Amount Applied to Payment "), 240, 960,
+              1560, 600);
     txtAddPmt2_ = new QLineEdit(frameAccel_);
     txtAddPmt2_->setObjectName(QStringLiteral("txtAddPmt2"));
     PlaceInTwips(txtAddPmt2_, 1800, 960, 1815, 285);
-    Label12_ = MakeLabel(frameAccel_, "Label12", QStringLiteral("What is this?"), 2640, 1560, 1200, 255);
+    Label12_ = MakeLabel(frameAccel_, "Label12", QCoreApplication::translate("frmDebtCalc", "What is this?"),
+                         2640, 1560, 1200, 255);
     StyleAsLink(Label12_, &ThemeColors::link);
     Label12_->installEventFilter(this);
 
     cmdCalc_ =
-        MakeButton(Frame2_, "cmdCalc", QStringLiteral("Re &Calculate Results"), 13920, 1080, kCalcWidth);
+        MakeButton(Frame2_, "cmdCalc", QCoreApplication::translate("frmDebtCalc", "Re &Calculate Results"),
+                   13920, 1080, kCalcWidth);
     connect(cmdCalc_, &QPushButton::clicked, this, &frmDebtCalc::cmdCalc_Click);
     // Enter in the amount box recalculates, as the button does.
     connect(txtAddPmt2_, &QLineEdit::returnPressed, cmdCalc_, &QPushButton::click);
-    lblStale_ = MakeLabel(Frame2_, "lblStale", kStaleNote, 15960, 960, 3840, 480);
+    lblStale_ = MakeLabel(Frame2_, "lblStale", StaleNoteText(), 15960, 960, 3840, 480);
     FitStyleSheet(lblStale_, QStringLiteral("QLabel { color: %1; }"), &ThemeColors::warning);
     lblStale_->setVisible(false);
     // Where "Save Options" says it saved them; gone at the next change.
     lblSaved_ = MakeLabel(Frame2_, "lblSaved", QString(), 17460, 1500, 2400, 480);
     lblSaved_->setVisible(false);
-    cmdExport_ = MakeButton(Frame2_, "cndExport", QStringLiteral("&Export results"), 13920, 1560, 1695);
+    cmdExport_ = MakeButton(Frame2_, "cndExport",
+                            QCoreApplication::translate("frmDebtCalc", "&Export results"), 13920, 1560, 1695);
     connect(cmdExport_, &QPushButton::clicked, this, &frmDebtCalc::cmdExport_Click);
-    cmdPrint_ = MakeButton(Frame2_, "cmdPrint", QStringLiteral("&Print Results"), 15960, 1560, 1335);
+    cmdPrint_ = MakeButton(Frame2_, "cmdPrint", QCoreApplication::translate("frmDebtCalc", "&Print Results"),
+                           15960, 1560, 1335);
     connect(cmdPrint_, &QPushButton::clicked, this, &frmDebtCalc::cmdPrint_Click);
-    cmdSaveOpt_ = MakeButton(Frame2_, "cmdSaveOpt", QStringLiteral("&Save Options"), 13920, 2040, 1695);
+    cmdSaveOpt_ = MakeButton(Frame2_, "cmdSaveOpt",
+                             QCoreApplication::translate("frmDebtCalc", "&Save Options"), 13920, 2040, 1695);
     connect(cmdSaveOpt_, &QPushButton::clicked, this, &frmDebtCalc::cmdSaveOpt_Click);
-    cmdHelp_ = MakeButton(Frame2_, "cmdHelp", QStringLiteral("&Help"), 15960, 2040, 1335);
+    cmdHelp_ = MakeButton(Frame2_, "cmdHelp", QCoreApplication::translate("frmDebtCalc", "&Help"), 15960,
+                          2040, 1335);
     connect(cmdHelp_, &QPushButton::clicked, this, &frmDebtCalc::cmdHelp_Click);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             &frmDebtCalc::cmdHelp_Click);
-    cmdViewDtls_ = MakeButton(Frame2_, "cmdViewDtls", kViewSummary, 13920, 2400, 3375);
+    cmdViewDtls_ = MakeButton(Frame2_, "cmdViewDtls", ViewSummaryText(), 13920, 2400, 3375);
     connect(cmdViewDtls_, &QPushButton::clicked, this, &frmDebtCalc::cmdViewDtls_Click);
     cmdSchedule_ =
-        MakeButton(Frame2_, "Command1", QStringLiteral("View Pa&yment Schedule"), 17520, 2400, 2055);
+        MakeButton(Frame2_, "Command1", QCoreApplication::translate("frmDebtCalc", "View Pa&yment Schedule"),
+                   17520, 2400, 2055);
     connect(cmdSchedule_, &QPushButton::clicked, this, &frmDebtCalc::cmdSchedule_Click);
-    cmdPlan_ = MakeButton(Frame2_, "cmdPlan", QStringLiteral("Debt-Free Pla&n"), 17520, 2040, 2055);
+    cmdPlan_ = MakeButton(Frame2_, "cmdPlan", QCoreApplication::translate("frmDebtCalc", "Debt-Free Pla&n"),
+                          17520, 2040, 2055);
     connect(cmdPlan_, &QPushButton::clicked, this, &frmDebtCalc::cmdPlan_Click);
 
-    Frame6_ = MakeFrame(Frame2_, "Frame6", QStringLiteral("Debt Reduction Results:"), 240, 2760, 19575, 8295);
+    Frame6_ =
+        MakeFrame(Frame2_, "Frame6", QCoreApplication::translate("frmDebtCalc", "Debt Reduction Results:"),
+                  240, 2760, 19575, 8295);
     QFont frameFont = Frame6_->font();
     frameFont.setPointSizeF(kResultsFontPoints);
     Frame6_->setFont(frameFont);
@@ -340,9 +372,9 @@ void frmDebtCalc::SetResultsTitle() {
     const QString& name = setup_.listName;
     const bool blanksOnly = std::all_of(name.begin(), name.end(), [](QChar c) { return c == u' '; });
     if (name.size() > 1 && !blanksOnly) {
-        Frame6_->setTitle(QStringLiteral("Debt Reduction Results for ") + name);
+        Frame6_->setTitle(QCoreApplication::translate("frmDebtCalc", "Debt Reduction Results for ") + name);
     } else {
-        Frame6_->setTitle(QStringLiteral("Debt Reduction Results:"));
+        Frame6_->setTitle(QCoreApplication::translate("frmDebtCalc", "Debt Reduction Results:"));
     }
     Frame6_->setAccessibleName(AccessibleCaption(Frame6_->title()));
 }
@@ -415,14 +447,13 @@ void frmDebtCalc::ShowAssumption(const PayoffChoices& choices) {
     const QString text =
         Shown(AssumptionText(choices.RolloverChosen, choices.AdditionalAmount, ChosenPercent(), debts))
             .toHtmlEscaped();
-    const QString link =
-        QString::fromUtf8(kPlanLinkText.data(), static_cast<qsizetype>(kPlanLinkText.size()));
+    const QString link = QString::fromStdString(PlanLinkText()).toHtmlEscaped();
     lblAssume_->setText(QString(text).replace(link, QStringLiteral("<a href=\"plan\">%1</a>").arg(link)));
     planExtra_ = PlanExtraOf(choices.RolloverChosen, choices.AdditionalAmount, debts);
 }
 
 void frmDebtCalc::ToggleDetails() {
-    if (cmdViewDtls_->text() == kViewDetails) {
+    if (cmdViewDtls_->text() == ViewDetailsText()) {
         for (int col = kFirstDetailCol; col <= kLastDetailCol; ++col) {
             resultsTable_.SetColHidden(col, false);
         }
@@ -436,7 +467,7 @@ void frmDebtCalc::ToggleDetails() {
 
 // The button names the view its click shows: the details while the summary's columns are hidden.
 void frmDebtCalc::NameNextView() {
-    cmdViewDtls_->setText(resultsTable_.ColHidden(kFirstDetailCol) ? kViewDetails : kViewSummary);
+    cmdViewDtls_->setText(resultsTable_.ColHidden(kFirstDetailCol) ? ViewDetailsText() : ViewSummaryText());
 }
 
 void frmDebtCalc::comboPctPmt2_Click(int index) {
@@ -446,7 +477,7 @@ void frmDebtCalc::comboPctPmt2_Click(int index) {
     const QString& incomeText = setup_.incomeText;
     const double income = MoneyAmount(Typed(incomeText));
     if (incomeText.isEmpty() || income <= 0) {
-        setup_.dialogs.Message(this, kIncomeMessage, MessageIcon::Information, MessageButtons::Ok);
+        setup_.dialogs.Message(this, IncomeMessageText(), MessageIcon::Information, MessageButtons::Ok);
         comboPctPmt2_->setItemText(index, QString());
         txtAddPmt2_->setFocus();
         return;
@@ -524,11 +555,13 @@ PlanWindowRequest frmDebtCalc::PlanFromResults(std::optional<double> extra) {
 void frmDebtCalc::ShowRolloverHelp() {
     setup_.dialogs.Message(
         this,
-        QStringLiteral(
+        QCoreApplication::translate(
+            "frmDebtCalc",
             "With the 'Rollover Method', you apply the minimum monthly payment of the previously paid "
             "off debt to the minimum monthly payments of subsequent debt.") +
             kLineBreaks +
-            QStringLiteral(
+            QCoreApplication::translate(
+                "frmDebtCalc",
                 "If the minimum monthly payment was $10.00 for the previous debt, you would then add "
                 "$10.00 to the minimum payment of the next debt to be paid and so on until all debts "
                 "are paid off.  "),
@@ -538,19 +571,23 @@ void frmDebtCalc::ShowRolloverHelp() {
 void frmDebtCalc::ShowAdditionalAmountHelp() {
     setup_.dialogs.Message(
         this,
-        QStringLiteral(
+        QCoreApplication::translate(
+            "frmDebtCalc",
             "With the ' Change Additional Payment Amount ' option, you can add an addtional amount to "
             "your credit card or loan payment to see the effect it has. ") +
             kLineBreaks +
-            QStringLiteral(
+            QCoreApplication::translate(
+                "frmDebtCalc",
                 "This software applied this amount to the balance of the first loan or credit card "
                 "balance, until it is paid off.") +
             kLineBreaks +
-            QStringLiteral(
+            QCoreApplication::translate(
+                "frmDebtCalc",
                 "Then it would be added to the payment of the next loan or credit card balance until "
                 "it is paid off, and so on until all debts are paid off.  ") +
             kLineBreaks +
-            QStringLiteral(" You can either enter a percentage of your income or a fixed amount."),
+            QCoreApplication::translate(
+                "frmDebtCalc", " You can either enter a percentage of your income or a fixed amount."),
         MessageIcon::None, MessageButtons::Ok);
 }
 
@@ -564,7 +601,7 @@ void frmDebtCalc::cmdSaveOpt_Click() {
         return;
     }
     if (const std::optional<QString> listFile = setup_.saveOptions(options)) {
-        lblSaved_->setText(QStringLiteral("Options saved with ") + *listFile);
+        lblSaved_->setText(QCoreApplication::translate("frmDebtCalc", "Options saved with ") + *listFile);
         lblSaved_->setVisible(true);
     }
 }

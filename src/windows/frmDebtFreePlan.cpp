@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,6 +34,7 @@
 #include "engine/WhatIfFields.h"
 #include "files/WorkbookSheets.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextTranslation.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
@@ -48,10 +50,22 @@ namespace paylode {
 
 namespace {
 
-const QString kDocumentName = QStringLiteral("Debt-Free Plan");
-const QString kCompareAll = QStringLiteral("Compare all");
-const QString kExtraMessage =
-    QStringLiteral("The extra amount must be an amount of money of 0 or more, for example 100 or $1,250.50.");
+QString DocumentNameText() {
+    return QCoreApplication::translate("frmDebtFreePlan", "Debt-Free Plan");
+}
+// "Highest rate first: debts in payoff order"
+QString PayoffTitle(PayoffOrder order) {
+    return QCoreApplication::translate("frmDebtFreePlan", "%1: debts in payoff order")
+        .arg(QString::fromStdString(TrText("PayoffOrder", OrderInfo(order).label)));
+}
+QString CompareAllText() {
+    return QCoreApplication::translate("frmDebtFreePlan", "Compare all");
+}
+QString ExtraMessageText() {
+    return QCoreApplication::translate(
+        "frmDebtFreePlan",
+        "The extra amount must be an amount of money of 0 or more, for example 100 or $1,250.50.");
+}
 // On paper the chart is as wide as the page and sharp at three times the screen's resolution.
 const QSize kPrintedChartSize(700, 380);
 constexpr int kPrintedChartScale = 3;
@@ -106,7 +120,7 @@ double RoundTop(double value) {
 frmDebtFreePlan::frmDebtFreePlan(DebtFreePlanSetup setup, QWidget* parent)
     : QDialog(parent), setup_(std::move(setup)), chosenStart_(setup_.start) {
     setObjectName(QStringLiteral("frmDebtFreePlan"));
-    setWindowTitle(kDocumentName);
+    setWindowTitle(DocumentNameText());
     MakeResizableDialog(this);
     inputs_.debts = setup_.debts;
     inputs_.oneOffs = setup_.oneOffs;
@@ -255,7 +269,8 @@ void frmDebtFreePlan::BuildControls() {
     UseFormFont(this);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(MakeLabel(this, "lblExtra", QStringLiteral("Extra a month:")));
+    top->addWidget(
+        MakeLabel(this, "lblExtra", QCoreApplication::translate("frmDebtFreePlan", "Extra a month:")));
     txtExtra_ = new AmountEdit(this);
     txtExtra_->setObjectName(QStringLiteral("txtExtra"));
     txtExtra_->setText(Text(PlainNumberText(inputs_.extra)));
@@ -266,13 +281,14 @@ void frmDebtFreePlan::BuildControls() {
     sldExtra_ = new QSlider(Qt::Horizontal, this);
     sldExtra_->setObjectName(QStringLiteral("sldExtra"));
     sldExtra_->setMinimumWidth(TwipsWide(this, 2400));
-    sldExtra_->setToolTip(QStringLiteral("Drag to try other extra amounts"));
+    sldExtra_->setToolTip(QCoreApplication::translate("frmDebtFreePlan", "Drag to try other extra amounts"));
     FitSlider(inputs_.extra);
     top->addWidget(sldExtra_, 1);
     connect(sldExtra_, &QSlider::valueChanged, this, &frmDebtFreePlan::sldExtra_Moved);
-    lblExtraProblem_ = MakeLabel(this, "lblExtraProblem", QStringLiteral("Not an amount"));
+    lblExtraProblem_ =
+        MakeLabel(this, "lblExtraProblem", QCoreApplication::translate("frmDebtFreePlan", "Not an amount"));
     FitStyleSheet(lblExtraProblem_, QStringLiteral("QLabel { color: %1; }"), &ThemeColors::problem);
-    lblExtraProblem_->setToolTip(kExtraMessage);
+    lblExtraProblem_->setToolTip(ExtraMessageText());
     // The label keeps its room when hidden, so the row does not jump while typing.
     QSizePolicy keepRoom = lblExtraProblem_->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);
@@ -281,19 +297,20 @@ void frmDebtFreePlan::BuildControls() {
     top->addWidget(lblExtraProblem_);
     top->addSpacing(TwipsWide(this, 120));
 
-    top->addWidget(MakeLabel(this, "lblStart", QStringLiteral("First payment:")));
+    top->addWidget(
+        MakeLabel(this, "lblStart", QCoreApplication::translate("frmDebtFreePlan", "First payment:")));
     dtpStart_ = MakeMonthPicker(this);
     dtpStart_->setObjectName(QStringLiteral("dtpStart"));
     dtpStart_->setDate(FirstDay(inputs_.start));
     top->addWidget(dtpStart_);
     connect(dtpStart_, &MonthEdit::dateChanged, this, &frmDebtFreePlan::dtpStart_Changed);
 
-    top->addWidget(MakeLabel(this, "lblOrder", QStringLiteral("Order:")));
+    top->addWidget(MakeLabel(this, "lblOrder", QCoreApplication::translate("frmDebtFreePlan", "Order:")));
     cboOrder_ = new QComboBox(this);
     cboOrder_->setObjectName(QStringLiteral("cboOrder"));
-    cboOrder_->addItem(kCompareAll);
+    cboOrder_->addItem(CompareAllText());
     for (const PayoffOrder order : kPayoffOrders) {
-        cboOrder_->addItem(Text(std::string(OrderInfo(order).label)));
+        cboOrder_->addItem(Text(TrText("PayoffOrder", OrderInfo(order).label)));
     }
     const auto chosen = inputs_.order ? std::find(kPayoffOrders.begin(), kPayoffOrders.end(), *inputs_.order)
                                       : kPayoffOrders.end();
@@ -302,11 +319,11 @@ void frmDebtFreePlan::BuildControls() {
     top->addWidget(cboOrder_);
     connect(cboOrder_, &QComboBox::currentIndexChanged, this, &frmDebtFreePlan::cboOrder_Changed);
     top->addStretch();
-    cmdExport_ = MakeButton(this, "cmdExport", QStringLiteral("&Export"));
+    cmdExport_ = MakeButton(this, "cmdExport", QCoreApplication::translate("frmDebtFreePlan", "&Export"));
     connect(cmdExport_, &QPushButton::clicked, this, &frmDebtFreePlan::cmdExport_Click);
-    cmdPrint_ = MakeButton(this, "cmdPrint", QStringLiteral("&Print"));
+    cmdPrint_ = MakeButton(this, "cmdPrint", QCoreApplication::translate("frmDebtFreePlan", "&Print"));
     connect(cmdPrint_, &QPushButton::clicked, this, &frmDebtFreePlan::cmdPrint_Click);
-    cmdHelp_ = MakeButton(this, "cmdHelp", QStringLiteral("&Help"));
+    cmdHelp_ = MakeButton(this, "cmdHelp", QCoreApplication::translate("frmDebtFreePlan", "&Help"));
     connect(cmdHelp_, &QPushButton::clicked, this, &frmDebtFreePlan::cmdHelp_Click);
     for (QPushButton* button : {cmdExport_, cmdPrint_, cmdHelp_}) {
         top->addWidget(button);
@@ -333,7 +350,7 @@ void frmDebtFreePlan::BuildControls() {
     tabDetails_->setObjectName(QStringLiteral("tabDetails"));
     payoffView_ = new GridView(payoffTable_);
     payoffView_->setObjectName(QStringLiteral("vsPayoff"));
-    tabDetails_->addTab(payoffView_, QStringLiteral("Debts in payoff order"));
+    tabDetails_->addTab(payoffView_, QCoreApplication::translate("frmDebtFreePlan", "Debts in payoff order"));
     scheduleView_ = new QTableView;
     scheduleView_->setObjectName(QStringLiteral("vsSchedule"));
     scheduleModel_ = new PlanScheduleModel(scheduleView_);
@@ -351,14 +368,14 @@ void frmDebtFreePlan::BuildControls() {
     scheduleView_->setWordWrap(false);
     CapColumnAtThird(*scheduleView_, PlanScheduleRows::Creditor,
                      [this] { return TwipsWide(this, kScheduleWidths[PlanScheduleRows::Creditor]); });
-    tabDetails_->addTab(scheduleView_, QStringLiteral("Month by month"));
+    tabDetails_->addTab(scheduleView_, QCoreApplication::translate("frmDebtFreePlan", "Month by month"));
     promoPage_ = new PromotionalRatesPage(inputs_.debts, setup_.dialogs);
     promoPage_->SetDefaultUntil(inputs_.start.Plus(kDefaultPromoMonths - 1));
     connect(promoPage_, &PromotionalRatesPage::PromosChanged, this, &frmDebtFreePlan::Promos_Changed);
-    tabDetails_->addTab(promoPage_, QStringLiteral("Promotional rates"));
+    tabDetails_->addTab(promoPage_, QCoreApplication::translate("frmDebtFreePlan", "Promotional rates"));
     oneOffPage_ = new OneOffPaymentsPage(inputs_.oneOffs, setup_.dialogs, inputs_.start);
     connect(oneOffPage_, &OneOffPaymentsPage::PaymentsChanged, this, &frmDebtFreePlan::OneOffs_Changed);
-    tabDetails_->addTab(oneOffPage_, QStringLiteral("One-off payments"));
+    tabDetails_->addTab(oneOffPage_, QCoreApplication::translate("frmDebtFreePlan", "One-off payments"));
 
     chtPlan_ = new PlanChart(this);
     chtPlan_->setObjectName(QStringLiteral("chtPlan"));
@@ -381,7 +398,7 @@ void frmDebtFreePlan::BuildControls() {
 
 QLayout* frmDebtFreePlan::BuildTargetRow() {
     auto* row = new QHBoxLayout;
-    chkTarget_ = new QCheckBox(QStringLiteral("&Debt-free by:"), this);
+    chkTarget_ = new QCheckBox(QCoreApplication::translate("frmDebtFreePlan", "&Debt-free by:"), this);
     chkTarget_->setObjectName(QStringLiteral("chkTarget"));
     dtpTarget_ = MakeMonthPicker(this);
     dtpTarget_->setObjectName(QStringLiteral("dtpTarget"));
@@ -434,7 +451,7 @@ void frmDebtFreePlan::txtExtra_Changed(const QString& text) {
 // Enter plans at once, and says why a text that is no amount is not taken.
 void frmDebtFreePlan::txtExtra_Enter() {
     if (!extraTextIsAmount_) {
-        setup_.dialogs.Message(this, kExtraMessage, MessageIcon::Critical);
+        setup_.dialogs.Message(this, ExtraMessageText(), MessageIcon::Critical);
         txtExtra_->setFocus();
         return;
     }
@@ -630,8 +647,7 @@ void frmDebtFreePlan::Present(PlanComparison comparison, PlanOutcome shown) {
     lblSummary_->setText(Text(summary_));
     FillComparisonTable(compareTable_, displayed_->comparison);
     FillPayoffTable(payoffTable_, displayed_->comparison, displayed_->plan);
-    tabDetails_->setTabText(0, Text(std::string(OrderInfo(displayed_->plan.order).label)) +
-                                   QStringLiteral(": debts in payoff order"));
+    tabDetails_->setTabText(0, PayoffTitle(displayed_->plan.order));
     scheduleModel_->Show(displayed_);
     chtPlan_->Show(displayed_);
 }
@@ -639,9 +655,10 @@ void frmDebtFreePlan::Present(PlanComparison comparison, PlanOutcome shown) {
 void frmDebtFreePlan::ShowTargets() {
     targetLines_.clear();
     if (!targets_) {
-        lblTarget_->setText(
-            QStringLiteral("Tick to see the extra amount a month that makes you debt-free by the "
-                           "month you choose."));
+        lblTarget_->setText(QCoreApplication::translate(
+            "frmDebtFreePlan",
+            "Tick to see the extra amount a month that makes you debt-free by the "
+            "month you choose."));
         return;
     }
     targetLines_ = TargetLines(*targets_, inputs_.order);
@@ -654,7 +671,9 @@ void frmDebtFreePlan::ShowTargets() {
 
 QString frmDebtFreePlan::Title() const {
     const QString& name = setup_.listName;
-    return name.trimmed().size() > 1 ? kDocumentName + QStringLiteral(" for ") + name : kDocumentName;
+    return name.trimmed().size() > 1
+               ? QCoreApplication::translate("frmDebtFreePlan", "Debt-Free Plan for %1").arg(name)
+               : DocumentNameText();
 }
 
 void frmDebtFreePlan::cmdExport_Click() {
@@ -674,12 +693,12 @@ void frmDebtFreePlan::cmdExport_Click() {
 
 void frmDebtFreePlan::cmdPrint_Click() {
     QPrinter printer(QPrinter::HighResolution);
-    PrintCommand::PreparePrinter(printer, kDocumentName);
+    PrintCommand::PreparePrinter(printer, DocumentNameText());
     if (!setup_.dialogs.ChoosePrinter(this, printer)) {
         return;
     }
     // The dialog may bring the printer's own margins; ours are part of every print.
-    PrintCommand::PreparePrinter(printer, kDocumentName);
+    PrintCommand::PreparePrinter(printer, DocumentNameText());
     GridTable promos;
     FillPromoTable(promos, displayed_->comparison);
     GridTable oneOffs;
@@ -694,13 +713,14 @@ void frmDebtFreePlan::cmdPrint_Click() {
                                 compareTable_,
                                 promos,
                                 oneOffs,
-                                Text(std::string(OrderInfo(displayed_->plan.order).label)) +
-                                    QStringLiteral(": debts in payoff order"),
+                                PayoffTitle(displayed_->plan.order),
                                 payoffTable_,
                                 PlanChart::Picture(displayed_, kPrintedChartSize, kPrintedChartScale)};
-    if (const Result printed = PrintPlan(printer, kDocumentName, printout); printed.Failed()) {
+    if (const Result printed = PrintPlan(printer, DocumentNameText(), printout); printed.Failed()) {
         setup_.dialogs.Message(
-            this, QStringLiteral("The plan could not be printed.\n\n%1.").arg(Text(printed.Description())),
+            this,
+            QCoreApplication::translate("frmDebtFreePlan", "The plan could not be printed.\n\n%1.")
+                .arg(Text(printed.Description())),
             MessageIcon::Critical);
     }
 }

@@ -1,6 +1,7 @@
 #include "frmHelp.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -17,7 +18,7 @@ namespace paylode {
 
 frmHelp::frmHelp(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Paylode Help"));
+    setWindowTitle(QCoreApplication::translate("frmHelp", "Paylode Help"));
     MakeResizableDialog(this);
     SetSizeInTwips(this, 11505, 11295);
 

@@ -1,5 +1,6 @@
 #include "frmPmtSched.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QShortcut>
@@ -30,7 +31,7 @@ frmPmtSched::frmPmtSched(const PayoffEngine& engine, PayoffChoice selected, cons
                          int debtCount, YearMonth firstMonth, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), listName_(listName) {
     setObjectName(QStringLiteral("frmPmtSched"));
-    setWindowTitle(QStringLiteral("Payment Schedule"));
+    setWindowTitle(QCoreApplication::translate("frmPmtSched", "Payment Schedule"));
     MakeResizableDialog(this);
     Load(engine, selected, listName, debtCount, firstMonth);
     BuildControls();
@@ -43,12 +44,12 @@ void frmPmtSched::BuildControls() {
     SetSizeInTwips(this, 17025, 11745);
     UseFormFont(this);
 
-    cmdPrint_ = new QPushButton(QStringLiteral("&Print"), this);
+    cmdPrint_ = new QPushButton(QCoreApplication::translate("frmPmtSched", "&Print"), this);
     cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint_->setAutoDefault(false);
     PlaceInTwips(cmdPrint_, 13920, 240, 975, 255);
     connect(cmdPrint_, &QPushButton::clicked, this, &frmPmtSched::cmdPrint_Click);
-    cmdExport_ = new QPushButton(QStringLiteral("&Export"), this);
+    cmdExport_ = new QPushButton(QCoreApplication::translate("frmPmtSched", "&Export"), this);
     cmdExport_->setObjectName(QStringLiteral("cmdExport"));
     cmdExport_->setAutoDefault(false);
     PlaceInTwips(cmdExport_, 15120, 240, 1215, 255);
@@ -94,7 +95,8 @@ void frmPmtSched::Load(const PayoffEngine& engine, PayoffChoice selected, const 
 
 const PaymentSchedule* frmPmtSched::PickSchedule(const PayoffEngine& engine, PayoffChoice selected) {
     if (selected.FindsBest()) {
-        QString text = QStringLiteral(" Payment schedule will be shown for the best option,  option # ");
+        QString text = QCoreApplication::translate(
+            "frmPmtSched", " Payment schedule will be shown for the best option,  option # ");
         if (const std::optional<PayoffOrder> best = engine.BestOption()) {
             text += QString::number(OrderInfo(*best).labelNumber);
         }

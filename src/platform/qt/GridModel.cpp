@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
@@ -15,6 +16,12 @@
 namespace paylode {
 
 namespace {
+
+// A heading a table keeps in its own words (the debt list's, which the list file holds) reads in the
+// user's language; a text the catalogue does not know, a name or a title, stays as it is.
+QString HeadingText(const std::string& text) {
+    return QCoreApplication::translate("GridHeadings", text.c_str());
+}
 
 QColor ToQColor(Colour bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
@@ -59,7 +66,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             if (role == Qt::ToolTipRole && text.find('\n') == std::string::npos && text.size() < 40) {
                 return {};
             }
-            return QString::fromStdString(text);
+            return row < table_->FixedRows() ? HeadingText(text) : QString::fromStdString(text);
         }
         case Qt::FontRole: {
             const CellStyle& style = table_->Style(row, col);
@@ -182,9 +189,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     // repeated over its columns is said once.
     QStringList parts;
     for (int i = 0; i < fixed; ++i) {
-        const QString part =
-            QString::fromStdString(across ? table_->DisplayText(i, section) : table_->DisplayText(section, i))
-                .simplified();
+        const std::string text = across ? table_->DisplayText(i, section) : table_->DisplayText(section, i);
+        const QString part = (across ? HeadingText(text) : QString::fromStdString(text)).simplified();
         if (!part.isEmpty() && (parts.isEmpty() || parts.last() != part)) {
             parts << part;
         }

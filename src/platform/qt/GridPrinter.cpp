@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -82,8 +83,9 @@ void GridPrinter::PaintMarginLines(QPainter& painter, const Page& page, int page
     painter.drawText(head, Qt::AlignRight | Qt::AlignVCenter, options_.headRight);
     const QRectF foot(0, page.height - lineHeight, page.width, lineHeight);
     painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, options_.documentName);
-    painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Page %1 of %2").arg(pageNumber).arg(pageCount));
+    painter.drawText(
+        foot, Qt::AlignRight | Qt::AlignVCenter,
+        QCoreApplication::translate("GridPrinter", "Page %1 of %2").arg(pageNumber).arg(pageCount));
 }
 
 Result GridPrinter::Print(QPagedPaintDevice& device) const {

@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -52,16 +53,18 @@ MessageAnswer QtDialogs::Message(QWidget* parent, const QString& text, MessageIc
     }
     QMessageBox box(ToQt(icon), QStringLiteral("Paylode"), text, shown, parent);
     if (buttons == MessageButtons::RecoverDiscard) {
-        QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+        QPushButton* recover =
+            box.addButton(QCoreApplication::translate("QtDialogs", "&Recover"), QMessageBox::AcceptRole);
+        box.addButton(QCoreApplication::translate("QtDialogs", "&Discard"), QMessageBox::DestructiveRole);
         box.setDefaultButton(recover);
         box.exec();
         return box.clickedButton() == recover ? MessageAnswer::Yes : MessageAnswer::No;
     }
     // Each answer has its letter for Alt, whatever the platform's own captions are.
-    for (const auto& [button, caption] : {std::pair{QMessageBox::Yes, QStringLiteral("&Yes")},
-                                          std::pair{QMessageBox::No, QStringLiteral("&No")},
-                                          std::pair{QMessageBox::Cancel, QStringLiteral("&Cancel")}}) {
+    for (const auto& [button, caption] :
+         {std::pair{QMessageBox::Yes, QCoreApplication::translate("QtDialogs", "&Yes")},
+          std::pair{QMessageBox::No, QCoreApplication::translate("QtDialogs", "&No")},
+          std::pair{QMessageBox::Cancel, QCoreApplication::translate("QtDialogs", "&Cancel")}}) {
         if (QAbstractButton* shownButton = box.button(button)) {
             shownButton->setText(caption);
         }
@@ -88,17 +91,17 @@ MessageAnswer QtDialogs::Message(QWidget* parent, const QString& text, MessageIc
 }
 
 std::optional<QString> QtDialogs::OpenFileName(QWidget* parent, const FileDialogRequest& request) {
-    const QString path =
-        QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), StartPath(request), FilterOf(request));
+    const QString path = QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("QtDialogs", "Open"), StartPath(request), FilterOf(request));
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
 std::optional<QString> QtDialogs::SaveFileName(QWidget* parent, const FileDialogRequest& request) {
     // The program asks about replacing a file itself where it wants to.
     QString chosenFilter;
-    QString path =
-        QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), StartPath(request), FilterOf(request),
-                                     &chosenFilter, QFileDialog::DontConfirmOverwrite);
+    QString path = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("QtDialogs", "Save As"),
+                                                StartPath(request), FilterOf(request), &chosenFilter,
+                                                QFileDialog::DontConfirmOverwrite);
     // Where several formats are offered, a name typed without an extension is saved in the one
     // chosen in the dialog ("Excel workbook (*.xlsx)" gives ".xlsx").
     if (!path.isEmpty() && request.filterName.contains(QStringLiteral(";;")) &&
