@@ -108,6 +108,10 @@ std::string Capitalised(std::string text) {
     return text;
 }
 
+// Each search for the extra that avoids a charge plans a few dozen times: the plan follows the
+// amount live, so only the first charges get one.
+constexpr std::size_t kMostExtraSearches = 3;
+
 bool Charged(const PlanOutcome& plan, const DeferredCharge& charge) {
     return std::any_of(plan.deferredCharges.begin(), plan.deferredCharges.end(),
                        [&](const DeferredCharge& c) {
@@ -129,16 +133,18 @@ PlanRequest MorePaid(const PlanComparison& comparison, const PlanOutcome& plan, 
 
 // What avoids a charge: another order compared, or else paying more in the plan's own order. A
 // charge at the start of the first month is due before any payment: nothing avoids it.
-std::string Avoider(const PlanComparison& comparison, const PlanOutcome& plan, const DeferredCharge& charge) {
+std::string Avoider(const PlanComparison& comparison, const PlanOutcome& plan, const DeferredCharge& charge,
+                    std::size_t& searches) {
     for (const PlanOutcome& other : comparison.plans) {
         if (other.order != plan.order && other.order != PayoffOrder::Minimums && !other.Stopped() &&
             !Charged(other, charge)) {
             return " " + std::string(OrderInfo(other.order).label) + " avoids it.";
         }
     }
-    if (charge.month <= 1 || plan.order == PayoffOrder::Minimums) {
+    if (searches >= kMostExtraSearches || charge.month <= 1 || plan.order == PayoffOrder::Minimums) {
         return {};
     }
+    ++searches;
     // Only the months up to the step's end are planned: a debt paid off by then has its deferred
     // interest forgiven, so none is left to charge.
     const auto forgiven = [&](double amount) {
@@ -220,6 +226,7 @@ std::string PlanStopText(const PlanComparison& comparison, const PlanOutcome& pl
 
 std::vector<std::string> DeferredWarnings(const PlanComparison& comparison, const PlanOutcome& plan) {
     std::vector<std::string> lines;
+    std::size_t searches = 0;
     for (const DeferredCharge& charge : plan.deferredCharges) {
         // Less than a cent charged is nothing to warn of.
         if (charge.forgiven || !(charge.amount >= 0.005)) {
@@ -229,7 +236,7 @@ std::vector<std::string> DeferredWarnings(const PlanComparison& comparison, cons
         lines.push_back(Creditor(comparison, charge.debt) + ": " + PlanMoneyText(charge.amount) +
                         " of deferred interest is charged in " + LongMonthText(charged) +
                         " unless it is paid off by " + LongMonthText(charged.Plus(-1)) + "." +
-                        Avoider(comparison, plan, charge));
+                        Avoider(comparison, plan, charge, searches));
     }
     return lines;
 }

@@ -37,7 +37,9 @@ std::string PlanStopText(const PlanComparison& comparison, const PlanOutcome& pl
 // deferred interest is charged in July 2027 unless it is paid off by June 2027." Then what avoids
 // it, where anything does: the first other order of the comparison whose plan pays the debt off in
 // time ("Lowest balance first avoids it."), or else the least whole dollars a month more that do in
-// the plan's own order ("Paying $38.00 more a month avoids it."). Empty when nothing is charged.
+// the plan's own order ("Paying $38.00 more a month avoids it."), searched for the first three
+// charges only, as each search plans the months again a few dozen times. Empty when nothing is
+// charged.
 std::vector<std::string> DeferredWarnings(const PlanComparison& comparison, const PlanOutcome& plan);
 
 // What each debt's minimum payments alone come to, as a card statement puts it, in entry order:

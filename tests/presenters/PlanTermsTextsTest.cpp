@@ -76,6 +76,32 @@ INSTANTIATE_TEST_SUITE_P(
         DeferredCase{"NoDeferredStep", {Monthly("Visa", 5000, 150, 30)}, 0, PayoffOrder::Entry, {}}),
     test::CaseName());
 
+PlanDebt Card(std::string name) {
+    PlanDebt card = StoreCard();
+    card.creditor = std::move(name);
+    return card;
+}
+
+std::string CardCharged(const std::string& name) {
+    return name +
+           ": $129.00 of deferred interest is charged in November 2026 unless it is paid off by October "
+           "2026.";
+}
+
+// Four cards alike: every order pays them in entry order, so none avoids a charge. Paying them off
+// by October takes $150 more a month for the first, 2 x 1,200 = 6 x (100 + 300) for the first two
+// and 3 x 1,200 = 6 x (150 + 450) for three; the fourth is not searched for.
+TEST(DeferredWarnings, TheExtraIsSearchedForTheFirstThreeChargesOnly) {
+    const PlanComparison comparison =
+        ComparePlans(PlanInputs{{Card("Card 1"), Card("Card 2"), Card("Card 3"), Card("Card 4")}, 0, kStart},
+                     kNamedOrders, false);
+    EXPECT_EQ(
+        DeferredWarnings(comparison, *comparison.Find(PayoffOrder::HighestRate)),
+        (Lines{CardCharged("Card 1") + " Paying $150.00 more a month avoids it.",
+               CardCharged("Card 2") + " Paying $300.00 more a month avoids it.",
+               CardCharged("Card 3") + " Paying $450.00 more a month avoids it.", CardCharged("Card 4")}));
+}
+
 struct MinimumCase {
     friend void PrintTo(const MinimumCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
