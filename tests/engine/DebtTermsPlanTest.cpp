@@ -203,6 +203,28 @@ TEST(DeferredInterestSteps, ALaterDeferredStepStartsFromNothing) {
     EXPECT_NEAR(plan.schedule.Month(3).front().interest, 9.1 + 8.191, kCent);
 }
 
+// The extra that pays a store card off by the last month of its deferred step, so that its deferred
+// interest is forgiven: 300 when the card comes first (3 x (100 + 300) = 1200), 450 when a loan of
+// 600 comes before it (3 x (150 + 450) = 1800).
+TEST(DeferredInterestSteps, TheExtraThatAvoidsTheChargeDependsOnTheOrder) {
+    const PlanInputs inputs{
+        {Monthly("Loan", 600, 50, 0),
+         WithSteps(Monthly("Store card", 1200, 100, 24), {RateStep{AnnualRate(0), {2026, 3}, true}})},
+        0,
+        kStart};
+    EXPECT_EQ(ExtraToPayOffBy(inputs, PayoffOrder::HighestRate, 1, {2026, 3}), 300.0);
+    EXPECT_EQ(ExtraToPayOffBy(inputs, PayoffOrder::Entry, 1, {2026, 3}), 450.0);
+    EXPECT_FALSE(ExtraToPayOffBy(inputs, PayoffOrder::Minimums, 1, {2026, 3}).has_value());
+
+    const auto chargedWith = [&](double extra) {
+        PlanRequest request{inputs.debts, extra, kStart, PayoffOrder::HighestRate, false};
+        const PlanOutcome plan = SimulatePlan(request);
+        return plan.debts[1].deferredCharged > 0;
+    };
+    EXPECT_FALSE(chargedWith(300));
+    EXPECT_TRUE(chargedWith(299.99));
+}
+
 // Deferred interest built up before a plan made again part way through: charged when its step ends.
 TEST(DeferredInterestSteps, InterestCarriedIntoAPlanIsChargedWhenItsStepEnds) {
     PlanDebt card =
