@@ -40,6 +40,10 @@ constexpr std::array<const char*, kPromoCols> kPromoHeaders = {
     PAYLODE_TEXT("PlanTables", "Creditor"), PAYLODE_TEXT("PlanTables", "Rate"),
     PAYLODE_TEXT("PlanTables", "Promotional rate"), PAYLODE_TEXT("PlanTables", "Until")};
 constexpr std::array<int, kPromoCols> kPromoWidths = {2800, 1000, 1600, 1200};
+constexpr int kTermsCols = static_cast<int>(TermsColumn::Count);
+constexpr std::array<const char*, kTermsCols> kTermsHeaders = {"Creditor", "Minimum payment", "Rate steps",
+                                                               "Annual fee"};
+constexpr std::array<int, kTermsCols> kTermsWidths = {2400, 2800, 3400, 1500};
 constexpr int kOneOffCols = static_cast<int>(OneOffColumn::Count);
 constexpr std::array<const char*, kOneOffCols> kOneOffHeaders = {
     PAYLODE_TEXT("PlanTables", "Month"), PAYLODE_TEXT("PlanTables", "One-off payment"),
@@ -80,8 +84,31 @@ bool PromoUsed(const PlanComparison& comparison, const PlanDebt& debt) {
     return promo && !(promo->until < comparison.start);
 }
 
+bool HasTerms(const PlanDebt& debt) {
+    return !debt.terms.PromoAtMost();
+}
+
+std::string StepsText(const std::vector<RateStep>& steps) {
+    std::string text;
+    for (const RateStep& step : steps) {
+        text += (text.empty() ? "" : "; ") + PercentText(step.rate) + " until " + ShortMonthText(step.until) +
+                (step.deferred ? ", deferred" : "");
+    }
+    return text;
+}
+
+std::string FeeText(const std::optional<AnnualFee>& fee) {
+    if (!fee) {
+        return {};
+    }
+    return PlanMoneyText(fee->amount) + " in " +
+           LongMonthText(YearMonth{2000, fee->month})
+               .substr(0, LongMonthText(YearMonth{2000, fee->month}).find(' '));
+}
+
+// A yearly payment comes again every year: some year of it falls in the plan.
 bool OneOffUsed(const PlanComparison& comparison, const OneOffPayment& payment) {
-    return !(payment.month < comparison.start);
+    return payment.yearly || !(payment.month < comparison.start);
 }
 
 // Appends the rows of `from` below those of `to`, cell by cell.
@@ -168,6 +195,40 @@ std::string PercentText(AnnualRate rate) {
     return PlainNumberText(rate.Percent()) + " %";
 }
 
+std::string MinimumRuleText(const MinimumRule& rule, double fixed) {
+    const std::string percent =
+        PlainNumberText(rule.percent) + " % of balance, at least " + PlanMoneyText(rule.floor);
+    switch (rule.kind) {
+        case MinimumRule::Kind::PercentOfBalance:
+            return percent;
+        case MinimumRule::Kind::InterestPlusPercent:
+            return "Interest + " + percent;
+        case MinimumRule::Kind::Fixed:
+        default:
+            return PlanMoneyText(fixed);
+    }
+}
+
+void FillTermsTable(GridTable& table, const PlanComparison& comparison) {
+    using Col = TermsColumn;
+    table.BeginUpdate();
+    StartTable(table, kTermsHeaders, kTermsWidths);
+    for (const PlanDebt& debt : comparison.debts) {
+        if (HasTerms(debt)) {
+            const int row = AddRow(table);
+            SetCell(table, row, Col::Creditor, debt.creditor);
+            SetCell(table, row, Col::Minimum, MinimumRuleText(debt.terms.minimum, debt.minPayment));
+            SetCell(table, row, Col::Steps, StepsText(debt.terms.steps));
+            SetCell(table, row, Col::Fee, FeeText(debt.terms.fee));
+        }
+    }
+    table.EndUpdate();
+}
+
+bool UsesTerms(const PlanComparison& comparison) {
+    return std::any_of(comparison.debts.begin(), comparison.debts.end(), HasTerms);
+}
+
 bool UsesPromos(const PlanComparison& comparison) {
     return std::any_of(comparison.debts.begin(), comparison.debts.end(),
                        [&](const PlanDebt& debt) { return PromoUsed(comparison, debt); });
@@ -210,7 +271,7 @@ void FillOneOffList(GridTable& table, const std::vector<OneOffPayment>& payments
     StartTable(table, kOneOffHeaders, kOneOffWidths);
     for (const OneOffPayment& payment : payments) {
         const int row = AddRow(table);
-        SetCell(table, row, Col::Month, ShortMonthText(payment.month));
+        SetCell(table, row, Col::Month, ShortMonthText(payment.month) + (payment.yearly ? ", yearly" : ""));
         SetCell(table, row, Col::Amount, PlanMoneyText(payment.amount));
         SetCell(table, row, Col::Note, payment.note);
     }

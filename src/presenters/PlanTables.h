@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/AnnualRate.h"
+#include "engine/DebtTerms.h"
 
 namespace paylode {
 
@@ -40,11 +41,20 @@ void FillPayoffTable(GridTable& table, const PlanComparison& comparison, const P
 enum class PromoColumn { Creditor, Rate, PromoRate, Until, Count };
 void FillPromoTable(GridTable& table, const PlanComparison& comparison);
 
-// The one-off payments the plans use (from the first month on), by month.
+// The one-off payments the plans use (from the first month on, or yearly), by month; a yearly one's
+// month reads "Apr 2026, yearly".
 enum class OneOffColumn { Month, Amount, Note, Count };
 void FillOneOffTable(GridTable& table, const PlanComparison& comparison);
 // The same columns for the payments given, one row each in their order.
 void FillOneOffList(GridTable& table, const std::vector<OneOffPayment>& payments);
+
+// The debts whose terms are more than a promotional rate, in entry order: how the minimum payment is
+// set ("3 % of balance, at least $25.00"), the rate steps ("0 % until Jun 2027, deferred; 24.99 %
+// until Dec 2027") and the annual fee ("$95.00 in March").
+enum class TermsColumn { Creditor, Minimum, Steps, Fee, Count };
+void FillTermsTable(GridTable& table, const PlanComparison& comparison);
+// Whether any debt has such terms.
+bool UsesTerms(const PlanComparison& comparison);
 
 // Whether the plans use any promotional rate or one-off payment.
 bool UsesPromos(const PlanComparison& comparison);
@@ -55,6 +65,10 @@ bool UsesOneOffs(const PlanComparison& comparison);
 // below the other with an empty row between them.
 void FillPlanExportTable(GridTable& table, const PlanComparison& comparison, const PlanOutcome& plan,
                          const std::vector<std::string>& targetLines = {});
+
+// How a debt's minimum payment is set: "$25.00", "3 % of balance, at least $25.00", "Interest + 1 %
+// of balance, at least $25.00".
+std::string MinimumRuleText(const MinimumRule& rule, double fixed);
 
 // A rate as a percentage by the program's rate rule: 19.99 is "19.99 %", 0 is "0 %".
 std::string PercentText(AnnualRate rate);

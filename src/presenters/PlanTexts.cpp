@@ -1,9 +1,12 @@
 #include "PlanTexts.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/DebtFreePlan.h"
 #include "engine/PlanComparison.h"
 #include "engine/PlanTarget.h"
+#include "engine/WholeNumberSearch.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextTranslation.h"
 
@@ -113,6 +116,57 @@ std::string Capitalised(std::string text) {
     return text;
 }
 
+// Each search for the extra that avoids a charge plans a few dozen times: the plan follows the
+// amount live, so only the first charges get one.
+constexpr std::size_t kMostExtraSearches = 3;
+
+bool Charged(const PlanOutcome& plan, const DeferredCharge& charge) {
+    return std::any_of(plan.deferredCharges.begin(), plan.deferredCharges.end(),
+                       [&](const DeferredCharge& c) {
+                           return c.debt == charge.debt && c.month == charge.month && !c.forgiven;
+                       });
+}
+
+// The plan's own order with `more` a month on top of every extra amount, budget changes too, so
+// that the whole plan pays that much more.
+PlanRequest MorePaid(const PlanComparison& comparison, const PlanOutcome& plan, double more) {
+    PlanRequest request{
+        comparison.debts,   comparison.extra + more,  comparison.start,      plan.order, false,
+        comparison.oneOffs, comparison.budgetChanges, comparison.customOrder};
+    for (BudgetChange& change : request.budgetChanges) {
+        change.extra += more;
+    }
+    return request;
+}
+
+// What avoids a charge: another order compared, or else paying more in the plan's own order. A
+// charge at the start of the first month is due before any payment: nothing avoids it.
+std::string Avoider(const PlanComparison& comparison, const PlanOutcome& plan, const DeferredCharge& charge,
+                    std::size_t& searches) {
+    for (const PlanOutcome& other : comparison.plans) {
+        if (other.order != plan.order && other.order != PayoffOrder::Minimums && !other.Stopped() &&
+            !Charged(other, charge)) {
+            return " " + std::string(OrderInfo(other.order).label) + " avoids it.";
+        }
+    }
+    if (searches >= kMostExtraSearches || charge.month <= 1 || plan.order == PayoffOrder::Minimums) {
+        return {};
+    }
+    ++searches;
+    // Only the months up to the step's end are planned: a debt paid off by then has its deferred
+    // interest forgiven, so none is left to charge.
+    const auto forgiven = [&](double amount) {
+        const std::vector<double> kept =
+            DeferredInterestAt(MorePaid(comparison, plan, amount), charge.month - 1);
+        return !(kept[static_cast<std::size_t>(charge.debt)] > 0);
+    };
+    const std::optional<double> more = SmallestFinishing(0, forgiven);
+    if (!more) {
+        return {};
+    }
+    return " Paying " + PlanMoneyText(*more) + " more a month avoids it.";
+}
+
 }  // namespace
 
 std::string PlanMoneyText(double amount) {
@@ -183,6 +237,50 @@ std::string PlanStopText(const PlanComparison& comparison, const PlanOutcome& pl
     }
     return FillText(TrText("PlanTexts", "Not debt-free %1: %2"),
                     {WithinLimit(), StopDetail(comparison, plan)});
+}
+
+std::vector<std::string> DeferredWarnings(const PlanComparison& comparison, const PlanOutcome& plan) {
+    std::vector<std::string> lines;
+    std::size_t searches = 0;
+    for (const DeferredCharge& charge : plan.deferredCharges) {
+        // Less than a cent charged is nothing to warn of.
+        if (charge.forgiven || !(charge.amount >= 0.005)) {
+            continue;
+        }
+        const YearMonth charged = plan.CalendarMonth(charge.month);
+        lines.push_back(Creditor(comparison, charge.debt) + ": " + PlanMoneyText(charge.amount) +
+                        " of deferred interest is charged in " + LongMonthText(charged) +
+                        " unless it is paid off by " + LongMonthText(charged.Plus(-1)) + "." +
+                        Avoider(comparison, plan, charge, searches));
+    }
+    return lines;
+}
+
+std::vector<std::string> MinimumOnlyLines(const PlanComparison& comparison) {
+    const PlanOutcome& minimums = comparison.Minimums();
+    std::vector<std::string> lines;
+    for (std::size_t debt = 0; debt < comparison.debts.size(); ++debt) {
+        const std::string lead = "Paying only the minimum, " + comparison.debts[debt].creditor;
+        const PlanDebtOutcome& outcome = minimums.debts[debt];
+        if (outcome.payoffMonth > 0) {
+            lines.push_back(lead + " takes " + DurationText(outcome.payoffMonth) + " and costs " +
+                            PlanMoneyText(outcome.interest) + " in interest.");
+        } else if (comparison.debts[debt].principal > 0) {
+            lines.push_back(lead + " is not paid off " + WithinLimit() + ".");
+        } else {
+            lines.emplace_back();
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> BudgetChangeLines(const PlanComparison& comparison) {
+    std::vector<std::string> lines;
+    for (const BudgetChange& change : comparison.budgetChanges) {
+        lines.push_back("From " + LongMonthText(change.month) + " the extra amount is " +
+                        PlanMoneyText(change.extra) + " a month.");
+    }
+    return lines;
 }
 
 }  // namespace paylode

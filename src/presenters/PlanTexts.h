@@ -33,4 +33,21 @@ std::vector<std::string> TargetLines(const TargetExtras& extras, std::optional<P
 // empty for a plan that finished.
 std::string PlanStopText(const PlanComparison& comparison, const PlanOutcome& plan);
 
+// One line for each deferred rate step whose interest the plan charges: "Store card: $412.55 of
+// deferred interest is charged in July 2027 unless it is paid off by June 2027." Then what avoids
+// it, where anything does: the first other order of the comparison whose plan pays the debt off in
+// time ("Lowest balance first avoids it."), or else the least whole dollars a month more that do in
+// the plan's own order ("Paying $38.00 more a month avoids it."), searched for the first three
+// charges only, as each search plans the months again a few dozen times. Empty when nothing is
+// charged.
+std::vector<std::string> DeferredWarnings(const PlanComparison& comparison, const PlanOutcome& plan);
+
+// What each debt's minimum payments alone come to, as a card statement puts it, in entry order:
+// "Paying only the minimum, Visa takes 27 years 4 months and costs $9,310.22 in interest." A debt
+// that owes nothing has an empty line.
+std::vector<std::string> MinimumOnlyLines(const PlanComparison& comparison);
+
+// The changes of the extra amount, by month: "From March 2027 the extra amount is $300.00 a month."
+std::vector<std::string> BudgetChangeLines(const PlanComparison& comparison);
+
 }  // namespace paylode

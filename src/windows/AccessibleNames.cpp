@@ -65,6 +65,10 @@ constexpr ControlName kNames[] = {
     {"frmDebtFreePlan", "vsPromos", nullptr, "Promotional rates", nullptr},
     {"frmDebtFreePlan", "vsOneOffs", nullptr, "One-off payments", nullptr},
     {"frmDebtFreePlan", "txtOneOffNote", nullptr, "Note", "Note, such as tax refund"},
+    {"frmDebtFreePlan", "lblDeferred", nullptr, "Deferred interest charged", nullptr},
+    {"frmDebtFreePlan", "vsSteps", nullptr, "Rate steps", nullptr},
+    {"frmDebtFreePlan", "vsBudgetChanges", nullptr, "Budget changes", nullptr},
+    {"frmDebtFreePlan", "lstMyOrder", nullptr, "My order", nullptr},
     {"frmDebtFreePlan", "chtPlan", nullptr, "Chart of the plan",
      "The balances month by month; the table Month by month beside it holds the same figures."},
 

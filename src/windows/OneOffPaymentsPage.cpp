@@ -1,6 +1,7 @@
 #include "OneOffPaymentsPage.h"
 
 #include <QCoreApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,9 @@ OneOffPaymentsPage::OneOffPaymentsPage(std::vector<OneOffPayment> payments, Dial
     txtOneOffNote_->setPlaceholderText(
         QCoreApplication::translate("OneOffPaymentsPage", "Note, such as tax refund"));
     txtOneOffNote_->setMaxLength(kMaxNoteLength);
+    chkOneOffYearly_ = new QCheckBox(tr("Every &year"), this);
+    chkOneOffYearly_->setObjectName(QStringLiteral("chkOneOffYearly"));
+    chkOneOffYearly_->setToolTip(tr("Paid in its month every year, such as a yearly bonus"));
     cmdAddOneOff_ = new QPushButton(QCoreApplication::translate("OneOffPaymentsPage", "&Add"), this);
     cmdAddOneOff_->setObjectName(QStringLiteral("cmdAddOneOff"));
     cmdAddOneOff_->setAutoDefault(false);
@@ -63,6 +67,7 @@ OneOffPaymentsPage::OneOffPaymentsPage(std::vector<OneOffPayment> payments, Dial
     entry->addWidget(new QLabel(QCoreApplication::translate("OneOffPaymentsPage", "Amount:"), this));
     entry->addWidget(txtOneOff_);
     entry->addWidget(txtOneOffNote_, 1);
+    entry->addWidget(chkOneOffYearly_);
     entry->addWidget(cmdAddOneOff_);
     layout->addLayout(entry);
 
@@ -94,10 +99,11 @@ void OneOffPaymentsPage::cmdAddOneOff_Click() {
         return;
     }
     const OneOffPayment payment{MonthOf(dtpOneOff_->date()), amount.Value().value,
-                                txtOneOffNote_->text().toStdString()};
+                                txtOneOffNote_->text().toStdString(), chkOneOffYearly_->isChecked()};
     payments_.insert(std::upper_bound(payments_.begin(), payments_.end(), payment, EarlierMonth), payment);
     txtOneOff_->clear();
     txtOneOffNote_->clear();
+    chkOneOffYearly_->setChecked(false);
     ShowPayments();
     emit PaymentsChanged();
 }

@@ -7,6 +7,7 @@
 #include "engine/YearMonth.h"
 #include "platform/GridTable.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -17,8 +18,9 @@ class MonthEdit;
 class Dialogs;
 class GridView;
 
-// The plan window's list of one-off payments: a month, an amount and a note typed above the list
-// and added with "Add" (the amount checked as the entry form checks amounts), the payment selected
+// The plan window's list of one-off payments: a month, an amount, a note and whether it comes again
+// every year typed above the list and added with "Add" (the amount checked as the entry form checks
+// amounts), the payment selected
 // in the list taken out with "Remove". The list stands in month order, payments of one month in the
 // order they were added.
 class OneOffPaymentsPage : public QWidget {
@@ -46,6 +48,7 @@ private:
     MonthEdit* dtpOneOff_ = nullptr;
     AmountEdit* txtOneOff_ = nullptr;
     QLineEdit* txtOneOffNote_ = nullptr;
+    QCheckBox* chkOneOffYearly_ = nullptr;
     QPushButton* cmdAddOneOff_ = nullptr;
     GridView* oneOffView_ = nullptr;
     QPushButton* cmdRemoveOneOff_ = nullptr;

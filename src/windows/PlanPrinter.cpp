@@ -127,6 +127,12 @@ QString DocumentHtml(const PlanPrintout& printout, PrintedTables& printed, doubl
     html += TableHtml(printed, 0);
     html += SectionHtml(printed, 1, QCoreApplication::translate("PlanPrinter", "Promotional rates"));
     html += SectionHtml(printed, 2, QCoreApplication::translate("PlanPrinter", "One-off payments"));
+    html += SectionHtml(printed, 4, QCoreApplication::translate("PlanPrinter", "Debt terms"));
+    if (!printout.termsLines.isEmpty()) {
+        html +=
+            QStringLiteral("<p>%1</p>")
+                .arg(printout.termsLines.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    }
     html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
                 .arg(kChartImage.toString())
                 .arg(chartWidth)
@@ -203,8 +209,11 @@ Result PrintPlan(QPrinter& printer, const QString& documentName, const PlanPrint
     const double chartHeight =
         printout.chart.isNull() ? 0 : chartWidth * printout.chart.height() / printout.chart.width();
     const QSizeF body(paper.width(), paper.height() - footHeight);
-    PrintedTables printed{
-        {&printout.comparison, &printout.promos, &printout.oneOffs, &printout.debts}, {}, {}};
+    const GridTable noTerms;
+    PrintedTables printed{{&printout.comparison, &printout.promos, &printout.oneOffs, &printout.debts,
+                           printout.terms != nullptr ? printout.terms : &noTerms},
+                          {},
+                          {}};
     printed.breaks.resize(printed.tables.size());
     // Each pass breaks one table more; a table is broken at most twice.
     for (std::size_t pass = 0; pass <= 2 * printed.tables.size(); ++pass) {

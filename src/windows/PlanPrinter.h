@@ -13,7 +13,9 @@ class GridTable;
 
 // What goes on paper for a debt-free plan, from the top: the title, the sentence, what it takes to
 // be debt-free by the month chosen, the comparison, the promotional rates and one-off payments used
-// (each only when there are any), the chart and the debts of the plan shown in full.
+// and the debts' terms (each only when there are any), the lines about the terms (deferred interest
+// charged, the minimums alone, the budget's changes), the chart and the debts of the plan shown in
+// full.
 struct PlanPrintout {
     QString title;
     QString sentence;
@@ -24,6 +26,8 @@ struct PlanPrintout {
     QString debtsTitle;
     const GridTable& debts;
     QImage chart;
+    const GridTable* terms = nullptr;  // none: no debt has terms
+    QString termsLines = {};           // one a line
 };
 
 // Lays the printout out as one flowing document over as many pages as it needs, each with the

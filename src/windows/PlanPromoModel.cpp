@@ -76,6 +76,10 @@ QVariant PlanPromoModel::data(const QModelIndex& index, int role) const {
         case Compounded:
             return Text(CompoundingLabel(debt.compounding));
         case PromoRate:
+            // Steps that are more than one promotional rate are edited with the debt's terms.
+            if (!promo && !debt.terms.steps.empty()) {
+                return tr("See debt terms");
+            }
             return promo ? Text(PercentText(promo->rate)) : QString();
         case Until:
             return promo ? Text(ShortMonthText(promo->until)) : QString();
@@ -96,8 +100,11 @@ Qt::ItemFlags PlanPromoModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     }
     const Qt::ItemFlags shown = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    const bool hasPromo = debts_[static_cast<std::size_t>(index.row())].Promo().has_value();
-    if (index.column() == PromoRate || (index.column() == Until && hasPromo)) {
+    const PlanDebt& debt = debts_[static_cast<std::size_t>(index.row())];
+    const bool hasPromo = debt.Promo().has_value();
+    // A rate typed here would take the place of every step the debt has.
+    const bool stepsElsewhere = !hasPromo && !debt.terms.steps.empty();
+    if ((index.column() == PromoRate && !stepsElsewhere) || (index.column() == Until && hasPromo)) {
         return shown | Qt::ItemIsEditable;
     }
     return shown;
@@ -119,6 +126,9 @@ bool PlanPromoModel::setData(const QModelIndex& index, const QVariant& value, in
 bool PlanPromoModel::SetPromoRate(int row, const QString& text) {
     PlanDebt& debt = debts_[static_cast<std::size_t>(row)];
     const std::optional<PromoPeriod> was = debt.Promo();
+    if (!was && !debt.terms.steps.empty()) {
+        return false;
+    }
     std::optional<PromoPeriod> promo;
     if (!text.trimmed().isEmpty()) {
         const ResultOf<WhatIfField> rate = CheckPromoRate(Typed(text));

@@ -15,10 +15,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
 #include "ColumnCap.h"
+#include "DebtTermsPage.h"
 #include "ExportCommand.h"
 #include "HelpCommand.h"
 #include "MonthEdit.h"
@@ -78,6 +80,10 @@ constexpr double kLeastSliderTop = 5000;
 constexpr int kSliderStep = 5;
 constexpr int kSliderPage = 50;
 constexpr double kLargestSliderTop = 1e9;
+// The orders the window offers, after "Compare all".
+constexpr std::array<PayoffOrder, 6> kChoosableOrders = {
+    PayoffOrder::HighestRate,     PayoffOrder::LowestBalance, PayoffOrder::Entry,
+    PayoffOrder::HighestInterest, PayoffOrder::CashFlow,      PayoffOrder::Custom};
 
 // The plan's texts with their amounts in the chosen locale's form.
 QString Text(const std::string& text) {
@@ -129,6 +135,10 @@ frmDebtFreePlan::frmDebtFreePlan(DebtFreePlanSetup setup, QWidget* parent)
     inputs_.order = setup_.order == PayoffOrder::Minimums ? std::nullopt : setup_.order;
     inputs_.start = setup_.start.value_or(NextMonth());
     inputs_.target = setup_.target;
+    inputs_.budgetChanges = setup_.budgetChanges;
+    if (IsWholeOrder(setup_.customOrder, inputs_.debts.size())) {
+        inputs_.customOrder = setup_.customOrder;
+    }
     updateTimer_.setSingleShot(true);
     updateTimer_.setInterval(0);
     connect(&updateTimer_, &QTimer::timeout, this, &frmDebtFreePlan::Update);
@@ -153,7 +163,8 @@ PlanWhatIfs frmDebtFreePlan::Open(QWidget* parent, Dialogs& dialogs, const GridT
     }
     frmDebtFreePlan window(
         DebtFreePlanSetup{std::move(read.Value().debts), dialogs, extra, listName, whatIfs.settings.start,
-                          whatIfs.oneOffs, whatIfs.target, whatIfs.settings.order},
+                          whatIfs.oneOffs, whatIfs.target, whatIfs.settings.order, whatIfs.budgetChanges,
+                          CustomOrderIndexes(read.Value().entryNumbers, whatIfs.settings.customOrder)},
         parent);
     window.entryNumbers_ = std::move(read.Value().entryNumbers);
     window.exec();
@@ -186,7 +197,9 @@ frmDebtFreePlan* frmDebtFreePlan::ShowFor(QWidget* parent, PlanListSource source
     const double extra = source.extra.value_or(saved.extra.value_or(0));
     auto* window = new frmDebtFreePlan(
         DebtFreePlanSetup{std::move(read.Value().debts), source.dialogs, extra, source.listName, saved.start,
-                          source.whatIfs.oneOffs, source.whatIfs.target, saved.order},
+                          source.whatIfs.oneOffs, source.whatIfs.target, saved.order,
+                          source.whatIfs.budgetChanges,
+                          CustomOrderIndexes(read.Value().entryNumbers, saved.customOrder)},
         parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
@@ -201,7 +214,9 @@ frmDebtFreePlan* frmDebtFreePlan::ShowFor(QWidget* parent, PlanListSource source
 PlanWhatIfs frmDebtFreePlan::WhatIfs() const {
     PlanWhatIfs whatIfs{PromosByEntryNumber(inputs_.debts, entryNumbers_), inputs_.oneOffs, inputs_.target};
     whatIfs.terms = TermsByEntryNumber(inputs_.debts, entryNumbers_);
-    whatIfs.settings = PlanSettings{inputs_.extra, inputs_.order, chosenStart_};
+    whatIfs.budgetChanges = inputs_.budgetChanges;
+    whatIfs.settings = PlanSettings{inputs_.extra, inputs_.order, chosenStart_,
+                                    CustomOrderByEntryNumber(entryNumbers_, inputs_.customOrder)};
     return whatIfs;
 }
 
@@ -244,12 +259,17 @@ void frmDebtFreePlan::ReadDebtList() {
             lblSummary_->setText(Text(read.Error()));
             return;
         }
+        // The terms and the person's order go with the debts by their numbers.
+        const std::vector<std::string> order = CustomOrderByEntryNumber(entryNumbers_, inputs_.customOrder);
         entryNumbers_ = std::move(read.Value().entryNumbers);
-        if (read.Value().debts == inputs_.debts) {
+        std::vector<int> customOrder = CustomOrderIndexes(entryNumbers_, order);
+        if (read.Value().debts == inputs_.debts && customOrder == inputs_.customOrder) {
             return;
         }
         inputs_.debts = std::move(read.Value().debts);
+        inputs_.customOrder = std::move(customOrder);
         promoPage_->SetDebts(inputs_.debts);
+        termsPage_->SetDebts(inputs_.debts, inputs_.customOrder);
         FitSlider(inputs_.extra);
         ScheduleUpdate(kPlans | kTargets | kBaseline);
     });
@@ -309,13 +329,14 @@ void frmDebtFreePlan::BuildControls() {
     cboOrder_ = new QComboBox(this);
     cboOrder_->setObjectName(QStringLiteral("cboOrder"));
     cboOrder_->addItem(CompareAllText());
-    for (const PayoffOrder order : kPayoffOrders) {
+    for (const PayoffOrder order : kChoosableOrders) {
         cboOrder_->addItem(Text(TrText("PayoffOrder", OrderInfo(order).label)));
     }
-    const auto chosen = inputs_.order ? std::find(kPayoffOrders.begin(), kPayoffOrders.end(), *inputs_.order)
-                                      : kPayoffOrders.end();
+    const auto chosen = inputs_.order
+                            ? std::find(kChoosableOrders.begin(), kChoosableOrders.end(), *inputs_.order)
+                            : kChoosableOrders.end();
     cboOrder_->setCurrentIndex(
-        chosen == kPayoffOrders.end() ? 0 : static_cast<int>(chosen - kPayoffOrders.begin()) + 1);
+        chosen == kChoosableOrders.end() ? 0 : static_cast<int>(chosen - kChoosableOrders.begin()) + 1);
     top->addWidget(cboOrder_);
     connect(cboOrder_, &QComboBox::currentIndexChanged, this, &frmDebtFreePlan::cboOrder_Changed);
     top->addStretch();
@@ -376,6 +397,13 @@ void frmDebtFreePlan::BuildControls() {
     oneOffPage_ = new OneOffPaymentsPage(inputs_.oneOffs, setup_.dialogs, inputs_.start);
     connect(oneOffPage_, &OneOffPaymentsPage::PaymentsChanged, this, &frmDebtFreePlan::OneOffs_Changed);
     tabDetails_->addTab(oneOffPage_, QCoreApplication::translate("frmDebtFreePlan", "One-off payments"));
+    termsPage_ = new DebtTermsPage(inputs_.debts, inputs_.budgetChanges, inputs_.customOrder, setup_.dialogs,
+                                   inputs_.start);
+    termsPage_->setObjectName(QStringLiteral("pgDebtTerms"));
+    connect(termsPage_, &DebtTermsPage::TermsChanged, this, &frmDebtFreePlan::Terms_Changed);
+    connect(termsPage_, &DebtTermsPage::BudgetChangesChanged, this, &frmDebtFreePlan::BudgetChanges_Changed);
+    connect(termsPage_, &DebtTermsPage::CustomOrderChanged, this, &frmDebtFreePlan::CustomOrder_Changed);
+    tabDetails_->addTab(termsPage_, tr("Debt terms"));
 
     chtPlan_ = new PlanChart(this);
     chtPlan_->setObjectName(QStringLiteral("chtPlan"));
@@ -392,6 +420,15 @@ void frmDebtFreePlan::BuildControls() {
                                TwipsWide(this, 160));
     window->addLayout(top);
     window->addWidget(lblSummary_);
+    // Deferred interest the plan lets be charged is a cost a person can still avoid: it stands out.
+    lblDeferred_ = MakeLabel(this, "lblDeferred", QString());
+    lblDeferred_->setWordWrap(true);
+    lblDeferred_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont deferredFont = lblDeferred_->font();
+    deferredFont.setBold(true);
+    lblDeferred_->setFont(deferredFont);
+    lblDeferred_->hide();
+    window->addWidget(lblDeferred_);
     window->addLayout(BuildTargetRow());
     window->addLayout(body, 1);
 }
@@ -487,7 +524,7 @@ void frmDebtFreePlan::dtpStart_Changed(QDate date) {
 void frmDebtFreePlan::cboOrder_Changed(int index) {
     inputs_.order = index <= 0
                         ? std::nullopt
-                        : std::optional<PayoffOrder>(kPayoffOrders[static_cast<std::size_t>(index - 1)]);
+                        : std::optional<PayoffOrder>(kChoosableOrders[static_cast<std::size_t>(index - 1)]);
     HandBack();
     // A choice, not typing: shown at once, with whatever else is waiting.
     stale_ |= kShown;
@@ -523,12 +560,33 @@ void frmDebtFreePlan::dtpTarget_Changed(QDate date) {
 // The page tells of a change; the debts with their rates are taken from it then, once.
 void frmDebtFreePlan::Promos_Changed() {
     inputs_.debts = promoPage_->Debts();
+    termsPage_->SetDebts(inputs_.debts, inputs_.customOrder);
     HandBack();
     ScheduleUpdate(kPlans | kTargets | kBaseline);
 }
 
 void frmDebtFreePlan::OneOffs_Changed() {
     inputs_.oneOffs = oneOffPage_->Payments();
+    HandBack();
+    ScheduleUpdate(kPlans | kTargets);
+}
+
+// The page's debts carry the promotional rates too: the other page is told of them.
+void frmDebtFreePlan::Terms_Changed() {
+    inputs_.debts = termsPage_->Debts();
+    promoPage_->SetDebts(inputs_.debts);
+    HandBack();
+    ScheduleUpdate(kPlans | kTargets | kBaseline);
+}
+
+void frmDebtFreePlan::BudgetChanges_Changed() {
+    inputs_.budgetChanges = termsPage_->BudgetChanges();
+    HandBack();
+    ScheduleUpdate(kPlans | kTargets);
+}
+
+void frmDebtFreePlan::CustomOrder_Changed() {
+    inputs_.customOrder = termsPage_->CustomOrder();
     HandBack();
     ScheduleUpdate(kPlans | kTargets);
 }
@@ -563,7 +621,8 @@ void frmDebtFreePlan::Update() {
 }
 
 PlanInputs frmDebtFreePlan::EngineInputs() const {
-    return PlanInputs{inputs_.debts, inputs_.extra, inputs_.start, inputs_.oneOffs};
+    return PlanInputs{inputs_.debts,   inputs_.extra,         inputs_.start,
+                      inputs_.oneOffs, inputs_.budgetChanges, inputs_.customOrder};
 }
 
 // Every order once, and the baseline unless the debts and the start are as they were: it pays the
@@ -579,11 +638,14 @@ void frmDebtFreePlan::Calculate() {
     comparison.extra = inputs_.extra;
     comparison.start = inputs_.start;
     comparison.oneOffs = inputs_.oneOffs;
-    PlanRequest request{inputs_.debts,         inputs_.extra, inputs_.start,
-                        PayoffOrder::Minimums, false,         inputs_.oneOffs};
-    comparison.plans.reserve(kPayoffOrders.size() + 1);
+    comparison.budgetChanges = inputs_.budgetChanges;
+    comparison.customOrder = inputs_.customOrder;
+    PlanRequest request{inputs_.debts, inputs_.extra,   inputs_.start,         PayoffOrder::Minimums,
+                        false,         inputs_.oneOffs, inputs_.budgetChanges, inputs_.customOrder};
+    const std::vector<PayoffOrder> orders = OrdersToCompare(EngineInputs());
+    comparison.plans.reserve(orders.size() + 1);
     const PayoffOrder likelyShown = inputs_.order.value_or(lastBest_);
-    for (const PayoffOrder order : kPayoffOrders) {
+    for (const PayoffOrder order : orders) {
         request.order = order;
         request.keepSchedule = order == likelyShown;
         comparison.plans.push_back(SimulatePlan(request));
@@ -600,17 +662,20 @@ void frmDebtFreePlan::Calculate() {
         lastBest_ = order;
     }
     PlanOutcome shown;
+    bool planned = false;
     for (PlanOutcome& plan : comparison.plans) {
         if (plan.order == order && order == likelyShown) {
             // The schedule goes to the plan shown; the comparison keeps the figures.
             PlanSchedule months = std::exchange(plan.schedule, PlanSchedule{});
             shown = plan;
             shown.schedule = std::move(months);
+            planned = true;
         } else {
             plan.schedule = PlanSchedule{};
         }
     }
-    if (order != likelyShown) {
+    // "My order" chosen before the person has arranged one is not compared: it is planned alone.
+    if (!planned) {
         request.order = order;
         request.keepSchedule = true;
         shown = SimulatePlan(request);
@@ -622,8 +687,9 @@ void frmDebtFreePlan::Calculate() {
 void frmDebtFreePlan::ShowOtherOrder() {
     PlanComparison comparison = displayed_->comparison;
     const PayoffOrder order = inputs_.order.value_or(comparison.best.value_or(PayoffOrder::HighestRate));
-    PlanOutcome shown = SimulatePlan(
-        PlanRequest{comparison.debts, comparison.extra, comparison.start, order, true, comparison.oneOffs});
+    PlanOutcome shown =
+        SimulatePlan(PlanRequest{comparison.debts, comparison.extra, comparison.start, order, true,
+                                 comparison.oneOffs, comparison.budgetChanges, comparison.customOrder});
     Present(std::move(comparison), std::move(shown));
 }
 
@@ -631,7 +697,8 @@ void frmDebtFreePlan::ShowOtherOrder() {
 void frmDebtFreePlan::FindTargets() {
     targets_.reset();
     if (inputs_.target) {
-        targets_ = FindTargetExtras(EngineInputs(), kPayoffOrders, *inputs_.target);
+        const PlanInputs inputs = EngineInputs();
+        targets_ = FindTargetExtras(inputs, OrdersToCompare(inputs), *inputs_.target);
     }
     ShowTargets();
 }
@@ -650,6 +717,20 @@ void frmDebtFreePlan::Present(PlanComparison comparison, PlanOutcome shown) {
     tabDetails_->setTabText(0, PayoffTitle(displayed_->plan.order));
     scheduleModel_->Show(displayed_);
     chtPlan_->Show(displayed_);
+    ShowTermsLines();
+}
+
+// The deferred interest the plan shown lets be charged, and each debt's minimums alone.
+void frmDebtFreePlan::ShowTermsLines() {
+    deferredLines_ = DeferredWarnings(displayed_->comparison, displayed_->plan);
+    QStringList lines;
+    for (const std::string& line : deferredLines_) {
+        lines.append(Text(line));
+    }
+    lblDeferred_->setText(lines.join(QLatin1Char('\n')));
+    lblDeferred_->setVisible(!lines.isEmpty());
+    minimumLines_ = MinimumOnlyLines(displayed_->comparison);
+    termsPage_->SetMinimumLines(minimumLines_);
 }
 
 void frmDebtFreePlan::ShowTargets() {
@@ -707,6 +788,18 @@ void frmDebtFreePlan::cmdPrint_Click() {
     for (const std::string& line : targetLines_) {
         targetLines.append(Text(line));
     }
+    GridTable terms;
+    FillTermsTable(terms, displayed_->comparison);
+    QStringList termsLines;
+    std::vector<std::string> lines = deferredLines_;
+    lines.insert(lines.end(), minimumLines_.begin(), minimumLines_.end());
+    const std::vector<std::string> changes = BudgetChangeLines(displayed_->comparison);
+    lines.insert(lines.end(), changes.begin(), changes.end());
+    for (const std::string& line : lines) {
+        if (!line.empty()) {
+            termsLines.append(Text(line));
+        }
+    }
     const PlanPrintout printout{Title(),
                                 Text(summary_),
                                 targetLines.join(QLatin1Char('\n')),
@@ -715,7 +808,9 @@ void frmDebtFreePlan::cmdPrint_Click() {
                                 oneOffs,
                                 PayoffTitle(displayed_->plan.order),
                                 payoffTable_,
-                                PlanChart::Picture(displayed_, kPrintedChartSize, kPrintedChartScale)};
+                                PlanChart::Picture(displayed_, kPrintedChartSize, kPrintedChartScale),
+                                &terms,
+                                termsLines.join(QLatin1Char('\n'))};
     if (const Result printed = PrintPlan(printer, DocumentNameText(), printout); printed.Failed()) {
         setup_.dialogs.Message(
             this,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DisplayedPlan.h"
+#include "engine/BudgetChange.h"
 #include "engine/OneOffPayment.h"
 #include "engine/PlanComparison.h"
 #include "engine/PlanDebt.h"
@@ -30,6 +31,7 @@ class QTableView;
 namespace paylode {
 
 class AmountEdit;
+class DebtTermsPage;
 class Dialogs;
 class GridView;
 class MonthEdit;
@@ -49,6 +51,8 @@ struct DebtFreePlanSetup {
     std::vector<OneOffPayment> oneOffs = {};
     std::optional<YearMonth> target = std::nullopt;   // the month to be debt-free by
     std::optional<PayoffOrder> order = std::nullopt;  // the order shown; every order compared when none
+    std::vector<BudgetChange> budgetChanges = {};
+    std::vector<int> customOrder = {};  // the person's order: entry-order indexes, every debt once
 };
 
 // What every plan of the window is made of. The controls edit it, one handler for each input, and
@@ -60,6 +64,8 @@ struct PlanWindowInputs {
     std::optional<PayoffOrder> order;  // every order compared when none
     YearMonth start;
     std::optional<YearMonth> target;
+    std::vector<BudgetChange> budgetChanges;
+    std::vector<int> customOrder;  // entry-order indexes, every debt once; empty: none
 };
 
 // How the plan window is opened on a debt list it then follows: the list's table, its what-ifs
@@ -137,6 +143,10 @@ private:
     void dtpTarget_Changed(QDate date);
     void Promos_Changed();
     void OneOffs_Changed();
+    void Terms_Changed();
+    void BudgetChanges_Changed();
+    void CustomOrder_Changed();
+    void ShowTermsLines();
 
     // The debt list is watched while the window is open.
     void GridAboutToReset() override {}
@@ -173,6 +183,8 @@ private:
     // What the window shows in words, as printed and exported.
     std::string summary_;
     std::vector<std::string> targetLines_;
+    std::vector<std::string> deferredLines_;
+    std::vector<std::string> minimumLines_;
     GridTable compareTable_;
     GridTable payoffTable_;
     QString exportName_;
@@ -207,6 +219,8 @@ private:
     PlanScheduleModel* scheduleModel_ = nullptr;
     PromotionalRatesPage* promoPage_ = nullptr;
     OneOffPaymentsPage* oneOffPage_ = nullptr;
+    DebtTermsPage* termsPage_ = nullptr;
+    QLabel* lblDeferred_ = nullptr;
     PlanChart* chtPlan_ = nullptr;
 };
 

@@ -31,8 +31,8 @@ namespace {
 // left over from earlier inputs (the minimums baseline is kept only while it stays right).
 void ExpectShowsFreshPlans(const frmDebtFreePlan& window) {
     const PlanWindowInputs& in = window.Inputs();
-    const PlanComparison fresh =
-        ComparePlans(PlanInputs{in.debts, in.extra, in.start, in.oneOffs}, kPayoffOrders, false);
+    const PlanInputs inputs{in.debts, in.extra, in.start, in.oneOffs, in.budgetChanges, in.customOrder};
+    const PlanComparison fresh = ComparePlans(inputs, OrdersToCompare(inputs), false);
     const DisplayedPlan& shown = *window.Displayed();
     ASSERT_EQ(shown.comparison.plans.size(), fresh.plans.size());
     for (std::size_t k = 0; k < fresh.plans.size(); ++k) {

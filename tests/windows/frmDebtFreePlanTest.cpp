@@ -51,17 +51,19 @@ TEST_F(frmDebtFreePlanTest, OpensComparingAllOrdersWithTheBestMarked) {
     QComboBox* order = Child<QComboBox>("cboOrder");
     EXPECT_EQ(order->currentText(), QStringLiteral("Compare all"));
     EXPECT_EQ(order->itemText(0), QStringLiteral("Compare all"));
-    EXPECT_EQ(order->count(), 4);
+    // The five named orders and the person's own.
+    EXPECT_EQ(order->count(), 7);
     EXPECT_EQ(Child<MonthEdit>("dtpStart")->date(), QDate(2026, 5, 1));
     EXPECT_EQ(Child<AmountEdit>("txtExtra")->text(), QStringLiteral("50"));
 
     const GridTable& compare = Table("vsCompare");
-    EXPECT_EQ(ColumnTexts(compare, 1), (Texts{"Plan", "Highest rate first", "Lowest balance first",
-                                              "Order of entry", "Minimum payments only"}));
+    EXPECT_EQ(ColumnTexts(compare, 1),
+              (Texts{"Plan", "Highest rate first", "Lowest balance first", "Order of entry",
+                     "Highest interest first", "Cash flow first", "Minimum payments only"}));
     const std::shared_ptr<const DisplayedPlan> shown = window->Displayed();
     ASSERT_TRUE(shown->comparison.best.has_value());
     EXPECT_EQ(*shown->comparison.best, PayoffOrder::HighestRate);
-    EXPECT_EQ(ColumnTexts(compare, 0), (Texts{" ", "Best", "", "", ""}));
+    EXPECT_EQ(ColumnTexts(compare, 0), (Texts{" ", "Best", "", "", "", "", ""}));
     EXPECT_TRUE(compare.Style(1, 1).bold);
     EXPECT_EQ(shown->plan.order, PayoffOrder::HighestRate);
     EXPECT_FALSE(shown->stacked);
@@ -79,7 +81,7 @@ TEST_F(frmDebtFreePlanTest, ChartDrawsOneLinePerPlanFromTheTotalOwedToNothing) {
     Open();
 
     const std::vector<QLineSeries*> lines = Lines();
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_TRUE(Areas().empty());
     const PlanComparison& comparison = window->Displayed()->comparison;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -108,7 +110,7 @@ TEST_F(frmDebtFreePlanTest, ChosenOrderStacksItsDebtsUnderItsLine) {
     EXPECT_TRUE(shown->stacked);
     EXPECT_EQ(ColumnTexts(Table("vsPayoff"), 0), (Texts{"Creditor", "A", "B", "C", "Total"}));
     EXPECT_TRUE(Summary().contains(QStringLiteral("lowest balance first is debt-free")));
-    EXPECT_EQ(Lines().size(), 4u);
+    EXPECT_EQ(Lines().size(), 6u);
     const std::vector<QAreaSeries*> areas = Areas();
     ASSERT_EQ(areas.size(), 3u);
     // The last paid lies at the bottom and runs longest; the first paid lies on top.
@@ -244,7 +246,7 @@ TEST_F(frmDebtFreePlanTest, PlanThatNeverFinishesSaysWhatItNeeds) {
     EXPECT_EQ(Child<QTableView>("vsSchedule")->model()->rowCount(), 0);
 
     TypeExtra(QStringLiteral("51"));
-    EXPECT_EQ(Lines().size(), 3u);  // the minimums still never finish
+    EXPECT_EQ(Lines().size(), 5u);  // the minimums still never finish
 }
 
 TEST_F(frmDebtFreePlanTest, ExportWritesTheSentenceTheTablesAndTheMonths) {

@@ -230,7 +230,7 @@ TEST_F(DebtFreePlanWhatIfs, DebtFreeByNamesTheExtraEachOrderNeeds) {
 
     const PlanInputs inputs{ThreeDebts(), 0, kStart};
     std::string expected;
-    for (const PayoffOrder order : kPayoffOrders) {
+    for (const PayoffOrder order : kNamedOrders) {
         const std::optional<double> extra = TargetExtra(inputs, order, august);
         ASSERT_TRUE(extra.has_value());
         ASSERT_GT(*extra, 0);
@@ -278,7 +278,9 @@ TEST_F(DebtFreePlanWhatIfs, DebtFreeByStartsAYearBeforeThePlanShown) {
     EXPECT_EQ(TargetText(),
               "Highest rate first: pay $25.00 extra a month to be debt-free by April 2030.\n"
               "Lowest balance first: pay $25.00 extra a month to be debt-free by April 2030.\n"
-              "Order of entry: pay $25.00 extra a month to be debt-free by April 2030.");
+              "Order of entry: pay $25.00 extra a month to be debt-free by April 2030.\n"
+              "Highest interest first: pay $25.00 extra a month to be debt-free by April 2030.\n"
+              "Cash flow first: pay $25.00 extra a month to be debt-free by April 2030.");
 }
 
 TEST_F(DebtFreePlanWhatIfs, ExportAndPrintNameTheWhatIfsUsed) {
