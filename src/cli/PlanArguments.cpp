@@ -42,7 +42,7 @@ Result TakePromo(const std::string& value, PlanArguments& plan) {
             "--promo takes DEBT:RATE:YYYY-MM, the debt's row in the list, such as 2:0:2026-12, not '" +
             value + "'");
     }
-    const ResultOf<WhatIfField> rate = CheckPromoRate(parts[1]);
+    const ResultOf<RateField> rate = CheckPromoRate(parts[1]);
     if (rate.Failed()) {
         return Result::Failure("--promo " + value + ": " + rate.Error());
     }
@@ -50,7 +50,7 @@ Result TakePromo(const std::string& value, PlanArguments& plan) {
                     [debt](const DebtPromoArgument& promo) { return promo.debt == debt; })) {
         return Result::Failure("--promo is given twice for debt " + parts[0]);
     }
-    plan.promos.push_back(DebtPromoArgument{debt, PromoPeriod{AnnualRate(rate.Value().value), *until}});
+    plan.promos.push_back(DebtPromoArgument{debt, PromoPeriod{rate.Value().rate, *until}});
     return Result::Ok();
 }
 
@@ -89,6 +89,7 @@ Result TakeValue(const std::string& option, const std::string& value, PlanArgume
                                    value + "'");
         }
         plan.extra = *extra;
+        plan.extraGiven = true;
     } else if (option == "--promo") {
         return TakePromo(value, plan);
     } else if (option == "--lump") {
@@ -100,6 +101,7 @@ Result TakeValue(const std::string& option, const std::string& value, PlanArgume
         }
     } else if (const std::optional<YearMonth> start = ParseIsoMonth(value)) {
         plan.start = *start;
+        plan.startGiven = true;
     } else {
         return Result::Failure("--start takes a month as YYYY-MM, such as 2026-03, not '" + value + "'");
     }
@@ -122,7 +124,7 @@ std::string PlanUsage() {
            "Debt-free plan:\n"
            "       paylode-calc --plan [--order highest-rate|lowest-balance|entry|all] [--extra TEXT]\n"
            "                    [--start YYYY-MM] [--promo N:RATE:YYYY-MM]... [--lump YYYY-MM:AMOUNT]...\n"
-           "                    [--target YYYY-MM] [--json] [--xlsx OUT.xlsx] FILE\n"
+           "                    [--target YYYY-MM] [--json] [--xlsx OUT.xlsx] [--save-list OUT.pyl] FILE\n"
            "\n"
            "Plans the way out of debt with one budget a month: all minimum payments plus the extra\n"
            "amount, the money left after the minimums going to one debt after the other in the order\n"
@@ -131,7 +133,8 @@ std::string PlanUsage() {
            "--start is the month of the first payment (the next month otherwise). The text shows the\n"
            "comparison and the debts in the order they are paid off; --json adds every month.\n"
            "What-ifs, on top of those saved in a list file FILE:\n"
-           "  --promo   debt N of the list (in the order entered) at RATE (0 for 0 %) until the month\n"
+           "  --promo   debt N of the list (in the order entered) at RATE (0 for 0 %, \"0.9%\" for a\n"
+           "            rate of 1 % or less) until the month\n"
            "            YYYY-MM inclusive, then at its own rate again\n"
            "  --lump    AMOUNT paid once in the month YYYY-MM, on top of the monthly budget\n"
            "  --target  the month to be debt-free by: the extra amount each order needs, to the cent\n"
@@ -139,6 +142,9 @@ std::string PlanUsage() {
            "  --xlsx    the plan written to a spreadsheet workbook as well: the comparison, the\n"
            "            payoff order and every month of the best plan (or of the order asked for),\n"
            "            and the what-ifs\n"
+           "  --save-list  the debts written to a list file with these what-ifs, the extra amount, the\n"
+           "            start and the one order asked for, as the plan window's Save keeps them,\n"
+           "            instead of the plan; the list file then plans with them by itself\n"
            "Exit status: 0 planned, 1 a plan is not finished within 1000 months, 2 bad input.\n";
 }
 
@@ -165,11 +171,11 @@ ResultOf<CalcArguments> ParsePlanArguments(const std::vector<std::string>& args,
         }
         if (arg == "--json") {
             plan.json = true;
-        } else if (arg == "--xlsx") {
+        } else if (arg == "--xlsx" || arg == "--save-list") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
-                return Parsed::Failure("--xlsx needs a file name");
+                return Parsed::Failure(arg + " needs a file name");
             }
-            plan.xlsx = args[++i];
+            (arg == "--xlsx" ? plan.xlsx : plan.saveList) = args[++i];
         } else if (TakesValue(arg)) {
             if (i + 1 >= args.size()) {
                 return Parsed::Failure(arg + " needs a value");
@@ -187,6 +193,9 @@ ResultOf<CalcArguments> ParsePlanArguments(const std::vector<std::string>& args,
     }
     if (arguments.file.empty()) {
         return Parsed::Failure("no debt list file given");
+    }
+    if (plan.saveList && (plan.json || plan.xlsx)) {
+        return Parsed::Failure("--save-list saves the list instead of planning; leave out --json and --xlsx");
     }
     arguments.plan = plan;
     return arguments;

@@ -34,11 +34,16 @@ struct PlanArguments {
     std::optional<YearMonth> target;
     std::optional<std::string> xlsx;
     std::string xlsxTitle;  // the list's name, at the top of every sheet
+    // --save-list: the list written to this list file with the what-ifs above, instead of planning.
+    std::optional<std::string> saveList;
+    // Which of the plan window's settings were given, for a list saved with them.
+    bool extraGiven = false;
+    bool startGiven = false;
 };
 
 // The arguments of a command line that holds --plan: [--order highest-rate|lowest-balance|entry|all]
 // [--extra TEXT] [--start YYYY-MM] [--promo N:RATE:YYYY-MM]... [--lump YYYY-MM:AMOUNT]...
-// [--target YYYY-MM] [--json] FILE. The start is `nextMonth` unless given.
+// [--target YYYY-MM] [--json] [--save-list OUT.pyl] FILE. The start is `nextMonth` unless given.
 ResultOf<CalcArguments> ParsePlanArguments(const std::vector<std::string>& args, YearMonth nextMonth);
 std::string PlanUsage();
 

@@ -39,6 +39,31 @@ std::optional<std::string> ApplyWhatIfs(const PlanArguments& arguments, const Pl
 
 }  // namespace
 
+ResultOf<PlanWhatIfs> WhatIfsToSave(const PlanArguments& arguments, const GridTable& debtList,
+                                    const PlanWhatIfs& listWhatIfs) {
+    ResultOf<PlanDebts> read = ReadPlanDebts(debtList, listWhatIfs.promos);
+    if (read.Failed()) {
+        return ResultOf<PlanWhatIfs>::Failure(read.Error());
+    }
+    PlanInputs inputs{std::move(read.Value().debts), arguments.extra, arguments.start};
+    PlanWhatIfs saved = listWhatIfs;
+    if (const std::optional<std::string> wrong = ApplyWhatIfs(arguments, listWhatIfs, inputs, saved.target)) {
+        return ResultOf<PlanWhatIfs>::Failure(*wrong);
+    }
+    saved.promos = PromosByEntryNumber(inputs.debts, read.Value().entryNumbers);
+    saved.oneOffs = inputs.oneOffs;
+    if (arguments.extraGiven) {
+        saved.settings.extra = arguments.extra;
+    }
+    if (arguments.startGiven) {
+        saved.settings.start = arguments.start;
+    }
+    if (arguments.orders.size() == 1) {
+        saved.settings.order = arguments.orders.front();
+    }
+    return saved;
+}
+
 int RunPlanCommand(const PlanArguments& arguments, const GridTable& debtList, const PlanWhatIfs& listWhatIfs,
                    std::ostream& out, std::ostream& err) {
     ResultOf<PlanDebts> read = ReadPlanDebts(debtList, listWhatIfs.promos);

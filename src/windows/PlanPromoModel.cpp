@@ -50,7 +50,10 @@ QVariant PlanPromoModel::data(const QModelIndex& index, int role) const {
         return static_cast<int>(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
     if (role == Qt::EditRole && col == PromoRate) {
-        return debt.promo ? Text(PlainNumberText(debt.promo->rate.Entered())) : QString();
+        // A percentage of 1 or less is typed with its sign, so it is read back as one.
+        return debt.promo ? Text(PlainNumberText(debt.promo->rate.Entered()) +
+                                 (debt.promo->rate.NeedsPercentSign() ? "%" : ""))
+                          : QString();
     }
     if (role == Qt::EditRole && col == Until) {
         const YearMonth until = debt.promo ? debt.promo->until : defaultUntil_;
@@ -115,12 +118,12 @@ bool PlanPromoModel::SetPromoRate(int row, const QString& text) {
     PlanDebt& debt = debts_[static_cast<std::size_t>(row)];
     std::optional<PromoPeriod> promo;
     if (!text.trimmed().isEmpty()) {
-        const ResultOf<WhatIfField> rate = CheckPromoRate(text.toStdString());
+        const ResultOf<RateField> rate = CheckPromoRate(text.toStdString());
         if (rate.Failed()) {
             emit Refused(Text(rate.Error()));
             return false;
         }
-        promo = PromoPeriod{AnnualRate(rate.Value().value), debt.promo ? debt.promo->until : defaultUntil_};
+        promo = PromoPeriod{rate.Value().rate, debt.promo ? debt.promo->until : defaultUntil_};
     }
     if (promo == debt.promo) {
         return true;
