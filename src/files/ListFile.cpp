@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "DebtTermsFile.h"
 #include "PlanSettingsFile.h"
 #include "PlanWhatIfsFile.h"
 #include "engine/DebtListLayout.h"
@@ -154,7 +155,14 @@ Result CheckListBytes(std::string_view bytes, CheckedList& list) {
         }
     }
     if (const std::string* settings = archive.Member(ListFile::kPlanSettingsMember)) {
-        return PlanSettingsFile::Read(*settings, list.whatIfs.settings);
+        if (const Result settingsRead = PlanSettingsFile::Read(*settings, list.whatIfs.settings);
+            settingsRead.Failed()) {
+            return settingsRead;
+        }
+    }
+    // After the plan's what-ifs and settings, whose one-offs and order it completes.
+    if (const std::string* terms = archive.Member(ListFile::kTermsMember)) {
+        return DebtTermsFile::Read(*terms, list.debts, list.whatIfs);
     }
     return Result::Ok();
 }
@@ -244,9 +252,15 @@ Result ListFile::Save(const std::string& path, const GridTable& debtList, const 
     if (!whatIfs.Empty()) {
         archive.SetMember(std::string(kPlanMember), PlanWhatIfsFile::Member(whatIfs, debtList));
     }
-    // The plan window's settings have a member of their own, which an earlier release passes over.
-    if (!whatIfs.settings.Empty()) {
-        archive.SetMember(std::string(kPlanSettingsMember), PlanSettingsFile::Member(whatIfs.settings));
+    // The plan window's settings have a member of their own, which an earlier release passes over
+    // (the person's own order goes with the debts' terms).
+    const PlanSettings& settings = whatIfs.settings;
+    if (settings.extra || settings.order || settings.start) {
+        archive.SetMember(std::string(kPlanSettingsMember), PlanSettingsFile::Member(settings));
+    }
+    // So are the debts' terms: without them the file is what it was before they were known.
+    if (DebtTermsFile::Holds(whatIfs)) {
+        archive.SetMember(std::string(kTermsMember), DebtTermsFile::Member(whatIfs, debtList));
     }
     std::string bytes;
     if (const Result built = archive.ToBytes(bytes); built.Failed()) {

@@ -129,7 +129,7 @@ frmDebtFreePlan::~frmDebtFreePlan() {
 
 PlanWhatIfs frmDebtFreePlan::Open(QWidget* parent, Dialogs& dialogs, const GridTable& debtList, double extra,
                                   const QString& listName, const PlanWhatIfs& whatIfs) {
-    ResultOf<PlanDebts> read = ReadPlanDebts(debtList, whatIfs.promos);
+    ResultOf<PlanDebts> read = ReadPlanDebts(debtList, whatIfs);
     if (read.Failed()) {
         dialogs.Message(parent, Text(read.Error()), MessageIcon::Critical);
         return whatIfs;
@@ -160,7 +160,7 @@ frmDebtFreePlan* frmDebtFreePlan::ShowFor(QWidget* parent, PlanListSource source
             return open;
         }
     }
-    ResultOf<PlanDebts> read = ReadPlanDebts(source.debtList, source.whatIfs.promos);
+    ResultOf<PlanDebts> read = ReadPlanDebts(source.debtList, source.whatIfs);
     if (read.Failed()) {
         source.dialogs.Message(parent, Text(read.Error()), MessageIcon::Critical);
         return nullptr;
@@ -183,6 +183,7 @@ frmDebtFreePlan* frmDebtFreePlan::ShowFor(QWidget* parent, PlanListSource source
 
 PlanWhatIfs frmDebtFreePlan::WhatIfs() const {
     PlanWhatIfs whatIfs{PromosByEntryNumber(inputs_.debts, entryNumbers_), inputs_.oneOffs, inputs_.target};
+    whatIfs.terms = TermsByEntryNumber(inputs_.debts, entryNumbers_);
     whatIfs.settings = PlanSettings{inputs_.extra, inputs_.order, chosenStart_};
     return whatIfs;
 }
@@ -220,7 +221,8 @@ void frmDebtFreePlan::ReadDebtList() {
             return;
         }
         ResultOf<PlanDebts> read =
-            ReadPlanDebts(*debtList_, PromosByEntryNumber(inputs_.debts, entryNumbers_));
+            ReadPlanDebts(*debtList_, PromosByEntryNumber(inputs_.debts, entryNumbers_),
+                          TermsByEntryNumber(inputs_.debts, entryNumbers_));
         if (read.Failed()) {
             lblSummary_->setText(Text(read.Error()));
             return;
@@ -402,7 +404,7 @@ void frmDebtFreePlan::ShowExtraProblem(bool shown) {
 // The slider's end leaves room above the amount and the minimums; it moves in steps of $5, and of
 // $50 a page.
 void frmDebtFreePlan::FitSlider(double extra) {
-    const double minimums = PlanBudget(inputs_.debts, 0);
+    const double minimums = PlanBudget(inputs_.debts, 0, inputs_.start);
     const double top =
         std::min(kLargestSliderTop, RoundTop(std::max({kLeastSliderTop, 2 * minimums, extra})));
     const QSignalBlocker quiet(sldExtra_);
@@ -552,7 +554,7 @@ PlanInputs frmDebtFreePlan::EngineInputs() const {
 void frmDebtFreePlan::Calculate() {
     PlanComparison comparison;
     comparison.debts = inputs_.debts;
-    comparison.budget = PlanBudget(inputs_.debts, inputs_.extra);
+    comparison.budget = PlanBudget(inputs_.debts, inputs_.extra, inputs_.start);
     comparison.extra = inputs_.extra;
     comparison.start = inputs_.start;
     comparison.oneOffs = inputs_.oneOffs;
