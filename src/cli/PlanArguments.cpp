@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "CalcArguments.h"
+#include "engine/DebtRowText.h"
 #include "engine/WhatIfFields.h"
 #include "platform/NumberFormat.h"
 
@@ -54,19 +55,177 @@ Result TakePromo(const std::string& value, PlanArguments& plan) {
     return Result::Ok();
 }
 
-// --lump YYYY-MM:AMOUNT
+// --lump YYYY-MM:AMOUNT[:yearly]
 Result TakeOneOff(const std::string& value, PlanArguments& plan) {
+    const std::vector<std::string> parts = Split(value, ':');
+    const std::optional<YearMonth> month = parts.size() >= 2 ? WhatIfMonth(parts[0]) : std::nullopt;
+    const bool yearly = parts.size() == 3 && parts[2] == "yearly";
+    if (!month || parts.size() > 3 || (parts.size() == 3 && !yearly)) {
+        return Result::Failure(
+            "--lump takes YYYY-MM:AMOUNT or YYYY-MM:AMOUNT:yearly, such as 2026-04:1500, not '" + value +
+            "'");
+    }
+    const ResultOf<WhatIfField> amount = CheckOneOffAmount(parts[1]);
+    if (amount.Failed()) {
+        return Result::Failure("--lump " + value + ": " + amount.Error());
+    }
+    plan.oneOffs.push_back(OneOffPayment{*month, amount.Value().value, {}, yearly});
+    return Result::Ok();
+}
+
+// A debt's row in the list as an option gives it: digits only, from 1; 0 otherwise.
+int DebtRow(const std::string& text) {
+    const bool digits = !text.empty() && text.size() <= 6 &&
+                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? std::stoi(text) : 0;
+}
+
+// An amount of money of 0 or more ("25", "$1,250.50").
+std::optional<double> MoneyOfZeroOrMore(const std::string& text) {
+    const std::optional<double> amount = NumericValue(text);
+    if (!amount || !std::isfinite(*amount) || !(*amount >= 0) || *amount > kMaxAmount) {
+        return std::nullopt;
+    }
+    return CellAmount(FormatNumber(*amount, kListMoneyFormat));
+}
+
+template <typename Term>
+bool GivenFor(const std::vector<DebtTermArgument<Term>>& terms, int debt) {
+    return std::any_of(terms.begin(), terms.end(), [debt](const auto& term) { return term.debt == debt; });
+}
+
+// --min N:percent:P:FLOOR or N:interest:P:FLOOR
+Result TakeMinimum(const std::string& value, PlanArguments& plan) {
+    const std::vector<std::string> parts = Split(value, ':');
+    const int debt = parts.size() == 4 ? DebtRow(parts[0]) : 0;
+    if (debt < 1 || (parts[1] != "percent" && parts[1] != "interest")) {
+        return Result::Failure(
+            "--min takes DEBT:percent:P:FLOOR or DEBT:interest:P:FLOOR, the debt's row in the list, such as "
+            "1:percent:3:25, not '" +
+            value + "'");
+    }
+    const std::optional<double> percent = NumericValue(parts[2]);
+    if (!percent || !(*percent >= 0 && *percent <= 100)) {
+        return Result::Failure("--min " + value + ": the percentage P must be a number from 0 to 100, not '" +
+                               parts[2] + "'");
+    }
+    const std::optional<double> floor = MoneyOfZeroOrMore(parts[3]);
+    if (!floor) {
+        return Result::Failure("--min " + value + ": the FLOOR must be an amount of 0 or more, not '" +
+                               parts[3] + "'");
+    }
+    if (!(*floor > 0) && !(*percent > 0)) {
+        return Result::Failure("--min " + value + ": the percentage P or the FLOOR must be more than 0");
+    }
+    if (GivenFor(plan.minimums, debt)) {
+        return Result::Failure("--min is given twice for debt " + parts[0]);
+    }
+    const MinimumRule::Kind kind =
+        parts[1] == "percent" ? MinimumRule::Kind::PercentOfBalance : MinimumRule::Kind::InterestPlusPercent;
+    plan.minimums.push_back({debt, MinimumRule{kind, *percent, *floor}});
+    return Result::Ok();
+}
+
+// --step N:RATE:YYYY-MM[:deferred]
+Result TakeStep(const std::string& value, PlanArguments& plan) {
+    const std::vector<std::string> parts = Split(value, ':');
+    const int debt = parts.size() == 3 || parts.size() == 4 ? DebtRow(parts[0]) : 0;
+    const std::optional<YearMonth> until = debt > 0 ? WhatIfMonth(parts[2]) : std::nullopt;
+    const bool deferred = parts.size() == 4 && parts[3] == "deferred";
+    if (debt < 1 || !until || (parts.size() == 4 && !deferred)) {
+        return Result::Failure(
+            "--step takes DEBT:RATE:YYYY-MM or DEBT:RATE:YYYY-MM:deferred, the debt's row in the list, such "
+            "as "
+            "2:0:2027-06:deferred, not '" +
+            value + "'");
+    }
+    const ResultOf<RateField> rate = CheckPromoRate(parts[1]);
+    if (rate.Failed()) {
+        return Result::Failure("--step " + value + ": " + rate.Error());
+    }
+    if (deferred && rate.Value().rate.Fraction() != 0) {
+        return Result::Failure(
+            "--step " + value +
+            ": a step with deferred interest charges nothing while it lasts: its RATE must be 0");
+    }
+    const bool later = std::all_of(plan.steps.begin(), plan.steps.end(), [&](const auto& step) {
+        return step.debt != debt || step.term.until < *until;
+    });
+    if (!later) {
+        return Result::Failure("--step " + value + ": the steps of debt " + parts[0] +
+                               " must be given in the order they end, each after the one before");
+    }
+    plan.steps.push_back({debt, RateStep{rate.Value().rate, *until, deferred}});
+    return Result::Ok();
+}
+
+// --fee N:AMOUNT:MM
+Result TakeFee(const std::string& value, PlanArguments& plan) {
+    const std::vector<std::string> parts = Split(value, ':');
+    const int debt = parts.size() == 3 ? DebtRow(parts[0]) : 0;
+    const int month = debt > 0 && parts[2].size() <= 2 ? DebtRow(parts[2]) : 0;
+    if (debt < 1) {
+        return Result::Failure(
+            "--fee takes DEBT:AMOUNT:MM, the debt's row in the list, such as 1:95:07, not '" + value + "'");
+    }
+    const std::optional<double> amount = MoneyOfZeroOrMore(parts[1]);
+    if (!amount) {
+        return Result::Failure("--fee " + value + ": the AMOUNT must be an amount of 0 or more, not '" +
+                               parts[1] + "'");
+    }
+    if (month < 1 || month > 12) {
+        return Result::Failure("--fee " + value + ": the month MM must be from 01 to 12, not '" + parts[2] +
+                               "'");
+    }
+    if (GivenFor(plan.fees, debt)) {
+        return Result::Failure("--fee is given twice for debt " + parts[0]);
+    }
+    plan.fees.push_back({debt, AnnualFee{*amount, month}});
+    return Result::Ok();
+}
+
+// --extra-from YYYY-MM:AMOUNT
+Result TakeBudgetChange(const std::string& value, PlanArguments& plan) {
     const std::size_t colon = value.find(':');
     const std::optional<YearMonth> month =
         colon == std::string::npos ? std::nullopt : WhatIfMonth(value.substr(0, colon));
     if (!month) {
-        return Result::Failure("--lump takes YYYY-MM:AMOUNT, such as 2026-04:1500, not '" + value + "'");
+        return Result::Failure("--extra-from takes YYYY-MM:AMOUNT, such as 2027-09:300, not '" + value + "'");
     }
-    const ResultOf<WhatIfField> amount = CheckOneOffAmount(value.substr(colon + 1));
-    if (amount.Failed()) {
-        return Result::Failure("--lump " + value + ": " + amount.Error());
+    const std::optional<double> extra = ReadPlanExtra(value.substr(colon + 1));
+    if (!extra) {
+        return Result::Failure("--extra-from " + value +
+                               ": the AMOUNT must be an amount of 0 or more, not '" +
+                               value.substr(colon + 1) + "'");
     }
-    plan.oneOffs.push_back(OneOffPayment{*month, amount.Value().value, {}});
+    const auto same = std::find_if(plan.budgetChanges.begin(), plan.budgetChanges.end(),
+                                   [&](const BudgetChange& change) { return change.month == *month; });
+    if (same != plan.budgetChanges.end()) {
+        return Result::Failure("--extra-from is given twice for " + IsoMonthText(*month));
+    }
+    const auto after = std::find_if(plan.budgetChanges.begin(), plan.budgetChanges.end(),
+                                    [&](const BudgetChange& change) { return *month < change.month; });
+    plan.budgetChanges.insert(after, BudgetChange{*month, *extra});
+    return Result::Ok();
+}
+
+// --custom 3,1,2: every debt's row once, in the order to pay them off.
+Result TakeCustomOrder(const std::string& value, PlanArguments& plan) {
+    std::vector<int> rows;
+    for (const std::string& part : Split(value, ',')) {
+        const int row = DebtRow(part);
+        if (row < 1) {
+            return Result::Failure(
+                "--custom takes the debts' rows in the order to pay them off, such as 3,1,2, "
+                "not '" +
+                value + "'");
+        }
+        if (std::find(rows.begin(), rows.end(), row) != rows.end()) {
+            return Result::Failure("--custom " + value + ": debt " + part + " is named twice");
+        }
+        rows.push_back(row);
+    }
+    plan.customOrder = std::move(rows);
     return Result::Ok();
 }
 
@@ -75,12 +234,17 @@ Result TakeValue(const std::string& option, const std::string& value, PlanArgume
     if (option == "--order") {
         const std::optional<PayoffOrder> order = PayoffOrderFromKey(value);
         if (value == "all") {
-            plan.orders.assign(kPayoffOrders.begin(), kPayoffOrders.end());
+            plan.orders.assign(kNamedOrders.begin(), kNamedOrders.end());
+            plan.allOrders = true;
         } else if (order && *order != PayoffOrder::Minimums) {
             plan.orders = {*order};
+            plan.allOrders = false;
         } else {
-            return Result::Failure("--order takes highest-rate, lowest-balance, entry or all, not '" + value +
-                                   "'");
+            return Result::Failure(
+                "--order takes highest-rate, lowest-balance, entry, highest-interest, cash-flow, custom or "
+                "all, "
+                "not '" +
+                value + "'");
         }
     } else if (option == "--extra") {
         const std::optional<double> extra = ReadPlanExtra(value);
@@ -94,6 +258,16 @@ Result TakeValue(const std::string& option, const std::string& value, PlanArgume
         return TakePromo(value, plan);
     } else if (option == "--lump") {
         return TakeOneOff(value, plan);
+    } else if (option == "--min") {
+        return TakeMinimum(value, plan);
+    } else if (option == "--step") {
+        return TakeStep(value, plan);
+    } else if (option == "--fee") {
+        return TakeFee(value, plan);
+    } else if (option == "--extra-from") {
+        return TakeBudgetChange(value, plan);
+    } else if (option == "--custom") {
+        return TakeCustomOrder(value, plan);
     } else if (option == "--target") {
         plan.target = WhatIfMonth(value);
         if (!plan.target) {
@@ -109,7 +283,8 @@ Result TakeValue(const std::string& option, const std::string& value, PlanArgume
 }
 
 bool TakesValue(const std::string& arg) {
-    for (const char* option : {"--order", "--extra", "--start", "--promo", "--lump", "--target"}) {
+    for (const char* option : {"--order", "--extra", "--start", "--promo", "--lump", "--target", "--min",
+                               "--step", "--fee", "--extra-from", "--custom"}) {
         if (arg == option) {
             return true;
         }
@@ -193,6 +368,13 @@ ResultOf<CalcArguments> ParsePlanArguments(const std::vector<std::string>& args,
     }
     if (arguments.file.empty()) {
         return Parsed::Failure("no debt list file given");
+    }
+    // --promo is a debt's one plain step: a debt takes it or its --step list.
+    for (const DebtPromoArgument& promo : plan.promos) {
+        if (GivenFor(plan.steps, promo.debt)) {
+            return Parsed::Failure("--promo and --step are both given for debt " +
+                                   std::to_string(promo.debt) + "; give its promotional rate as a --step");
+        }
     }
     if (plan.saveList && (plan.json || plan.xlsx)) {
         return Parsed::Failure("--save-list saves the list instead of planning; leave out --json and --xlsx");

@@ -9,9 +9,11 @@
 
 #include "../platform/TempFolder.h"
 #include "DebtLists.h"
+#include "engine/PlanComparison.h"
 #include "engine/WhatIfFields.h"
 #include "files/ListFile.h"
 #include "files/PlanWhatIfsFile.h"
+#include "files/WorkbookSheets.h"
 #include "platform/Archive.h"
 #include "platform/GridTable.h"
 #include "support/CaseName.h"
@@ -232,6 +234,35 @@ INSTANTIATE_TEST_SUITE_P(
                          kRow2 + "debt '3' has a second place in the order)."},
         RefusedTermsCase{"NotATable", "not a table", "its debts' terms (debtterms.tmp) are damaged ("}),
     test::CaseName());
+
+// The workbook of a plan shows the terms beside the plan's own sheets; a plan without them has none.
+TEST(PlanWorkbookTerms, ASheetTellsEachDebtsTermsAndTheBudgetChanges) {
+    PlanDebt card{"Visa", 1000, 30, AnnualRate(19.99), Compounding::Monthly};
+    card.terms.minimum = MinimumRule{MinimumRule::Kind::PercentOfBalance, 3, 25};
+    card.terms.steps = {RateStep{AnnualRate(0), YearMonth{2027, 6}, true},
+                        RateStep{AnnualRate::Percentage(0.9), YearMonth{2028, 6}, false}};
+    card.terms.fee = AnnualFee{95, 7};
+    const PlanDebt loan{"Car loan", 8000, 250, AnnualRate(6.5), Compounding::Monthly};
+    PlanInputs inputs{{card, loan}, 50, YearMonth{2027, 1}};
+    inputs.budgetChanges = {BudgetChange{YearMonth{2027, 9}, 300}};
+    const PlanComparison comparison = ComparePlans(inputs, kNamedOrders, true);
+
+    const std::vector<WorkbookSheet> sheets = PlanWorkbookSheets(comparison, comparison.plans.front(), {});
+    ASSERT_EQ(sheets.size(), 5u);
+    const GridTable& terms = sheets.back().table;
+    EXPECT_EQ(sheets.back().name, "Debt terms");
+    ASSERT_GE(terms.Rows(), 5);
+    EXPECT_EQ(terms.TextMatrix(1, 0), "Visa");
+    EXPECT_EQ(terms.TextMatrix(1, 1), "3 % of the balance, at least $25.00");
+    EXPECT_EQ(terms.TextMatrix(1, 2), "0 % until Jun 2027, deferred; 0.9 % until Jun 2028");
+    EXPECT_EQ(terms.TextMatrix(1, 3), "$95.00 every July");
+    EXPECT_EQ(terms.TextMatrix(terms.Rows() - 1, 0), "Sep 2027");
+    EXPECT_EQ(terms.TextMatrix(terms.Rows() - 1, 1), "$300.00");
+
+    const PlanInputs plain{{loan}, 50, YearMonth{2027, 1}};
+    const PlanComparison plainComparison = ComparePlans(plain, kNamedOrders, true);
+    EXPECT_EQ(PlanWorkbookSheets(plainComparison, plainComparison.plans.front(), {}).size(), 4u);
+}
 
 }  // namespace
 }  // namespace paylode
