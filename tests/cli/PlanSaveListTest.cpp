@@ -32,9 +32,16 @@ protected:
 // The plan's options saved with the list come back as the window's Save keeps them, and the
 // saved list plans without them as the text list does with them.
 TEST_F(PlanSaveListTest, ThePlansOptionsAreSavedWithTheListAndUsedFromIt) {
-    const std::vector<std::string> whatIfs = {
-        "--promo", "1:0.5%:2027-06", "--lump",  "2027-03:500", "--target", "2029-12",
-        "--order", "entry",          "--extra", "100",         "--start",  "2027-01"};
+    const std::vector<std::string> whatIfs = {"--promo",      "1:0.5%:2027-06",
+                                              "--lump",       "2027-03:500:yearly",
+                                              "--target",     "2029-12",
+                                              "--order",      "entry",
+                                              "--extra",      "100",
+                                              "--start",      "2027-01",
+                                              "--min",        "2:interest:1:15",
+                                              "--fee",        "2:95:07",
+                                              "--custom",     "2,1",
+                                              "--extra-from", "2027-09:300"};
     std::vector<std::string> save = {"--plan"};
     save.insert(save.end(), whatIfs.begin(), whatIfs.end());
     save.insert(save.end(), {"--save-list", saved_, list_});
@@ -49,7 +56,13 @@ TEST_F(PlanSaveListTest, ThePlansOptionsAreSavedWithTheListAndUsedFromIt) {
     EXPECT_EQ(debts.TextMatrix(2, 3), "0.9000%");
     PlanWhatIfs expected;
     expected.promos = {DebtPromo{"1", PromoPeriod{AnnualRate::Percentage(0.5), YearMonth{2027, 6}}}};
-    expected.oneOffs = {OneOffPayment{YearMonth{2027, 3}, 500, ""}};
+    expected.oneOffs = {OneOffPayment{YearMonth{2027, 3}, 500, "", true}};
+    DebtTerms car;
+    car.minimum = MinimumRule{MinimumRule::Kind::InterestPlusPercent, 1, 15};
+    car.fee = AnnualFee{95, 7};
+    expected.terms = {DebtTermsEntry{"2", car}};
+    expected.budgetChanges = {BudgetChange{YearMonth{2027, 9}, 300}};
+    expected.settings.customOrder = {"2", "1"};
     expected.target = YearMonth{2029, 12};
     expected.settings.extra = 100;
     expected.settings.order = PayoffOrder::Entry;
