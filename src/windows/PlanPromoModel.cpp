@@ -52,7 +52,8 @@ QVariant PlanPromoModel::data(const QModelIndex& index, int role) const {
     const std::optional<PromoPeriod> promo = debt.Promo();
     if (role == Qt::EditRole && col == PromoRate) {
         // A percentage of 1 or less is typed with its sign, so it is read back as one.
-        return promo ? Text(PlainNumberText(promo->rate.Entered()) + (promo->rate.NeedsPercentSign() ? "%" : ""))
+        return promo ? Text(PlainNumberText(promo->rate.Entered()) +
+                            (promo->rate.NeedsPercentSign() ? "%" : ""))
                      : QString();
     }
     if (role == Qt::EditRole && col == Until) {
