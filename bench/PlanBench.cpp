@@ -1,6 +1,7 @@
 // Speed of the debt-free plan on the largest list: 100 daily debts whose plans last about 950
-// months, every order and the minimums baseline with their schedules. Runs in paylode_bench, beside
-// BM_BareCompounding, the floor it is measured against.
+// months, the five named orders and the minimums baseline with their schedules, with lenders' terms
+// on every debt and without. Runs in paylode_bench, beside BM_BareCompounding, the floor it is
+// measured against.
 
 #include <benchmark/benchmark.h>
 
@@ -15,18 +16,42 @@
 namespace paylode {
 namespace {
 
-void BM_PlanWorstCase(benchmark::State& state) {
+constexpr YearMonth kWorstCaseStart{2026, 1};
+
+// Terms that touch every month of every debt and keep its plan as long as it was: a minimum by a
+// rule whose floor is the debt's own minimum (a percentage of the balance that starts at that
+// minimum, or the month's interest and a little), half a year of deferred interest, then two steps
+// at the debt's own rate, and a fee of $1 each year.
+void GiveTerms(std::vector<PlanDebt>& debts) {
+    for (std::size_t i = 0; i < debts.size(); ++i) {
+        PlanDebt& debt = debts[i];
+        debt.terms.minimum = i % 2 == 0
+                                 ? MinimumRule{MinimumRule::Kind::PercentOfBalance,
+                                               debt.minPayment / debt.principal * 100, debt.minPayment}
+                                 : MinimumRule{MinimumRule::Kind::InterestPlusPercent, 0.01, debt.minPayment};
+        debt.terms.steps = {RateStep{AnnualRate(0), kWorstCaseStart.Plus(5), true},
+                            RateStep{debt.rate, kWorstCaseStart.Plus(23)},
+                            RateStep{debt.rate, kWorstCaseStart.Plus(35)}};
+        debt.terms.fee = AnnualFee{1, static_cast<int>(i % 12) + 1};
+    }
+}
+
+void PlanWorstCase(benchmark::State& state, bool withTerms) {
     const ResultOf<PlanDebts> read = ReadPlanDebts(bench::WorstCaseDebtList());
     if (read.Failed()) {
         state.SkipWithError(read.Error().c_str());
         return;
     }
-    const PlanInputs inputs{read.Value().debts, 0, YearMonth{2026, 1}};
+    PlanInputs inputs{read.Value().debts, 0, kWorstCaseStart};
+    if (withTerms) {
+        GiveTerms(inputs.debts);
+    }
     // The plans a window holds are replaced by the next ones only once those exist, as here: the
     // memory of the old plans is then reused rather than given back and faulted in again.
     PlanComparison shown;
+    const std::vector<PayoffOrder> orders = OrdersToCompare(inputs);
     for (auto _ : state) {
-        PlanComparison next = ComparePlans(inputs, kPayoffOrders, true);
+        PlanComparison next = ComparePlans(inputs, orders, true);
         benchmark::DoNotOptimize(next.best);
         shown = std::move(next);
     }
@@ -45,7 +70,18 @@ void BM_PlanWorstCase(benchmark::State& state) {
     // twice the baseline's months.
     state.counters["bare_debt_months"] = 2 * static_cast<double>(shown.Minimums().schedule.PaymentCount());
 }
+
+// With a rule, rate steps (one deferring its interest) and a fee on every debt.
+void BM_PlanWorstCase(benchmark::State& state) {
+    PlanWorstCase(state, true);
+}
 BENCHMARK(BM_PlanWorstCase)->Unit(benchmark::kMillisecond);
+
+// The same debts as plain debts: their own rate and minimum every month.
+void BM_PlanWorstCaseWithoutTerms(benchmark::State& state) {
+    PlanWorstCase(state, false);
+}
+BENCHMARK(BM_PlanWorstCaseWithoutTerms)->Unit(benchmark::kMillisecond);
 
 long MinorFaults() {
     rusage usage{};

@@ -583,6 +583,17 @@ bool DebtFreeBy(const PlanRequest& request, int month) {
     return run.Finished();
 }
 
+bool PaidOffBy(const PlanRequest& request, int debt, int month) {
+    const auto i = static_cast<std::size_t>(debt);
+    if (!(request.debts[i].principal > 0)) {
+        return true;
+    }
+    PlanOutcome outcome;
+    PlanRun run(request, std::clamp(month, 0, kMaxPlanMonths), outcome);
+    run.Simulate();
+    return outcome.debts[i].payoffMonth > 0;
+}
+
 std::vector<double> DeferredInterestAt(const PlanRequest& request, int month) {
     PlanRequest counted = request;
     counted.keepSchedule = false;

@@ -22,7 +22,8 @@ struct PlanRequest {
     std::vector<OneOffPayment> oneOffs = {};
     // From their months on, the extra amount is theirs instead of `extra`; by month.
     std::vector<BudgetChange> budgetChanges = {};
-    // The custom order: entry-order indexes, every debt once.
+    // The custom order: entry-order indexes, every debt once (else the custom order is the order of
+    // entry).
     std::vector<int> customOrder = {};
 };
 
@@ -50,8 +51,9 @@ double ExtraInMonth(double extra, const std::vector<BudgetChange>& changes, Year
 // 2. every open debt pays its minimum payment by its rule (or its balance when that is less), in
 //    entry order, even when the minimums together are more than the budget;
 // 3. what is left of the budget (nothing when the minimums took it all), with the month's one-off
-//    payments, goes to the open debts in the payoff order, the first one taking all it can, the rest
-//    flowing on to the next (the minimums baseline skips this step);
+//    payments (a yearly one every 12 months from its own month), goes to the open debts in the payoff order,
+//    the first one taking all it can, the rest flowing on to the next (the minimums baseline skips this
+//    step);
 // 4. a debt whose balance is 0 is paid off in this month; its deferred interest still kept is
 //    forgiven.
 // A plan that is not finished after 1000 months reports what would finish it instead of a date.
@@ -62,6 +64,10 @@ void SimulatePlan(const PlanRequest& request, PlanOutcome& into);
 
 // Whether the plan is debt-free in month `month` or earlier; it is not simulated any further.
 [[nodiscard]] bool DebtFreeBy(const PlanRequest& request, int month);
+
+// Whether the debt (entry-order index) is paid off in month `month` or earlier; the plan is not
+// simulated any further.
+[[nodiscard]] bool PaidOffBy(const PlanRequest& request, int debt, int month);
 
 // Each debt's deferred interest not yet charged at the end of plan month `month` (entry order): what
 // a plan made again from the month after carries on as `PlanDebt::deferredCarried`.

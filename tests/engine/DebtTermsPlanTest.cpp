@@ -203,6 +203,28 @@ TEST(DeferredInterestSteps, ALaterDeferredStepStartsFromNothing) {
     EXPECT_NEAR(plan.schedule.Month(3).front().interest, 9.1 + 8.191, kCent);
 }
 
+// The extra that pays a store card off by the last month of its deferred step, so that its deferred
+// interest is forgiven: 300 when the card comes first (3 x (100 + 300) = 1200), 450 when a loan of
+// 600 comes before it (3 x (150 + 450) = 1800).
+TEST(DeferredInterestSteps, TheExtraThatAvoidsTheChargeDependsOnTheOrder) {
+    const PlanInputs inputs{
+        {Monthly("Loan", 600, 50, 0),
+         WithSteps(Monthly("Store card", 1200, 100, 24), {RateStep{AnnualRate(0), {2026, 3}, true}})},
+        0,
+        kStart};
+    EXPECT_EQ(ExtraToPayOffBy(inputs, PayoffOrder::HighestRate, 1, {2026, 3}), 300.0);
+    EXPECT_EQ(ExtraToPayOffBy(inputs, PayoffOrder::Entry, 1, {2026, 3}), 450.0);
+    EXPECT_FALSE(ExtraToPayOffBy(inputs, PayoffOrder::Minimums, 1, {2026, 3}).has_value());
+
+    const auto chargedWith = [&](double extra) {
+        PlanRequest request{inputs.debts, extra, kStart, PayoffOrder::HighestRate, false};
+        const PlanOutcome plan = SimulatePlan(request);
+        return plan.debts[1].deferredCharged > 0;
+    };
+    EXPECT_FALSE(chargedWith(300));
+    EXPECT_TRUE(chargedWith(299.99));
+}
+
 // Deferred interest built up before a plan made again part way through: charged when its step ends.
 TEST(DeferredInterestSteps, InterestCarriedIntoAPlanIsChargedWhenItsStepEnds) {
     PlanDebt card =
@@ -241,6 +263,33 @@ TEST(RateSteps, EachMonthTakesTheFirstStepStillRunning) {
     EXPECT_NEAR(interest(2), 0.005 * 905, kCent);      // still 6 % in February
     EXPECT_NEAR(interest(3), 0.02 * 809.525, kCent);   // 24 % in March
     EXPECT_NEAR(interest(4), 0.01 * 725.7155, kCent);  // its own 12 % from April
+}
+
+// A baseline that never ends says, for each debt, the smallest fixed minimum that would end it: with
+// the debt's rate steps counted from the plan's own first month, and for a debt whose rule's minimum
+// never catches up with its interest too.
+TEST(StoppedBaseline, TheMinimumNeededKeepsThePlansMonthsAndTerms) {
+    const PlanDebt promoted =
+        WithSteps(Monthly("Promoted", 10000, 150, 24), {RateStep{AnnualRate(0), {2026, 3}}});
+    const PlanDebt byRule =
+        WithRule(Monthly("By rule", 5000, 30, 24), MinimumRule::Kind::PercentOfBalance, 1, 25);
+    const PlanOutcome baseline = SimulatePlan(Request({promoted, byRule}, 0, PayoffOrder::Minimums));
+
+    ASSERT_TRUE(baseline.Stopped());
+    ASSERT_EQ(baseline.stop->minimumsNeeded.size(), 2u);
+    const std::vector<PlanDebt> debts = {promoted, byRule};
+    for (std::size_t i = 0; i < debts.size(); ++i) {
+        ASSERT_TRUE(baseline.stop->minimumsNeeded[i].has_value()) << debts[i].creditor;
+        const double needed = *baseline.stop->minimumsNeeded[i];
+        const auto paysOff = [&](double payment) {
+            PlanDebt fixed = debts[i];
+            fixed.terms.minimum = MinimumRule{};
+            fixed.minPayment = payment;
+            return DebtFreeBy(PlanRequest{{fixed}, 0, kStart, PayoffOrder::Minimums, false}, kMaxPlanMonths);
+        };
+        EXPECT_TRUE(paysOff(needed)) << debts[i].creditor;
+        EXPECT_FALSE(paysOff(needed - 0.01)) << debts[i].creditor;
+    }
 }
 
 // A yearly one-off is paid in its month and every 12 months after, also when its first month lies

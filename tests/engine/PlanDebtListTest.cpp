@@ -4,6 +4,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/PayoffOrder.h"
+#include "support/CaseName.h"
 
 namespace paylode {
 namespace {
@@ -76,6 +77,89 @@ TEST(PlanDebtList, ForgetsThePromotionalRatesOfDebtsNoLongerListed) {
     std::vector<DebtPromo> promos = {DebtPromo{"1", {}}, DebtPromo{"2", {}}};
     ForgetPromosOfMissingDebts(list, promos);
     EXPECT_EQ(promos, (std::vector<DebtPromo>{DebtPromo{"1", {}}}));
+}
+
+// Terms follow the debts' numbers like promotional rates, and a debt's terms take the place of its
+// promotional rate; back by number, every single plain step is a promotional rate again (so a reader
+// that knows no terms still finds it) and only terms beyond one are kept as terms.
+TEST(PlanDebtList, TermsGoByEntryNumberAndComeBackTheSame) {
+    GridTable list = test::MakeDebtList({{"Visa", "$1,250.50", "19.9900", "$35.00", "Daily"},
+                                         {"Car Loan", "$8,000.00", "6.5000", "$210.00"},
+                                         {"Store", "$300.00", "24.0000", "$25.00"}});
+    SortDebtList(list, PayoffOrder::HighestRate);
+    const PromoPeriod zero{AnnualRate(0), YearMonth{2026, 12}};
+    const DebtTerms card{MinimumRule{MinimumRule::Kind::PercentOfBalance, 3, 25},
+                         {RateStep{AnnualRate(2.9), {2027, 6}}},
+                         AnnualFee{95, 3}};
+    const DebtTerms store{{}, {RateStep{AnnualRate(0), {2026, 12}, true}}};
+    PlanWhatIfs whatIfs;
+    whatIfs.promos = {DebtPromo{"2", zero}, DebtPromo{"1", zero}};
+    whatIfs.terms = {DebtTermsEntry{"3", store}, DebtTermsEntry{"1", card}};
+
+    const ResultOf<PlanDebts> read = ReadPlanDebts(list, whatIfs);
+    ASSERT_TRUE(read.IsOk()) << read.Description();
+    const std::vector<PlanDebt>& debts = read.Value().debts;
+    EXPECT_EQ(debts[0].terms, card);
+    EXPECT_EQ(debts[1].Promo(), zero);
+    EXPECT_EQ(debts[2].terms, store);
+    EXPECT_FALSE(debts[2].Promo().has_value());
+
+    const std::vector<std::string>& numbers = read.Value().entryNumbers;
+    const std::vector<DebtPromo> promos = PromosByEntryNumber(debts, numbers);
+    const std::vector<DebtTermsEntry> terms = TermsByEntryNumber(debts, numbers);
+    EXPECT_EQ(promos, (std::vector<DebtPromo>{DebtPromo{"1", PromoPeriod{AnnualRate(2.9), {2027, 6}}},
+                                              DebtPromo{"2", zero}}));
+    EXPECT_EQ(terms, (std::vector<DebtTermsEntry>{DebtTermsEntry{"1", card}, DebtTermsEntry{"3", store}}));
+    const ResultOf<PlanDebts> again = ReadPlanDebts(list, promos, terms);
+    ASSERT_TRUE(again.IsOk());
+    EXPECT_EQ(again.Value().debts, debts);
+}
+
+TEST(PlanDebtList, RefusesTermsThatCannotBePlanned) {
+    const GridTable list = test::MakeDebtList({{"Store", "$300.00", "24.0000", "$25.00"}});
+    const DebtTerms charging{{}, {RateStep{AnnualRate(4.9), {2026, 12}, true}}};
+    EXPECT_EQ(ReadPlanDebts(list, {}, {DebtTermsEntry{"1", charging}}).Description(),
+              "A step with deferred interest charges nothing while it lasts: its rate must be 0 for Store.");
+}
+
+struct CustomOrderCase {
+    const char* name;
+    std::vector<std::string> customOrder;
+    std::vector<int> expected;
+};
+
+class CustomOrderOfTheList : public ::testing::TestWithParam<CustomOrderCase> {};
+
+// The debts named in their order, the others after them in entry order; numbers of no debt and a
+// debt named twice count once.
+TEST_P(CustomOrderOfTheList, NamesEveryDebtOnce) {
+    const std::vector<std::string> numbers = {"1", "2", "5", "7"};
+    const std::vector<int> order = CustomOrderIndexes(numbers, GetParam().customOrder);
+    EXPECT_EQ(order, GetParam().expected);
+    if (!order.empty()) {
+        EXPECT_TRUE(IsWholeOrder(order, numbers.size()));
+        EXPECT_EQ(CustomOrderIndexes(numbers, CustomOrderByEntryNumber(numbers, order)), order);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, CustomOrderOfTheList,
+    ::testing::Values(CustomOrderCase{"Whole", {"7", "1", "5", "2"}, {3, 0, 2, 1}},
+                      CustomOrderCase{"SomeNamed", {"5", "1"}, {2, 0, 1, 3}},
+                      CustomOrderCase{"NamedTwiceAndUnknown", {"7", "9", "7", "2"}, {3, 1, 0, 2}},
+                      CustomOrderCase{"NoneOfTheList", {"9"}, {}}, CustomOrderCase{"None", {}, {}}),
+    test::CaseName());
+
+TEST(PlanDebtList, ForgetsTheTermsAndPlacesOfDebtsNoLongerListed) {
+    const GridTable list = test::MakeDebtList({{"Visa", "$1,250.50", "19.9900", "$35.00", "Daily"}});
+    PlanWhatIfs whatIfs;
+    whatIfs.promos = {DebtPromo{"1", {}}, DebtPromo{"2", {}}};
+    whatIfs.terms = {DebtTermsEntry{"2", {}}, DebtTermsEntry{"1", {}}};
+    whatIfs.settings.customOrder = {"2", "1"};
+    ForgetTermsOfMissingDebts(list, whatIfs);
+    EXPECT_EQ(whatIfs.promos, (std::vector<DebtPromo>{DebtPromo{"1", {}}}));
+    EXPECT_EQ(whatIfs.terms, (std::vector<DebtTermsEntry>{DebtTermsEntry{"1", {}}}));
+    EXPECT_EQ(whatIfs.settings.customOrder, (std::vector<std::string>{"1"}));
 }
 
 }  // namespace
