@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/BudgetChange.h"
+#include "engine/DebtTerms.h"
 #include "engine/OneOffPayment.h"
 #include "engine/PayoffOrder.h"
 #include "engine/PlanDebt.h"
@@ -31,14 +33,30 @@ struct DueDayArgument {
     bool operator==(const DueDayArgument&) const = default;
 };
 
+// A debt's term given with --min, --step or --fee for the debt in row `debt` (from 1).
+template <typename Term>
+struct DebtTermArgument {
+    int debt = 0;
+    Term term;
+
+    bool operator==(const DebtTermArgument&) const = default;
+};
+
 // What `paylode-calc --plan` was asked for. The what-ifs come on top of those of a list file.
 struct PlanArguments {
-    std::vector<PayoffOrder> orders{kPayoffOrders.begin(), kPayoffOrders.end()};
+    std::vector<PayoffOrder> orders{kNamedOrders.begin(), kNamedOrders.end()};
+    // Every order: the named ones, and the custom order when there is one.
+    bool allOrders = true;
     double extra = 0;
     YearMonth start;
     bool json = false;
     std::vector<DebtPromoArgument> promos;
     std::vector<OneOffPayment> oneOffs;
+    std::vector<DebtTermArgument<MinimumRule>> minimums;  // one per debt at most
+    std::vector<DebtTermArgument<RateStep>> steps;        // a debt's in the order given
+    std::vector<DebtTermArgument<AnnualFee>> fees;        // one per debt at most
+    std::vector<BudgetChange> budgetChanges;              // by month
+    std::vector<int> customOrder;                         // rows from 1, each once
     std::optional<YearMonth> target;
     std::optional<std::string> xlsx;
     std::string xlsxTitle;  // the list's name, at the top of every sheet
@@ -54,11 +72,17 @@ struct PlanArguments {
     std::vector<DueDayArgument> dueDays;
     YearMonth thisMonth;
     std::string listKey;  // the list file, which names the calendar's events
+    // --save-list: the list written to this list file with the what-ifs above, instead of planning.
+    std::optional<std::string> saveList;
+    // Which of the plan window's settings were given, for a list saved with them.
+    bool extraGiven = false;
+    bool startGiven = false;
 };
-
-// The arguments of a command line that holds --plan: [--order highest-rate|lowest-balance|entry|all]
-// [--extra TEXT] [--start YYYY-MM] [--promo N:RATE:YYYY-MM]... [--lump YYYY-MM:AMOUNT]...
-// [--target YYYY-MM] [--json] [--journal FILE.csv] [--ics OUT.ics [--ics-months N] [--due N:DAY]...]
+// The arguments of a command line that holds --plan: [--order KEY|all] [--extra TEXT]
+// [--start YYYY-MM] [--promo N:RATE:YYYY-MM]... [--min N:percent|interest:P:FLOOR]...
+// [--step N:RATE:YYYY-MM[:deferred]]... [--fee N:AMOUNT:MM]... [--extra-from YYYY-MM:AMOUNT]...
+// [--lump YYYY-MM:AMOUNT[:yearly]]... [--custom N,N,...] [--target YYYY-MM] [--json]
+// [--save-list OUT.pyl] [--journal FILE.csv] [--ics OUT.ics [--ics-months N] [--due N:DAY]...]
 // FILE. The start is `nextMonth` unless given.
 ResultOf<CalcArguments> ParsePlanArguments(const std::vector<std::string>& args, YearMonth nextMonth);
 std::string PlanUsage();

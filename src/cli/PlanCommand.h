@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "platform/Result.h"
+
 namespace paylode {
 
 class GridTable;
@@ -20,5 +22,11 @@ int RunPlanCommand(const PlanArguments& arguments, const GridTable& debtList, co
 // measured; --ics writes its calendar.
 int RunPlanCommand(const PlanArguments& arguments, const GridTable& debtList, const PlanWhatIfs& listWhatIfs,
                    const DebtLog& log, std::ostream& out, std::ostream& err);
+
+// The what-ifs and plan settings a list is saved with by `paylode-calc --plan ... --save-list`: the
+// list's own with those of the arguments on top, as RunPlanCommand plans with them, and the extra,
+// start and single order given, as the plan window's Save keeps them. Fails with what is wrong.
+ResultOf<PlanWhatIfs> WhatIfsToSave(const PlanArguments& arguments, const GridTable& debtList,
+                                    const PlanWhatIfs& listWhatIfs);
 
 }  // namespace paylode

@@ -71,6 +71,8 @@ Json DebtJson(const PlanComparison& comparison, const PlanOutcome& plan, std::si
                              : Json(IsoMonthText(plan.CalendarMonth(outcome.payoffMonth)));
     json["interest"] = open ? Json(nullptr) : Amount(outcome.interest);
     json["paid"] = open ? Json(nullptr) : Amount(outcome.paid);
+    json["fees"] = open ? Json(nullptr) : Amount(outcome.fees);
+    json["deferredCharged"] = open ? Json(nullptr) : Amount(outcome.deferredCharged);
     return json;
 }
 
@@ -83,6 +85,7 @@ void WritePlan(std::ostream& out, const PlanComparison& comparison, const PlanOu
     head["months"] = finished ? Json(plan.months) : Json(nullptr);
     head["totalInterest"] = finished ? Amount(plan.totalInterest) : Json(nullptr);
     head["totalPaid"] = finished ? Amount(plan.totalPaid) : Json(nullptr);
+    head["totalFees"] = finished ? Amount(plan.totalFees) : Json(nullptr);
     head["stopped"] = finished ? Json(nullptr) : Json(PlanStopText(comparison, plan));
     Json debts = Json::array();
     for (std::size_t debt = 0; debt < plan.debts.size(); ++debt) {
@@ -103,7 +106,9 @@ void WritePlan(std::ostream& out, const PlanComparison& comparison, const PlanOu
                 Json{{"creditor", comparison.debts[static_cast<std::size_t>(payment.debt)].creditor},
                      {"payment", Amount(payment.payment)},
                      {"interest", Amount(payment.interest)},
-                     {"balance", Amount(payment.balance)}});
+                     {"balance", Amount(payment.balance)},
+                     {"fee", Amount(payment.fee)},
+                     {"minimum", Amount(payment.minimum)}});
         }
         line["payments"] = std::move(payments);
         out << (month > 1 ? ",\n" : "\n") << Dump(line);

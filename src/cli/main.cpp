@@ -208,6 +208,16 @@ int Calculate(const std::vector<std::string>& args) {
     if (arguments.saveList) {
         return SaveList(arguments, debtList, names, options, whatIfs, log);
     }
+    if (arguments.plan && arguments.plan->saveList) {
+        const ResultOf<PlanWhatIfs> toSave = WhatIfsToSave(*arguments.plan, debtList, whatIfs);
+        if (toSave.Failed()) {
+            std::cerr << "paylode-calc: " << toSave.Error() << '\n';
+            return kExitBadInput;
+        }
+        CalcArguments saving = arguments;
+        saving.saveList = arguments.plan->saveList;
+        return SaveList(saving, debtList, names, options, toSave.Value());
+    }
     if (arguments.plan) {
         PlanArguments plan = *arguments.plan;
         plan.xlsxTitle = ListTitle(arguments, names);

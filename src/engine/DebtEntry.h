@@ -14,7 +14,7 @@ struct DebtEntry {
     std::int16_t EntryNo = 0;
     std::string Creditor = " ";
     double Principal = 0;
-    // As entered; the simulation reads it as an AnnualRate.
+    // The yearly rate as a percentage (19.99, 0.9), read from its cell as an AnnualRate.
     double Rate = 0;
     // Nothing until the debt's turn has read it.
     std::optional<paylode::Compounding> Compounding;

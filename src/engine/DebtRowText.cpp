@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "AnnualRate.h"
 #include "Compounding.h"
 #include "DebtListLayout.h"
 #include "PayoffLimits.h"
@@ -68,15 +69,18 @@ ResultOf<DebtRowTexts, DebtFieldError> MakeDebtRowTexts(const DebtFields& fields
     texts.payment = FormatNumber(*payment, kListMoneyFormat);
     // The rate is judged as the table will hold it, rounded to four decimals. A rate of 0 (a
     // promotional card, a family loan) must be typed as a number: an empty or wordy field is no rate.
-    const std::optional<double> typedRate = ReadLeadingNumber(fields.rate);
-    texts.rate = FormatNumber(typedRate.value_or(0.0), kRateFormat);
-    const double rate = CellAmount(texts.rate);
+    // A percent sign after the number makes it a percentage whatever its size ("0.9%").
+    const RateText typed = SplitPercentSign(fields.rate);
+    const std::optional<double> typedRate = ReadLeadingNumber(typed.number);
+    texts.rate = RateCellText(AnnualRate::Typed(typedRate.value_or(0.0), typed.percentSign));
+    const AnnualRate held = RateOfCell(texts.rate);
+    const double rate = held.Entered();
     if (!(rate < 100)) {
         return Refused(DebtField::Rate,
                        TrText("DebtRowText", "APR must be less than 100 ( for example 14.1)"));
     }
     const bool noInterest = typedRate == 0.0;
-    if (!(rate > 1) && !noInterest) {
+    if (!(rate > 1) && !noInterest && !(held.NeedsPercentSign() && rate > 0)) {
         return Refused(
             DebtField::Rate,
             TrText("DebtRowText",

@@ -31,7 +31,7 @@ struct DebtFieldError {
 struct DebtRowTexts {
     std::string creditor;     // as typed
     std::string principal;    // "$##,###,##0.00"
-    std::string rate;         // "##0.0000"
+    std::string rate;         // "##0.0000", with "%" after a percentage of 1 or less ("0.9000%")
     std::string payment;      // "$##,###,##0.00"
     std::string additional;   // "$##,###,##0.00" or empty
     std::string compounding;  // "Daily" or "Monthly"

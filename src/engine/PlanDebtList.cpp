@@ -29,7 +29,7 @@ ResultOf<PlanDebts> ReadPlanDebts(const GridTable& debtList, const std::vector<D
         PlanDebt debt;
         debt.creditor = debtList.TextMatrix(row, DebtListColumns::Creditor);
         debt.principal = CellAmount(debtList.TextMatrix(row, DebtListColumns::Principal));
-        debt.rate = AnnualRate(CellAmount(debtList.TextMatrix(row, DebtListColumns::Rate)));
+        debt.rate = RateOfCell(debtList.TextMatrix(row, DebtListColumns::Rate));
         debt.minPayment = CellAmount(debtList.TextMatrix(row, DebtListColumns::Payment));
         const std::string& compounding = debtList.TextMatrix(row, DebtListColumns::Compounding);
         const std::optional<Compounding> read = CompoundingFromText(compounding);

@@ -37,7 +37,7 @@ std::optional<std::string> ReadInputs(const GridTable& debtList, int row, DebtEn
     debt.EntryNo = EntryNumber(debtList.TextMatrix(row, DebtListColumns::Number));
     debt.Creditor = debtList.TextMatrix(row, DebtListColumns::Creditor);
     debt.Principal = CellAmount(debtList.TextMatrix(row, DebtListColumns::Principal));
-    debt.Rate = CellAmount(debtList.TextMatrix(row, DebtListColumns::Rate));
+    debt.Rate = RateOfCell(debtList.TextMatrix(row, DebtListColumns::Rate)).Percent();
     debt.MinPayment = CellAmount(debtList.TextMatrix(row, DebtListColumns::Payment));
     const std::string& compounding = debtList.TextMatrix(row, DebtListColumns::Compounding);
     const std::optional<Compounding> read = CompoundingFromText(compounding);
@@ -75,7 +75,7 @@ PayoffRun SimulatePayoff(const GridTable& debtList, PayoffOrder order, const Pay
             run.stopMessage = std::move(refused);
             return run;
         }
-        const AnnualRate rate(debt.Rate);
+        const AnnualRate rate = AnnualRate::Percentage(debt.Rate);
         const int steps = StepsPerPayment(*debt.Compounding);
         const double p = rate.PerStep(*debt.Compounding);
 

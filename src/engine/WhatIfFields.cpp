@@ -23,16 +23,20 @@ std::optional<double> FiniteNumber(std::string_view text) {
 
 }  // namespace
 
-ResultOf<WhatIfField> CheckPromoRate(std::string_view text) {
+ResultOf<RateField> CheckPromoRate(std::string_view text) {
     // The rate is judged as the list will hold it, rounded to four decimals.
-    const std::optional<double> typed = FiniteNumber(text);
-    const double rate = typed ? CellAmount(FormatNumber(*typed, kRateFormat)) : -1;
-    if (!(rate == 0 || (rate > 1 && rate < 100))) {
-        return Refused(
+    const RateText parts = SplitPercentSign(text);
+    const std::optional<double> typed = FiniteNumber(parts.number);
+    const AnnualRate held =
+        typed ? RateOfCell(RateCellText(AnnualRate::Typed(*typed, parts.percentSign))) : AnnualRate(-1);
+    const double rate = held.Entered();
+    const bool smallPercentage = held.NeedsPercentSign() && rate > 0;
+    if (!(rate == 0 || (rate > 1 && rate < 100) || smallPercentage)) {
+        return ResultOf<RateField>::Failure(
             "The promotional rate must be 0, or a rate greater than 1 and less than 100 (for example, 2.9).");
     }
-    const double kept = rate == 0 ? 0.0 : rate;  // no minus sign on a rate of nothing
-    return WhatIfField{kept, FormatNumber(kept, kRateFormat)};
+    const AnnualRate kept = rate == 0 ? AnnualRate(0) : held;  // no minus sign on a rate of nothing
+    return RateField{kept, RateCellText(kept)};
 }
 
 ResultOf<WhatIfField> CheckOneOffAmount(std::string_view text) {

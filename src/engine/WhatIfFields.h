@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "AnnualRate.h"
 #include "YearMonth.h"
 #include "platform/Result.h"
 
@@ -17,10 +18,16 @@ struct WhatIfField {
     std::string text;
 };
 
+// A typed rate of the plan's what-ifs as the list keeps it, with its cell text (RateCellText).
+struct RateField {
+    AnnualRate rate;
+    std::string text;
+};
+
 // A promotional rate: 0 (the usual promotion), or a percentage above 1 and below 100 like a debt's
 // own rate, kept to four decimals. A rate between 0 and 1 would read as a fraction (0.5 as 50 %),
-// so it is refused as the form refuses it.
-ResultOf<WhatIfField> CheckPromoRate(std::string_view text);
+// so it is refused as the form refuses it, unless it is typed with its percent sign ("0.9%").
+ResultOf<RateField> CheckPromoRate(std::string_view text);
 
 // A one-off payment: an amount of money above 0 and not above the form's largest, kept to the cent.
 ResultOf<WhatIfField> CheckOneOffAmount(std::string_view text);

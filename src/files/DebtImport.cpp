@@ -116,11 +116,9 @@ std::string CompoundingText(const std::string& text) {
     return text;
 }
 
-// The rate as the entry form takes it: "19.99 %" and "19.99%" are 19.99.
-std::string RateText(std::string text) {
-    if (!text.empty() && text.back() == '%') {
-        text.pop_back();
-    }
+// The rate as the entry form takes it, with its percent sign: "19.99 %" is 19.99, and "0.9%" is
+// 0.9 %, which the form reads as a percentage only with its sign.
+std::string RateText(const std::string& text) {
     return Trimmed(text);
 }
 

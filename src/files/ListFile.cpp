@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DebtLogFile.h"
+#include "DebtTermsFile.h"
 #include "PlanSettingsFile.h"
 #include "PlanWhatIfsFile.h"
 #include "engine/DebtListLayout.h"
@@ -161,6 +162,12 @@ Result CheckListBytes(std::string_view bytes, CheckedList& list) {
             return settingsRead;
         }
     }
+    // After the plan's what-ifs and settings, whose one-offs and order it completes.
+    if (const std::string* terms = archive.Member(ListFile::kTermsMember)) {
+        if (const Result termsRead = DebtTermsFile::Read(*terms, list.debts, list.whatIfs); termsRead.Failed()) {
+            return termsRead;
+        }
+    }
     if (const std::string* log = archive.Member(ListFile::kDebtLogMember)) {
         return DebtLogFile::Read(*log, list.log);
     }
@@ -252,9 +259,15 @@ Result ListFile::Save(const std::string& path, const GridTable& debtList, const 
     if (!whatIfs.Empty()) {
         archive.SetMember(std::string(kPlanMember), PlanWhatIfsFile::Member(whatIfs, debtList));
     }
-    // The plan window's settings have a member of their own, which an earlier release passes over.
-    if (!whatIfs.settings.Empty()) {
-        archive.SetMember(std::string(kPlanSettingsMember), PlanSettingsFile::Member(whatIfs.settings));
+    // The plan window's settings have a member of their own, which an earlier release passes over
+    // (the person's own order goes with the debts' terms).
+    const PlanSettings& settings = whatIfs.settings;
+    if (settings.extra || settings.order || settings.start) {
+        archive.SetMember(std::string(kPlanSettingsMember), PlanSettingsFile::Member(settings));
+    }
+    // So are the debts' terms: without them the file is what it was before they were known.
+    if (DebtTermsFile::Holds(whatIfs)) {
+        archive.SetMember(std::string(kTermsMember), DebtTermsFile::Member(whatIfs, debtList));
     }
     // A list that follows no plan is saved as it was before plans were followed.
     if (!log.Empty()) {

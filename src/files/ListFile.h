@@ -15,9 +15,10 @@ namespace paylode {
 // A debt list file: a zip archive holding the debt list table as "debtlist.tmp" and the hidden
 // names table (income in cell 0,0, list name in cell 0,1) as "name012.tmp", each the table's full
 // save, and possibly the results window's options as "debtopt.tmp", the debt-free plan's
-// what-ifs as "debtplan.tmp", its window's settings as "plansettings.tmp" and the plan being
-// followed with its journal and the debts' due days as "debtlog.tmp". The members are built and read
-// in memory; nothing is written beside the user's file but the new file that replaces it.
+// what-ifs as "debtplan.tmp", its window's settings as "plansettings.tmp", the debts' terms (with
+// the budget changes, yearly one-offs and the person's own order) as "debtterms.tmp" and the plan
+// being followed with its journal and the debts' due days as "debtlog.tmp". The members are built
+// and read in memory; nothing is written beside the user's file but the new file that replaces it.
 class ListFile {
 public:
     static constexpr std::string_view kDebtListMember = "debtlist.tmp";
@@ -26,6 +27,7 @@ public:
     static constexpr std::string_view kPlanMember = "debtplan.tmp";
     static constexpr std::string_view kPlanSettingsMember = "plansettings.tmp";
     static constexpr std::string_view kDebtLogMember = "debtlog.tmp";
+    static constexpr std::string_view kTermsMember = "debtterms.tmp";
 
     // What reading a list file accepts: a list file is outside input.
     static Archive::Limits ArchiveLimits();

@@ -16,6 +16,14 @@ constexpr int kNameCol = 0;
 constexpr int kValueCol = 1;
 constexpr std::string_view kExtra = "extra";
 constexpr std::string_view kOrder = "order";
+// An order an earlier release does not know is kept under a name of its own, which that release
+// passes over (showing every order) instead of refusing the list.
+constexpr std::string_view kLaterOrder = "plan-order";
+
+bool EarlierReleaseKnows(PayoffOrder order) {
+    return order == PayoffOrder::HighestRate || order == PayoffOrder::LowestBalance ||
+           order == PayoffOrder::Entry;
+}
 constexpr std::string_view kStart = "start";
 
 void AddRow(GridTable& table, std::string_view name, std::string value) {
@@ -32,7 +40,7 @@ Result ReadRow(const std::string& name, const std::string& value, PlanSettings& 
             return Result::Failure("its extra amount '" + value + "' is not an amount of 0 or more");
         }
         settings.extra = *amount;
-    } else if (name == kOrder) {
+    } else if (name == kOrder || name == kLaterOrder) {
         const std::optional<PayoffOrder> order = PayoffOrderFromKey(value);
         if (!order || *order == PayoffOrder::Minimums) {
             return Result::Failure("'" + value + "' is not an order of the plan");
@@ -63,7 +71,8 @@ std::string PlanSettingsFile::Member(const PlanSettings& settings) {
         AddRow(table, kExtra, PlainNumberText(*settings.extra));
     }
     if (settings.order) {
-        AddRow(table, kOrder, std::string(OrderInfo(*settings.order).key));
+        AddRow(table, EarlierReleaseKnows(*settings.order) ? kOrder : kLaterOrder,
+               std::string(OrderInfo(*settings.order).key));
     }
     if (settings.start) {
         AddRow(table, kStart, IsoMonthText(*settings.start));

@@ -12,7 +12,8 @@ namespace paylode {
 // table saved whole, a header row and then one row for each setting that was chosen:
 //   Setting  Value
 //   extra    200.00         the extra amount a month
-//   order    highest-rate   the order shown (the calculator's name of it)
+//   order    highest-rate   the order shown (the calculator's name of it); "plan-order" for an
+//                           order an earlier release does not know, which it passes over
 //   start    2027-04        the month of the first payment
 // A setting this program does not know is passed over, so that a later one may add settings.
 class PlanSettingsFile {

@@ -73,11 +73,11 @@ Result ReadRow(const GridTable& table, int row, ReadState& state, PlanWhatIfs& w
         if (!state.promoted.insert(entryNumber).second) {
             return Result::Failure("debt '" + entryNumber + "' has a second promotional rate");
         }
-        const ResultOf<WhatIfField> rate = CheckPromoRate(Cell(table, row, WhatIfColumn::Amount));
+        const ResultOf<RateField> rate = CheckPromoRate(Cell(table, row, WhatIfColumn::Amount));
         if (rate.Failed()) {
             return Result::Failure(rate.Error());
         }
-        whatIfs.promos.push_back(DebtPromo{entryNumber, PromoPeriod{AnnualRate(rate.Value().value), *month}});
+        whatIfs.promos.push_back(DebtPromo{entryNumber, PromoPeriod{rate.Value().rate, *month}});
     } else if (kind == kOneOffKind) {
         const ResultOf<WhatIfField> amount = CheckOneOffAmount(Cell(table, row, WhatIfColumn::Amount));
         if (amount.Failed()) {
@@ -109,8 +109,7 @@ std::string PlanWhatIfsFile::Member(const PlanWhatIfs& whatIfs, const GridTable&
     const std::unordered_map<std::string, std::string> creditors = CreditorsByNumber(debtList);
     for (const DebtPromo& promo : whatIfs.promos) {
         const auto creditor = creditors.find(promo.entryNumber);
-        AddRow(table, kPromoKind, promo.entryNumber, promo.period.until,
-               FormatNumber(promo.period.rate.Entered(), kRateFormat),
+        AddRow(table, kPromoKind, promo.entryNumber, promo.period.until, RateCellText(promo.period.rate),
                creditor == creditors.end() ? std::string() : creditor->second);
     }
     for (const OneOffPayment& payment : whatIfs.oneOffs) {

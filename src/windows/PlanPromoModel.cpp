@@ -55,7 +55,10 @@ QVariant PlanPromoModel::data(const QModelIndex& index, int role) const {
     }
     const std::optional<PromoPeriod> promo = debt.Promo();
     if (role == Qt::EditRole && col == PromoRate) {
-        return promo ? Text(PlainNumberText(promo->rate.Entered())) : QString();
+        // A percentage of 1 or less is typed with its sign, so it is read back as one.
+        return promo ? Text(PlainNumberText(promo->rate.Entered()) +
+                            (promo->rate.NeedsPercentSign() ? "%" : ""))
+                     : QString();
     }
     if (role == Qt::EditRole && col == Until) {
         const YearMonth until = promo ? promo->until : defaultUntil_;
@@ -131,12 +134,12 @@ bool PlanPromoModel::SetPromoRate(int row, const QString& text) {
     }
     std::optional<PromoPeriod> promo;
     if (!text.trimmed().isEmpty()) {
-        const ResultOf<WhatIfField> rate = CheckPromoRate(Typed(text));
+        const ResultOf<RateField> rate = CheckPromoRate(Typed(text));
         if (rate.Failed()) {
             emit Refused(Text(rate.Error()));
             return false;
         }
-        promo = PromoPeriod{AnnualRate(rate.Value().value), was ? was->until : defaultUntil_};
+        promo = PromoPeriod{rate.Value().rate, was ? was->until : defaultUntil_};
     }
     if (promo == was) {
         return true;

@@ -26,6 +26,7 @@
 #include "ResizeAnchors.h"
 #include "ScreenFit.h"
 #include "engine/Compounding.h"
+#include "engine/AnnualRate.h"
 #include "engine/DebtListLayout.h"
 #include "engine/DebtRowText.h"
 #include "engine/PayoffLimits.h"
@@ -584,7 +585,10 @@ void frmDebReduction::vsDebtList_DblClick() {
     creditorBox_->setText(QString::fromStdString(debtList_.TextMatrix(row, DebtListColumns::Creditor)));
     Text3_->setText(EditText(debtList_.TextMatrix(row, DebtListColumns::Principal), "########0.00"));
     paymentBox_->setText(EditText(debtList_.TextMatrix(row, DebtListColumns::Payment), "########0.00"));
-    Text7_->setText(EditText(debtList_.TextMatrix(row, DebtListColumns::Rate), "########0.0000"));
+    // A rate of 1 % or less keeps its percent sign, so that Update reads it back as it was typed.
+    const std::string& rate = debtList_.TextMatrix(row, DebtListColumns::Rate);
+    Text7_->setText(EditText(rate, "########0.0000") +
+                    (RateOfCell(rate).NeedsPercentSign() ? QStringLiteral("%") : QString()));
     txtAddPmt_->setText(
         EditText(debtList_.TextMatrix(row, DebtListColumns::AdditionalAmount), "########0.00"));
     const int item =

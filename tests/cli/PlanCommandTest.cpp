@@ -59,12 +59,13 @@ TEST(PlanCommand, JsonHoldsEveryPlanWithItsDebtsAndMonths) {
     EXPECT_EQ(json["extra"], 50.0);
     EXPECT_EQ(json["start"], "2026-02");
     EXPECT_EQ(json["best"], "highest-rate");
-    ASSERT_EQ(json["plans"].size(), 4u);
+    ASSERT_EQ(json["plans"].size(), 6u);
     std::vector<std::string> orders;
     for (const Json& plan : json["plans"]) {
         orders.push_back(plan["order"]);
     }
-    EXPECT_EQ(orders, (std::vector<std::string>{"highest-rate", "lowest-balance", "entry", "minimums"}));
+    EXPECT_EQ(orders, (std::vector<std::string>{"highest-rate", "lowest-balance", "entry", "highest-interest",
+                                                "cash-flow", "minimums"}));
 
     const Json& entry = json["plans"][2];
     EXPECT_EQ(entry["debtFree"], "2026-05");
@@ -76,7 +77,9 @@ TEST(PlanCommand, JsonHoldsEveryPlanWithItsDebtsAndMonths) {
                                        {"payoffMonth", 3},
                                        {"payoffDate", "2026-04"},
                                        {"interest", entry["debts"][0]["interest"]},
-                                       {"paid", entry["debts"][0]["paid"]}}));
+                                       {"paid", entry["debts"][0]["paid"]},
+                                       {"fees", 0.0},
+                                       {"deferredCharged", 0.0}}));
     EXPECT_NEAR(entry["debts"][0]["interest"].get<double>(), 4.5753, 1e-12);
     ASSERT_EQ(entry["schedule"].size(), 4u);
     const Json& third = entry["schedule"][2];
@@ -87,7 +90,7 @@ TEST(PlanCommand, JsonHoldsEveryPlanWithItsDebtsAndMonths) {
     EXPECT_EQ(third["payments"][0]["balance"], 0.0);
     EXPECT_NEAR(third["payments"][1]["payment"].get<double>(), 195.4247, 1e-12);
 
-    const Json& minimums = json["plans"][3];
+    const Json& minimums = json["plans"][5];
     EXPECT_EQ(minimums["months"], 9);
     EXPECT_EQ(minimums["schedule"].size(), 9u);
 }
@@ -112,8 +115,8 @@ TEST(PlanCommand, TextShowsTheSentenceTheComparisonAndTheDebts) {
                       0),
         0u)
         << run.out;
-    EXPECT_NE(run.out.find("Best  Highest rate first     May 2026        4"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Minimum payments only  Oct 2026        9"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Best  Highest rate first      May 2026        4"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Minimum payments only   Oct 2026        9"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Highest rate first: the debts in the order they are paid off\n"),
               std::string::npos);
     EXPECT_NE(run.out.find("A         Apr 2026       3"), std::string::npos) << run.out;
@@ -139,7 +142,7 @@ TEST(PlanCommand, StoppedPlansExitWithOneAndSayWhy) {
     EXPECT_EQ(highest["debts"][0]["payoffMonth"], 3);
     EXPECT_TRUE(highest["debts"][1]["payoffMonth"].is_null());
     EXPECT_TRUE(highest["debts"][1]["interest"].is_null());
-    const Json& minimums = json["plans"][3];
+    const Json& minimums = json["plans"][5];
     EXPECT_EQ(
         minimums["stopped"],
         "Not debt-free within 1000 months: the minimum payment of Big does not pay it off; a minimum payment "
@@ -178,7 +181,7 @@ TEST(PlanCommand, WhatIfsReachThePlansAndTheExtraForTheMonth) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Json json = Json::parse(run.out);
 
-    const Json& minimums = json["plans"][3];
+    const Json& minimums = json["plans"][5];
     ASSERT_EQ(minimums["order"], "minimums");
     EXPECT_EQ(minimums["schedule"][0]["payments"][1]["interest"], 0.0);  // February
     EXPECT_EQ(minimums["schedule"][1]["payments"][1]["interest"], 0.0);  // March
@@ -194,8 +197,8 @@ TEST(PlanCommand, WhatIfsReachThePlansAndTheExtraForTheMonth) {
     debts[1].SetPromo(PromoPeriod{AnnualRate(0), YearMonth{2026, 3}});
     const PlanInputs inputs{debts, 0, YearMonth{2026, 2}, {OneOffPayment{YearMonth{2026, 3}, 100, ""}}};
     EXPECT_EQ(json["target"], "2026-04");
-    ASSERT_EQ(json["targetExtra"].size(), 3u);
-    for (const PayoffOrder order : kPayoffOrders) {
+    ASSERT_EQ(json["targetExtra"].size(), kNamedOrders.size());
+    for (const PayoffOrder order : kNamedOrders) {
         const std::optional<double> extra = TargetExtra(inputs, order, YearMonth{2026, 4});
         ASSERT_TRUE(extra.has_value());
         EXPECT_EQ(json["targetExtra"][std::string(OrderInfo(order).key)], *extra) << OrderInfo(order).key;
@@ -206,8 +209,11 @@ TEST(PlanCommand, MonthBeforeTheStartHasNoExtra) {
     const PlanRun run = RunPlan({"--plan", "--json", "--target", "2026-01", "list.tsv"}, DebtList(kTwoDebts));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Json json = Json::parse(run.out);
-    EXPECT_EQ(json["targetExtra"],
-              (Json{{"highest-rate", nullptr}, {"lowest-balance", nullptr}, {"entry", nullptr}}));
+    EXPECT_EQ(json["targetExtra"], (Json{{"highest-rate", nullptr},
+                                         {"lowest-balance", nullptr},
+                                         {"entry", nullptr},
+                                         {"highest-interest", nullptr},
+                                         {"cash-flow", nullptr}}));
 }
 
 TEST(PlanCommand, WithoutAMonthTheJsonHasNoTarget) {
@@ -297,7 +303,8 @@ TEST_P(PlanArgumentsParse, TakesTheOptionsOrSaysWhatIsWrong) {
 }
 
 using enum PayoffOrder;
-const std::vector<PayoffOrder> kAll = {HighestRate, LowestBalance, Entry};
+// Every order that needs nothing but the debts; the custom order joins them when there is one.
+const std::vector<PayoffOrder> kAll = {HighestRate, LowestBalance, Entry, HighestInterest, CashFlow};
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, PlanArgumentsParse,
@@ -311,9 +318,11 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"ExtraBlankIsNone", {"--plan", "--extra", "", "list.tsv"}, "", kAll, 0},
         ArgumentsCase{"ExtraWithSpaces", {"--plan", "--extra", " 75 ", "list.tsv"}, "", kAll, 75},
         ArgumentsCase{"Start", {"list.tsv", "--start", "2030-11", "--plan"}, "", kAll, 0, {2030, 11}},
-        ArgumentsCase{"MinimumsIsNoOrder",
-                      {"--plan", "--order", "minimums", "list.tsv"},
-                      "--order takes highest-rate, lowest-balance, entry or all, not 'minimums'"},
+        ArgumentsCase{
+            "MinimumsIsNoOrder",
+            {"--plan", "--order", "minimums", "list.tsv"},
+            "--order takes highest-rate, lowest-balance, entry, highest-interest, cash-flow, custom or "
+            "all, not 'minimums'"},
         ArgumentsCase{"ExtraLetters",
                       {"--plan", "--extra", "abc", "list.tsv"},
                       "--extra takes an amount of 0 or more, such as 100 or $1,250.50, not 'abc'"},
@@ -357,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "--promo is given twice for debt 1"},
         ArgumentsCase{"LumpWithoutAnAmount",
                       {"--plan", "--lump", "2026-04", "list.tsv"},
-                      "--lump takes YYYY-MM:AMOUNT, such as 2026-04:1500, not '2026-04'"},
+                      "--lump takes YYYY-MM:AMOUNT or YYYY-MM:AMOUNT:yearly, such as 2026-04:1500, not "
+                      "'2026-04'"},
         ArgumentsCase{
             "LumpOfNothing",
             {"--plan", "--lump", "2026-04:0", "list.tsv"},

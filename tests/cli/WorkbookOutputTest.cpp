@@ -227,7 +227,7 @@ TEST_F(WorkbookOutputTest, PlanWorkbookHoldsItsFourTablesWithMonthsAsDates) {
     const ResultOf<PlanDebts> read = ReadPlanDebts(HouseholdList());
     ASSERT_TRUE(read.IsOk());
     const PlanInputs inputs{read.Value().debts, 200, YearMonth{2027, 1}};
-    const PlanComparison comparison = ComparePlans(inputs, kPayoffOrders, true);
+    const PlanComparison comparison = ComparePlans(inputs, kNamedOrders, true);
     ASSERT_TRUE(comparison.best);
     const std::vector<WorkbookSheet> sheets =
         PlanWorkbookSheets(comparison, *comparison.Find(*comparison.best), {});

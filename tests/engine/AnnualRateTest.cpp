@@ -51,5 +51,16 @@ TEST(AnnualRate, RatesAreEqualAsEntered) {
     EXPECT_NE(AnnualRate(0.5), AnnualRate(50));
 }
 
+TEST(AnnualRate, APercentSignMakesAPercentageWhateverItsSize) {
+    EXPECT_DOUBLE_EQ(AnnualRate::Percentage(0.9).Fraction(), 0.009);
+    EXPECT_EQ(AnnualRate::Percentage(0.9).Percent(), 0.9);
+    EXPECT_TRUE(AnnualRate::Percentage(1).NeedsPercentSign());
+    EXPECT_NE(AnnualRate::Percentage(0.5), AnnualRate(0.5));
+    // Where the rule reads the number the same way, the sign changes nothing.
+    EXPECT_EQ(AnnualRate::Percentage(12), AnnualRate(12));
+    EXPECT_EQ(AnnualRate::Percentage(0), AnnualRate(0));
+    EXPECT_FALSE(AnnualRate::Percentage(12).NeedsPercentSign());
+}
+
 }  // namespace
 }  // namespace paylode

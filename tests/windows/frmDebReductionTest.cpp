@@ -202,6 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"RateJustAboveOne", "", "Visa", "1000", "1.0001", {"Visa", "$1,000.00", "1.0001"}},
         AcceptedCase{"RateJustBelowHundred", "", "Visa", "1000", "99.9999", {"Visa", "$1,000.00", "99.9999"}},
         AcceptedCase{"RateWithPercentSign", "", "Visa", "1000", "14.1%", {"Visa", "$1,000.00", "14.1000"}},
+        AcceptedCase{"RateBelowOneWithPercentSign",
+                     "",
+                     "Car loan",
+                     "1000",
+                     "0.9%",
+                     {"Car loan", "$1,000.00", "0.9000%"}},
         AcceptedCase{"RateZero", "", "Family loan", "1000", "0", {"Family loan", "$1,000.00", "0.0000"}},
         AcceptedCase{"RateZeroWithPercentSign",
                      "",
@@ -261,6 +267,20 @@ TEST_F(MainWindowTest, ADoubleClickedRowComesBackForEditingAndUpdateWritesItBack
     // The amount of the row loaded last goes with the next debt added.
     Add({"Store", "300", "10", "20"});
     EXPECT_EQ(Row(3)[5], "$12.00");
+}
+
+// A rate of 1 % or less comes back with its percent sign, so that Update does not refuse it or
+// read it as a fraction.
+TEST_F(MainWindowTest, ARateBelowOnePercentComesBackForEditingWithItsSign) {
+    Add({"Car loan", "12000", "250", "0.9%", "Monthly"});
+    SelectRow(1);
+    window.vsDebtList_DblClick();
+    EXPECT_EQ(window.Text7()->text(), QStringLiteral("0.9000%"));
+    window.PaymentBox()->setText(QStringLiteral("300"));
+    dialogs.ExpectMessage(kUpdated, MessageIcon::Information, MessageButtons::Ok);
+    window.cmdEnter()->click();
+    EXPECT_EQ(Row(1)[3], "0.9000%");
+    EXPECT_EQ(Row(1)[4], "$300.00");
 }
 
 TEST_F(MainWindowTest, AnUpdateReachesARowBeyondSixteenBitsOfAnOpenedList) {

@@ -116,6 +116,18 @@ TEST_F(DebtFreePlanWhatIfs, PromotionalRateTypedForADebtChangesEveryPlan) {
     EXPECT_EQ(window->Displayed()->comparison.Minimums().totalInterest, interestBefore);
 }
 
+// A promotional rate of 1 % or less is typed with its percent sign and kept as a percentage.
+TEST_F(DebtFreePlanWhatIfs, APromotionalRateBelowOnePercentTakesItsSign) {
+    Open();
+    ASSERT_TRUE(Promos().setData(PromoCell(2, PlanPromoModel::PromoRate), QStringLiteral("0.9%")));
+    Settle();
+    EXPECT_EQ(window->Debts()[2].Promo()->rate, AnnualRate::Percentage(0.9));
+    EXPECT_EQ(PromoCell(2, PlanPromoModel::PromoRate).data().toString(), QStringLiteral("0.9 %"));
+    EXPECT_EQ(PromoCell(2, PlanPromoModel::PromoRate).data(Qt::EditRole).toString(), QStringLiteral("0.9%"));
+    // 500 at 0.9 % a year charges 0.375 in the first month.
+    EXPECT_DOUBLE_EQ(window->Displayed()->plan.schedule.Month(1).back().interest, 500 * 0.009 / 12);
+}
+
 struct RefusedRateCase {
     friend void PrintTo(const RefusedRateCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
