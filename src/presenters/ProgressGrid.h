@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/DebtFreePlan.h"
+#include "engine/FollowedPlan.h"
+#include "engine/PlanProgress.h"
 #include "engine/YearMonth.h"
 
 namespace paylode {
@@ -25,5 +28,13 @@ struct ProgressGrid {
 
     const Cell& At(std::size_t month, std::size_t debt) const { return cells[month][debt]; }
 };
+
+// The table of the followed plan `followed` (asked for as `request`, with its schedule) and the
+// journal, for the debts of `entryNumbers` (entry order): its months run from the plan's first
+// payment, or the journal's first month when that is earlier, to the later of `through` and the
+// journal's latest month. `interest` is the progress's interest paid.
+ProgressGrid MakeProgressGrid(const PlanRequest& request, const PlanOutcome& followed,
+                              const std::vector<std::string>& entryNumbers, const Journal& journal,
+                              const std::vector<InterestPaid>& interest, YearMonth through);
 
 }  // namespace paylode

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QTimer>
 
 #include "platform/NumberFormat.h"
 #include "presenters/PlanTexts.h"
@@ -32,12 +33,26 @@ void ProgressModel::Show(ProgressGrid grid) {
     const bool sameShape = grid.creditors == grid_.creditors && grid.months == grid_.months;
     if (sameShape) {
         // Typing in a cell keeps the view where it is: the same rows and columns, new figures.
+        pending_.reset();
         grid_ = std::move(grid);
         if (rowCount() > 0 && columnCount() > 0) {
             emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
         }
         return;
     }
+    if (inSetData_) {
+        // A reset under the cell's editor as it hands its text over: the rows change once it is done.
+        pending_ = std::move(grid);
+        QTimer::singleShot(0, this, [this] {
+            if (pending_) {
+                ProgressGrid later = std::move(*pending_);
+                pending_.reset();
+                Show(std::move(later));
+            }
+        });
+        return;
+    }
+    pending_.reset();
     beginResetModel();
     grid_ = std::move(grid);
     endResetModel();
@@ -162,8 +177,11 @@ bool ProgressModel::setData(const QModelIndex& index, const QVariant& value, int
         return false;
     }
     // The caller shows the table again once the journal took the cell.
-    return edit_(MonthOf(index.row()), DebtOf(index.column()), FieldOf(index.column()),
-                 value.toString().trimmed());
+    inSetData_ = true;
+    const bool taken = edit_(MonthOf(index.row()), DebtOf(index.column()), FieldOf(index.column()),
+                             value.toString().trimmed());
+    inSetData_ = false;
+    return taken;
 }
 
 }  // namespace paylode

@@ -49,6 +49,8 @@ private:
     Edit edit_;
     ProgressGrid grid_;
     bool paymentsShown_ = false;
+    bool inSetData_ = false;
+    std::optional<ProgressGrid> pending_;
 };
 
 }  // namespace paylode

@@ -27,9 +27,11 @@
 #include "PlanPrinter.h"
 #include "PlanScheduleModel.h"
 #include "PrintCommand.h"
+#include "ProgressPage.h"
 #include "PromotionalRatesPage.h"
 #include "engine/DebtFreePlan.h"
 #include "engine/PlanDebtList.h"
+#include "engine/PlanProgress.h"
 #include "engine/WhatIfFields.h"
 #include "files/WorkbookSheets.h"
 #include "platform/NumberFormat.h"
@@ -139,6 +141,7 @@ PlanWhatIfs frmDebtFreePlan::Open(QWidget* parent, Dialogs& dialogs, const GridT
                           whatIfs.oneOffs, whatIfs.target, whatIfs.settings.order},
         parent);
     window.entryNumbers_ = std::move(read.Value().entryNumbers);
+    window.progressPage_->SetList(PlanDebts{window.inputs_.debts, window.entryNumbers_});
     window.exec();
     return window.WhatIfs();
 }
@@ -169,12 +172,14 @@ frmDebtFreePlan* frmDebtFreePlan::ShowFor(QWidget* parent, PlanListSource source
     const double extra = source.extra.value_or(saved.extra.value_or(0));
     auto* window = new frmDebtFreePlan(
         DebtFreePlanSetup{std::move(read.Value().debts), source.dialogs, extra, source.listName, saved.start,
-                          source.whatIfs.oneOffs, source.whatIfs.target, saved.order},
+                          source.whatIfs.oneOffs, source.whatIfs.target, saved.order, std::move(source.log)},
         parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
     window->entryNumbers_ = std::move(read.Value().entryNumbers);
+    window->progressPage_->SetList(PlanDebts{window->inputs_.debts, window->entryNumbers_});
     window->keepWhatIfs_ = std::move(source.keepWhatIfs);
+    window->keepLog_ = std::move(source.keepLog);
     window->debtList_ = &source.debtList;
     window->debtList_->AddObserver(window);
     window->show();
@@ -231,6 +236,7 @@ void frmDebtFreePlan::ReadDebtList() {
         }
         inputs_.debts = std::move(read.Value().debts);
         promoPage_->SetDebts(inputs_.debts);
+        progressPage_->SetList(PlanDebts{inputs_.debts, entryNumbers_});
         FitSlider(inputs_.extra);
         ScheduleUpdate(kPlans | kTargets | kBaseline);
     });
@@ -242,6 +248,31 @@ const std::vector<PlanDebt>& frmDebtFreePlan::Debts() const {
 
 const std::vector<OneOffPayment>& frmDebtFreePlan::OneOffs() const {
     return inputs_.oneOffs;
+}
+
+const DebtLog& frmDebtFreePlan::Log() const {
+    return progressPage_->Log();
+}
+
+// The plan shown in full, as it stands, is the one followed.
+ResultOf<FollowedPlan> frmDebtFreePlan::PlanToFollow() const {
+    const PlanOutcome& shown = displayed_->plan;
+    if (inputs_.debts.empty()) {
+        return ResultOf<FollowedPlan>::Failure(tr("There are no debts in the list to follow.").toStdString());
+    }
+    if (shown.Stopped()) {
+        return ResultOf<FollowedPlan>::Failure(
+            tr("Only a plan that pays every debt off can be followed: this one does not within %1 months.")
+                .arg(kMaxPlanMonths)
+                .toStdString());
+    }
+    const PlanRequest request{inputs_.debts, inputs_.extra, inputs_.start,
+                              shown.order,   true,          inputs_.oneOffs};
+    std::vector<std::string> numbers = entryNumbers_;
+    for (std::size_t i = numbers.size(); i < inputs_.debts.size(); ++i) {
+        numbers.push_back(std::to_string(i + 1));
+    }
+    return FollowPlan(request, numbers, WhatIfs());
 }
 
 void frmDebtFreePlan::BuildControls() {
@@ -353,6 +384,14 @@ void frmDebtFreePlan::BuildControls() {
     oneOffPage_ = new OneOffPaymentsPage(inputs_.oneOffs, setup_.dialogs, inputs_.start);
     connect(oneOffPage_, &OneOffPaymentsPage::PaymentsChanged, this, &frmDebtFreePlan::OneOffs_Changed);
     tabDetails_->addTab(oneOffPage_, QStringLiteral("One-off payments"));
+    progressPage_ = new ProgressPage(setup_.log, setup_.dialogs, [this] { return PlanToFollow(); });
+    progressPage_->SetList(PlanDebts{inputs_.debts, entryNumbers_});
+    connect(progressPage_, &ProgressPage::LogChanged, this, [this] {
+        if (keepLog_) {
+            keepLog_(progressPage_->Log());
+        }
+    });
+    tabDetails_->addTab(progressPage_, tr("Progress"));
 
     chtPlan_ = new PlanChart(this);
     chtPlan_->setObjectName(QStringLiteral("chtPlan"));
