@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "CalcArguments.h"
+#include "engine/PlanOutcome.h"
 #include "engine/WhatIfFields.h"
 #include "platform/NumberFormat.h"
 
@@ -70,8 +71,64 @@ Result TakeOneOff(const std::string& value, PlanArguments& plan) {
     return Result::Ok();
 }
 
+// A whole number from `low` to `high`, nothing else.
+std::optional<int> WholeNumberIn(const std::string& text, int low, int high) {
+    if (text.empty() || text.size() > 6 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const int number = std::stoi(text);
+    return number >= low && number <= high ? std::optional<int>(number) : std::nullopt;
+}
+
+// --due N:DAY, the debt's row in entry order and the day of the month its payment is due.
+Result TakeDueDay(const std::string& value, PlanArguments& plan) {
+    const std::vector<std::string> parts = Split(value, ':');
+    const std::optional<int> debt = parts.size() == 2 ? WholeNumberIn(parts[0], 1, 999999) : std::nullopt;
+    const std::optional<int> day = parts.size() == 2 ? WholeNumberIn(parts[1], 1, 28) : std::nullopt;
+    if (!debt || !day) {
+        return Result::Failure(
+            "--due takes DEBT:DAY, the debt's row in the list and a day from 1 to 28, such as "
+            "2:15, not '" +
+            value + "'");
+    }
+    plan.dueDays.push_back(DueDayArgument{*debt, *day});
+    return Result::Ok();
+}
+
+// The options of following a plan, each with its value.
+Result TakeFollowValue(const std::string& option, const std::string& value, PlanArguments& plan) {
+    if (option == "--journal") {
+        plan.journal = value;
+    } else if (option == "--ics") {
+        plan.ics = value;
+    } else if (option == "--ics-months") {
+        const std::optional<int> months = WholeNumberIn(value, 0, kMaxPlanMonths);
+        if (!months) {
+            return Result::Failure("--ics-months takes a number of months from 1 to " +
+                                   std::to_string(kMaxPlanMonths) + ", or 0 for the whole plan, not '" +
+                                   value + "'");
+        }
+        plan.icsMonths = *months;
+    } else {
+        return TakeDueDay(value, plan);
+    }
+    return Result::Ok();
+}
+
+bool TakesFollowValue(const std::string& arg) {
+    return arg == "--journal" || arg == "--ics" || arg == "--ics-months" || arg == "--due";
+}
+
 // Takes the value of an option that has one into `plan`; says what is wrong with it otherwise.
 Result TakeValue(const std::string& option, const std::string& value, PlanArguments& plan) {
+    if (TakesFollowValue(option)) {
+        if (value.empty()) {
+            return Result::Failure(option + " needs a value");
+        }
+        return TakeFollowValue(option, value, plan);
+    }
+    plan.settingsGiven = true;
     if (option == "--order") {
         const std::optional<PayoffOrder> order = PayoffOrderFromKey(value);
         if (value == "all") {
@@ -112,7 +169,7 @@ bool TakesValue(const std::string& arg) {
             return true;
         }
     }
-    return false;
+    return TakesFollowValue(arg);
 }
 
 }  // namespace
@@ -122,7 +179,8 @@ std::string PlanUsage() {
            "Debt-free plan:\n"
            "       paylode-calc --plan [--order highest-rate|lowest-balance|entry|all] [--extra TEXT]\n"
            "                    [--start YYYY-MM] [--promo N:RATE:YYYY-MM]... [--lump YYYY-MM:AMOUNT]...\n"
-           "                    [--target YYYY-MM] [--json] [--xlsx OUT.xlsx] FILE\n"
+           "                    [--target YYYY-MM] [--json] [--xlsx OUT.xlsx] [--journal FILE.csv]\n"
+           "                    [--ics OUT.ics [--ics-months N] [--due N:DAY]...] FILE\n"
            "\n"
            "Plans the way out of debt with one budget a month: all minimum payments plus the extra\n"
            "amount, the money left after the minimums going to one debt after the other in the order\n"
@@ -139,6 +197,18 @@ std::string PlanUsage() {
            "  --xlsx    the plan written to a spreadsheet workbook as well: the comparison, the\n"
            "            payoff order and every month of the best plan (or of the order asked for),\n"
            "            and the what-ifs\n"
+           "Following a plan:\n"
+           "  --journal  statement balances, a CSV or tab-separated FILE.csv whose header names the\n"
+           "             columns month,debt,balance[,payment] in any order (debt: the row in the list\n"
+           "             or the creditor); the plan asked for (with --order all, the best one) is the\n"
+           "             plan followed, and the JSON gains \"progress\": asOf, startTotal, actualTotal,\n"
+           "             plannedTotal, paidOff, monthsAhead and \"replan\", the plan from the month after\n"
+           "             asOf with the same budget. A list file's own followed plan and journal are\n"
+           "             used when no plan options are given.\n"
+           "  --ics      the followed plan's payments written to the calendar file OUT.ics: one event\n"
+           "             per debt and month on its due day with a reminder three days before, for the\n"
+           "             next --ics-months N months (24; 0 for the whole plan)\n"
+           "  --due      debt N of the list is due on DAY (1 to 28) of each month (the 1st otherwise)\n"
            "Exit status: 0 planned, 1 a plan is not finished within 1000 months, 2 bad input.\n";
 }
 
@@ -153,6 +223,7 @@ ResultOf<CalcArguments> ParsePlanArguments(const std::vector<std::string>& args,
     CalcArguments arguments;
     PlanArguments plan;
     plan.start = nextMonth;
+    plan.thisMonth = nextMonth.Plus(-1);
     using Parsed = ResultOf<CalcArguments>;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

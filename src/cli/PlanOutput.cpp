@@ -11,6 +11,7 @@
 #include "platform/GridTable.h"
 #include "presenters/PlanTables.h"
 #include "presenters/PlanTexts.h"
+#include "presenters/ProgressTexts.h"
 
 namespace paylode {
 
@@ -110,6 +111,34 @@ void WritePlan(std::ostream& out, const PlanComparison& comparison, const PlanOu
     out << "]}";
 }
 
+// The re-plan as a comparison of its own plan, which names its debts and explains a stop.
+PlanComparison ReplanComparison(const PlanProgress& progress) {
+    PlanComparison comparison;
+    comparison.debts = progress.replanRequest.debts;
+    comparison.budget = PlanBudget(progress.replanRequest.debts, progress.replanRequest.extra);
+    comparison.extra = progress.replanRequest.extra;
+    comparison.start = progress.replanRequest.start;
+    comparison.oneOffs = progress.replanRequest.oneOffs;
+    comparison.plans = {progress.replan};
+    return comparison;
+}
+
+void WriteProgress(std::ostream& out, const PlanProgress& progress) {
+    Json head;
+    head["asOf"] = IsoMonthText(progress.asOf);
+    head["startTotal"] = Amount(progress.startTotal);
+    head["actualTotal"] = Amount(progress.actualTotal);
+    head["plannedTotal"] = Amount(progress.plannedTotal);
+    head["paidOff"] = Amount(progress.paidOff);
+    head["monthsAhead"] = progress.monthsAhead ? Json(*progress.monthsAhead) : Json(nullptr);
+    std::string text = Dump(head);
+    text.pop_back();
+    out << text << ",\"replan\":";
+    const PlanComparison replan = ReplanComparison(progress);
+    WritePlan(out, replan, replan.plans.front());
+    out << "}";
+}
+
 }  // namespace
 
 void WritePlanText(std::ostream& out, const PlanReport& report, std::optional<PayoffOrder> only) {
@@ -147,6 +176,9 @@ void WritePlanText(std::ostream& out, const PlanReport& report, std::optional<Pa
     out << '\n' << OrderInfo(plan.order).label << ": the debts in the order they are paid off\n";
     FillPayoffTable(table, comparison, plan);
     WriteColumns(out, table);
+    if (report.progress) {
+        out << '\n' << ProgressSentence(*report.progress, report.progress->followedRequest.start) << ".\n";
+    }
 }
 
 void WritePlanJson(std::ostream& out, const PlanReport& report) {
@@ -171,7 +203,12 @@ void WritePlanJson(std::ostream& out, const PlanReport& report) {
         out << (i > 0 ? ",\n" : "\n");
         WritePlan(out, comparison, comparison.plans[i]);
     }
-    out << "]}\n";
+    out << "]";
+    if (report.progress) {
+        out << ",\"progress\":";
+        WriteProgress(out, *report.progress);
+    }
+    out << "}\n";
 }
 
 }  // namespace paylode

@@ -1,5 +1,6 @@
 // paylode-calc: the payoff calculator for scripts, on a tab-separated debt list.
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -143,14 +144,15 @@ bool IsListFile(const std::string& path) {
 
 // Writes the list as the main window's "Save As" does: the debt list table and the names table
 // with the income and the list name, into the chosen file, which it replaces whole. A list file
-// read as FILE brings its own name, income, options and the plan's what-ifs along.
+// read as FILE brings its own name, income, options, the plan's what-ifs and the followed plan
+// with its journal along.
 int SaveList(const CalcArguments& arguments, const GridTable& debtList, GridTable& names,
-             const std::optional<std::string>& options, const PlanWhatIfs& whatIfs) {
+             const std::optional<std::string>& options, const PlanWhatIfs& whatIfs, const DebtLog& log) {
     const std::string income = arguments.income.value_or(ListFile::Income(names));
     const std::string name = arguments.name.value_or(ListFile::ListName(names));
     ListFile::WriteNames(names, income, name);
-    const Result saved =
-        ListFile::Save(*arguments.saveList, debtList, names, ListFile::Unreadable::Replace, options, whatIfs);
+    const Result saved = ListFile::Save(*arguments.saveList, debtList, names, ListFile::Unreadable::Replace,
+                                        options, whatIfs, log);
     if (saved.Failed()) {
         std::cerr << "paylode-calc: " << saved.Description() << '\n';
         return kExitBadInput;
@@ -175,9 +177,10 @@ int Run(const std::vector<std::string>& args) {
     std::optional<std::string> options;
     std::optional<SavedOptions> savedOptions;
     PlanWhatIfs whatIfs;
+    DebtLog log;
     if (IsListFile(arguments.file)) {
         // The debts as the list file's table holds them, and its options from the same reading.
-        const Result opened = ListFile::Open(arguments.file, debtList, names, whatIfs, options);
+        const Result opened = ListFile::Open(arguments.file, debtList, names, whatIfs, options, log);
         if (opened.Failed()) {
             std::cerr << "paylode-calc: " << opened.Description() << '\n';
             return kExitBadInput;
@@ -200,12 +203,15 @@ int Run(const std::vector<std::string>& args) {
         }
     }
     if (arguments.saveList) {
-        return SaveList(arguments, debtList, names, options, whatIfs);
+        return SaveList(arguments, debtList, names, options, whatIfs, log);
     }
     if (arguments.plan) {
         PlanArguments plan = *arguments.plan;
         plan.xlsxTitle = ListTitle(arguments, names);
-        return RunPlanCommand(plan, debtList, whatIfs, std::cout, std::cerr);
+        // The calendar's events are the same for the same file wherever the calculator is run.
+        std::error_code ignored;
+        plan.listKey = std::filesystem::weakly_canonical(arguments.file, ignored).string();
+        return RunPlanCommand(plan, debtList, whatIfs, log, std::cout, std::cerr);
     }
 
     PayoffChoices choices;

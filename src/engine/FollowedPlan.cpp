@@ -11,42 +11,70 @@ std::optional<double> FollowedPlan::StartBalanceOf(const std::string& entryNumbe
     return found == startBalances.end() ? std::nullopt : std::optional<double>(found->balance);
 }
 
-Journal::Journal(const std::vector<JournalEntry>& entries) {
-    entries_.reserve(entries.size());
-    for (const JournalEntry& entry : entries) {
-        Record(entry);
+namespace {
+
+// Entry numbers are whole numbers without leading zeros: the shorter text is the smaller number.
+bool NumberBefore(const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+bool EntryBefore(const JournalEntry& a, YearMonth month, const std::string& number) {
+    return a.month != month ? a.month < month : NumberBefore(a.entryNumber, number);
+}
+
+bool SameDebtAndMonth(const JournalEntry& a, const JournalEntry& b) {
+    return a.month == b.month && a.entryNumber == b.entryNumber;
+}
+
+}  // namespace
+
+Journal::Journal(const std::vector<JournalEntry>& entries) : entries_(entries) {
+    // Sorted once and the later of two entries for a debt and month kept: a journal read from a
+    // file of many years takes no longer than its sort.
+    std::stable_sort(entries_.begin(), entries_.end(), [](const JournalEntry& a, const JournalEntry& b) {
+        return EntryBefore(a, b.month, b.entryNumber);
+    });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (i + 1 < entries_.size() && SameDebtAndMonth(entries_[i], entries_[i + 1])) {
+            continue;
+        }
+        if (kept != i) {
+            entries_[kept] = std::move(entries_[i]);
+        }
+        ++kept;
     }
+    entries_.resize(kept);
+}
+
+std::vector<JournalEntry>::const_iterator Journal::Place(YearMonth month,
+                                                         const std::string& entryNumber) const {
+    return std::lower_bound(entries_.begin(), entries_.end(), month, [&](const JournalEntry& e, YearMonth m) {
+        return EntryBefore(e, m, entryNumber);
+    });
 }
 
 void Journal::Record(const JournalEntry& entry) {
-    // Entries stay sorted by month, so the month's place is found by halving; within a month they
-    // are few (one per debt).
-    auto first = std::lower_bound(entries_.begin(), entries_.end(), entry.month,
-                                  [](const JournalEntry& e, YearMonth month) { return e.month < month; });
-    auto place = first;
-    for (; place != entries_.end() && place->month == entry.month; ++place) {
-        if (place->entryNumber == entry.entryNumber) {
-            *place = entry;
-            return;
-        }
+    const auto place = Place(entry.month, entry.entryNumber);
+    const auto at = entries_.begin() + (place - entries_.cbegin());
+    if (at != entries_.end() && SameDebtAndMonth(*at, entry)) {
+        *at = entry;
+    } else {
+        entries_.insert(at, entry);
     }
-    entries_.insert(place, entry);
 }
 
 void Journal::Forget(YearMonth month, const std::string& entryNumber) {
-    std::erase_if(entries_,
-                  [&](const JournalEntry& e) { return e.month == month && e.entryNumber == entryNumber; });
+    const auto place = Place(month, entryNumber);
+    if (place != entries_.end() && place->month == month && place->entryNumber == entryNumber) {
+        entries_.erase(place);
+    }
 }
 
 const JournalEntry* Journal::Find(YearMonth month, const std::string& entryNumber) const {
-    auto place = std::lower_bound(entries_.begin(), entries_.end(), month,
-                                  [](const JournalEntry& e, YearMonth m) { return e.month < m; });
-    for (; place != entries_.end() && place->month == month; ++place) {
-        if (place->entryNumber == entryNumber) {
-            return &*place;
-        }
-    }
-    return nullptr;
+    const auto place = Place(month, entryNumber);
+    return place != entries_.end() && place->month == month && place->entryNumber == entryNumber ? &*place
+                                                                                                 : nullptr;
 }
 
 std::optional<YearMonth> Journal::LatestMonth() const {

@@ -48,6 +48,7 @@ struct JournalEntry {
 class Journal {
 public:
     Journal() = default;
+    // The entries recorded one after the other.
     explicit Journal(const std::vector<JournalEntry>& entries);
 
     // Adds the entry; one for the same debt and month is replaced by it.
@@ -56,7 +57,7 @@ public:
     void Forget(YearMonth month, const std::string& entryNumber);
     void Clear() { entries_.clear(); }
 
-    // By month, then in the order they were first recorded.
+    // By month, then by the debt's number.
     const std::vector<JournalEntry>& Entries() const { return entries_; }
     bool Empty() const { return entries_.empty(); }
     const JournalEntry* Find(YearMonth month, const std::string& entryNumber) const;
@@ -66,6 +67,8 @@ public:
     bool operator==(const Journal&) const = default;
 
 private:
+    std::vector<JournalEntry>::const_iterator Place(YearMonth month, const std::string& entryNumber) const;
+
     std::vector<JournalEntry> entries_;
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "DebtLogFile.h"
 #include "PlanSettingsFile.h"
 #include "PlanWhatIfsFile.h"
 #include "engine/DebtListLayout.h"
@@ -103,6 +104,7 @@ struct CheckedList {
     GridTable names;
     PlanWhatIfs whatIfs;
     std::optional<std::string> options;
+    DebtLog log;
 };
 
 const std::string& RequiredMember(const Archive& archive, std::string_view member, const std::string& what,
@@ -154,7 +156,13 @@ Result CheckListBytes(std::string_view bytes, CheckedList& list) {
         }
     }
     if (const std::string* settings = archive.Member(ListFile::kPlanSettingsMember)) {
-        return PlanSettingsFile::Read(*settings, list.whatIfs.settings);
+        if (const Result settingsRead = PlanSettingsFile::Read(*settings, list.whatIfs.settings);
+            settingsRead.Failed()) {
+            return settingsRead;
+        }
+    }
+    if (const std::string* log = archive.Member(ListFile::kDebtLogMember)) {
+        return DebtLogFile::Read(*log, list.log);
     }
     return Result::Ok();
 }
@@ -221,7 +229,7 @@ GridTable::LoadLimits ListFile::TableLimits() {
 
 Result ListFile::Save(const std::string& path, const GridTable& debtList, const GridTable& names,
                       Unreadable unreadable, const std::optional<std::string>& options,
-                      const PlanWhatIfs& whatIfs) {
+                      const PlanWhatIfs& whatIfs, const DebtLog& log) {
     const auto notSaved = [&path](const std::string& reason) {
         return Result::Failure("The file " + path + " was not saved: " + reason + ".");
     };
@@ -248,6 +256,10 @@ Result ListFile::Save(const std::string& path, const GridTable& debtList, const 
     if (!whatIfs.settings.Empty()) {
         archive.SetMember(std::string(kPlanSettingsMember), PlanSettingsFile::Member(whatIfs.settings));
     }
+    // A list that follows no plan is saved as it was before plans were followed.
+    if (!log.Empty()) {
+        archive.SetMember(std::string(kDebtLogMember), DebtLogFile::Member(log));
+    }
     std::string bytes;
     if (const Result built = archive.ToBytes(bytes); built.Failed()) {
         return notSaved(built.Description());
@@ -265,6 +277,12 @@ Result ListFile::Save(const std::string& path, const GridTable& debtList, const 
 
 Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs,
                       std::optional<std::string>& options) {
+    DebtLog log;
+    return Open(path, debtList, names, whatIfs, options, log);
+}
+
+Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs,
+                      std::optional<std::string>& options, DebtLog& log) {
     if (const std::optional<std::string> kind = FileSystem::NotAFile(path)) {
         return Result::Failure("The file " + path + " is not a list file: it is " + *kind + ".");
     }
@@ -272,7 +290,7 @@ Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& n
     if (bytes.Failed()) {
         return CannotOpen(path, "it cannot be read (" + bytes.Error() + ")");
     }
-    return OpenBytes(bytes.Value(), path, debtList, names, whatIfs, options);
+    return OpenBytes(bytes.Value(), path, debtList, names, whatIfs, options, log);
 }
 
 Result ListFile::Open(const std::string& path, GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs) {
@@ -299,6 +317,13 @@ Result ListFile::OpenBytes(std::string_view bytes, const std::string& path, Grid
 
 Result ListFile::OpenBytes(std::string_view bytes, const std::string& path, GridTable& debtList,
                            GridTable& names, PlanWhatIfs& whatIfs, std::optional<std::string>& options) {
+    DebtLog log;
+    return OpenBytes(bytes, path, debtList, names, whatIfs, options, log);
+}
+
+Result ListFile::OpenBytes(std::string_view bytes, const std::string& path, GridTable& debtList,
+                           GridTable& names, PlanWhatIfs& whatIfs, std::optional<std::string>& options,
+                           DebtLog& log) {
     CheckedList read;
     if (const Result checked = CheckListBytes(bytes, read); checked.Failed()) {
         return CannotOpen(path, checked.Description());
@@ -309,6 +334,7 @@ Result ListFile::OpenBytes(std::string_view bytes, const std::string& path, Grid
     names = std::move(read.names);
     whatIfs = std::move(read.whatIfs);
     options = std::move(read.options);
+    log = std::move(read.log);
     return Result::Ok();
 }
 

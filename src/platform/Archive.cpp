@@ -181,6 +181,9 @@ std::vector<std::string> Archive::MemberNames() const {
     return names;
 }
 
+// zlib's own default: most of the size gain at a fraction of the best level's time.
+constexpr zip_uint32_t kDeflateLevel = 6;
+
 Result Archive::ToBytes(std::string& bytes) const {
     if (members_.empty()) {
         bytes.assign(kEmptyArchive, sizeof kEmptyArchive);
@@ -207,10 +210,20 @@ Result Archive::ToBytes(std::string& bytes) const {
     zip_error_fini(&error);
     for (const auto& [name, content] : members_) {
         zip_source_t* member = zip_source_buffer(zip, content.data(), content.size(), 0);
-        if (member == nullptr || zip_file_add(zip, name.c_str(), member, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index =
+            member == nullptr ? -1 : zip_file_add(zip, name.c_str(), member, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             if (member != nullptr) {
                 zip_source_free(member);
             }
+            const std::string text = Describe(zip_get_error(zip));
+            zip_discard(zip);
+            return Result::Failure(text);
+        }
+        // libzip deflates at its best compression unless told otherwise, which takes several times
+        // as long on a member of many similar rows (a journal of years) for a few per cent of size.
+        if (zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, kDeflateLevel) !=
+            0) {
             const std::string text = Describe(zip_get_error(zip));
             zip_discard(zip);
             return Result::Failure(text);

@@ -47,4 +47,9 @@ std::string ProgressSentence(const ProgressFigures& figures) {
     return sentence;
 }
 
+std::string ProgressSentence(const PlanProgress& progress, YearMonth since) {
+    return ProgressSentence(ProgressFigures{since, progress.startTotal, progress.paidOff,
+                                            progress.monthsAhead, progress.ReplanDebtFreeMonth()});
+}
+
 }  // namespace paylode

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/PlanProgress.h"
 #include "engine/YearMonth.h"
 
 namespace paylode {
@@ -21,6 +22,8 @@ struct ProgressFigures {
 // "You are 3 months ahead of your plan: $12,340.22 paid off (31 %) since January 2027; debt-free in
 // May 2030 at this pace", "You are 2 months behind your plan: ...", "You are on plan: ...".
 std::string ProgressSentence(const ProgressFigures& figures);
+// The same of measured progress; `since` is the followed plan's first payment.
+std::string ProgressSentence(const PlanProgress& progress, YearMonth since);
 
 // "$12,340.22 paid off (31 %)", or "$410.00 more owed (3 %)" when the balances grew.
 std::string PaidOffText(double paidOff, double startTotal);
