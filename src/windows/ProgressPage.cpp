@@ -15,10 +15,15 @@
 #include <algorithm>
 
 #include "CurrentMonth.h"
+#include "JournalPreviewDialog.h"
 #include "ProgressChart.h"
 #include "ProgressModel.h"
 #include "engine/WhatIfFields.h"
+#include "files/JournalImport.h"
+#include "files/PlanCalendar.h"
+#include "platform/FileSystem.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/NativePath.h"
 #include "presenters/ProgressGrid.h"
 #include "presenters/ProgressTexts.h"
 #include "windows/WindowLayout.h"
@@ -28,6 +33,22 @@ namespace paylode {
 namespace {
 
 constexpr int kMargin = 60;  // twips
+// A journal of a hundred debts over ten years is half a megabyte; a larger file is no journal.
+constexpr std::size_t kMaxJournalBytes = 16u << 20;
+
+bool ShowJournalPreview(QWidget* parent, const std::vector<JournalEntry>& entries, const PlanDebts& list) {
+    JournalPreviewDialog dialog(entries, list, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<CalendarChoice> AskCalendar(QWidget* parent, const std::vector<std::string>& creditors,
+                                          const std::vector<int>& dueDays, int planMonths) {
+    CalendarDialog dialog(creditors, dueDays, planMonths, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Choice();
+}
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -52,8 +73,15 @@ std::vector<QStringList> CellRows(const QString& text) {
 
 }  // namespace
 
-ProgressPage::ProgressPage(DebtLog log, Dialogs& dialogs, PlanToFollow planToFollow, QWidget* parent)
-    : QWidget(parent), log_(std::move(log)), dialogs_(dialogs), planToFollow_(std::move(planToFollow)) {
+ProgressPage::ProgressPage(DebtLog log, Dialogs& dialogs, PlanToFollow planToFollow, QString listName,
+                           QWidget* parent)
+    : QWidget(parent),
+      log_(std::move(log)),
+      dialogs_(dialogs),
+      planToFollow_(std::move(planToFollow)),
+      listName_(std::move(listName)),
+      journalPreview_(ShowJournalPreview),
+      calendarQuestion_(AskCalendar) {
     setObjectName(QStringLiteral("ProgressPage"));
     BuildControls();
     Refresh();
@@ -86,11 +114,19 @@ void ProgressPage::BuildControls() {
            "each month"));
     chkPayments_ = new QCheckBox(tr("Show pa&yments"), this);
     chkPayments_->setObjectName(QStringLiteral("chkPayments"));
-    for (QPushButton* button : {cmdFollow_, cmdReplan_}) {
+    cmdImportJournal_ = new QPushButton(tr("&Import balances..."), this);
+    cmdImportJournal_->setObjectName(QStringLiteral("cmdImportJournal"));
+    cmdImportJournal_->setToolTip(tr("Record balances and payments from a comma- or tab-separated file"));
+    cmdCalendar_ = new QPushButton(tr("Add to &calendar..."), this);
+    cmdCalendar_->setObjectName(QStringLiteral("cmdCalendar"));
+    cmdCalendar_->setToolTip(tr("Save the plan's payments as an iCalendar file for a calendar program"));
+    for (QPushButton* button : {cmdFollow_, cmdReplan_, cmdImportJournal_, cmdCalendar_}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
     buttons->addWidget(chkPayments_);
+    connect(cmdImportJournal_, &QPushButton::clicked, this, &ProgressPage::cmdImportJournal_Click);
+    connect(cmdCalendar_, &QPushButton::clicked, this, &ProgressPage::cmdCalendar_Click);
     buttons->addStretch();
     layout->addLayout(buttons);
     connect(cmdFollow_, &QPushButton::clicked, this, &ProgressPage::cmdFollow_Click);
@@ -169,11 +205,15 @@ void ProgressPage::Refresh() {
                "see whether you keep to it."));
         progressModel_->Show(ProgressGrid{});
         chtProgress_->Show(YearMonth{}, {}, {});
-        cmdReplan_->setEnabled(false);
-        progressView_->setEnabled(false);
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{cmdReplan_, cmdImportJournal_, cmdCalendar_, progressView_}) {
+            control->setEnabled(false);
+        }
         return;
     }
-    progressView_->setEnabled(true);
+    for (QWidget* control : std::initializer_list<QWidget*>{cmdImportJournal_, cmdCalendar_, progressView_}) {
+        control->setEnabled(true);
+    }
     PlanDebts list = list_;
     list.entryNumbers = EntryNumbers();
     ResultOf<std::optional<PlanProgress>> measured = MeasureProgress(*log_.plan, list, log_.journal);
@@ -363,6 +403,102 @@ void ProgressPage::PasteCells(const QString& text) {
     if (log_.journal != before) {
         ChangeLog();
     }
+}
+
+// The file's balances are read and checked whole; a fault names its line and field, and nothing
+// is recorded from a file with one.
+void ProgressPage::cmdImportJournal_Click() {
+    if (!log_.plan) {
+        return;
+    }
+    FileDialogRequest request;
+    request.filterName = tr("Balances (*.csv *.tsv *.txt)");
+    const std::optional<QString> chosen = dialogs_.OpenFileName(this, request);
+    if (!chosen || chosen->isEmpty()) {
+        return;
+    }
+    const ResultOf<std::string> text = FileSystem::ReadFile(NativePath(*chosen), kMaxJournalBytes);
+    if (text.Failed()) {
+        Refuse(tr("No balances were imported - %1 : %2").arg(Text(text.Description()), *chosen));
+        return;
+    }
+    PlanDebts list = list_;
+    list.entryNumbers = EntryNumbers();
+    const JournalImportOutcome outcome = JournalImport::Read(text.Value(), list);
+    if (!outcome.faults.empty()) {
+        QString message = tr("No balances were imported from %1:").arg(*chosen);
+        for (const ImportFault& fault : outcome.faults) {
+            message += QLatin1Char('\n') + Text(fault.Text());
+        }
+        Refuse(message);
+        return;
+    }
+    if (outcome.entries.empty() || !journalPreview_(this, outcome.entries, list)) {
+        return;
+    }
+    for (const JournalEntry& entry : outcome.entries) {
+        log_.journal.Record(entry);
+    }
+    ChangeLog();
+}
+
+// The calendar of the plan followed from this month on; the due days chosen stay with the list.
+void ProgressPage::cmdCalendar_Click() {
+    if (!log_.plan) {
+        return;
+    }
+    PlanDebts list = list_;
+    list.entryNumbers = EntryNumbers();
+    const PlanRequest request = FollowedPlanRequest(*log_.plan, list);
+    const PlanOutcome plan = SimulatePlan(request);
+    if (plan.Stopped()) {
+        Refuse(tr("The plan you follow does not pay every debt off within %1 months, so its payments cannot "
+                  "be put in a calendar.")
+                   .arg(kMaxPlanMonths));
+        return;
+    }
+    const YearMonth from = std::max(request.start, CurrentMonth());
+    const int left = plan.months - request.start.MonthsUntil(from);
+    if (left <= 0) {
+        dialogs_.Message(this, tr("The plan you follow has no payments left to put in a calendar."),
+                         MessageIcon::Information);
+        return;
+    }
+    std::vector<std::string> creditors;
+    std::vector<int> dueDays;
+    for (std::size_t debt = 0; debt < list.debts.size(); ++debt) {
+        creditors.push_back(list.debts[debt].creditor);
+        dueDays.push_back(log_.DueDayOf(list.entryNumbers[debt]));
+    }
+    const std::optional<CalendarChoice> choice = calendarQuestion_(this, creditors, dueDays, left);
+    if (!choice) {
+        return;
+    }
+    DebtLog changed = log_;
+    for (std::size_t debt = 0; debt < list.entryNumbers.size() && debt < choice->dueDays.size(); ++debt) {
+        changed.SetDueDay(list.entryNumbers[debt], choice->dueDays[debt]);
+    }
+    FileDialogRequest save;
+    save.filterName = tr("iCalendar files (*.ics)");
+    save.fileName = calendarName_.isEmpty() ? tr("Payments.ics") : calendarName_;
+    const std::optional<QString> path = dialogs_.SaveFileName(this, save);
+    if (changed != log_) {
+        log_ = std::move(changed);
+        ChangeLog();
+    }
+    if (!path || path->isEmpty()) {
+        return;
+    }
+    const std::string key = listName_.trimmed().isEmpty() ? std::string("Paylode") : listName_.toStdString();
+    const Result written = WritePlanCalendar(
+        NativePath(*path),
+        PlanCalendarRequest{request, plan, list.entryNumbers, log_, key, from, choice->months});
+    if (written.Failed()) {
+        Refuse(tr("The calendar could not be written.\n\n%1.").arg(Text(written.Description())));
+        return;
+    }
+    calendarName_ = *path;
+    dialogs_.Message(this, tr("Calendar saved - File name : %1").arg(*path), MessageIcon::Information);
 }
 
 }  // namespace paylode

@@ -10,6 +10,7 @@
 #include "engine/FollowedPlan.h"
 #include "engine/PlanDebtList.h"
 #include "engine/PlanProgress.h"
+#include "windows/CalendarDialog.h"
 
 class QCheckBox;
 class QLabel;
@@ -33,8 +34,17 @@ class ProgressPage : public QWidget {
 public:
     // The plan the window shows, to be followed; a text why it cannot be when it cannot.
     using PlanToFollow = std::function<ResultOf<FollowedPlan>()>;
+    // The preview of an import: true to record the entries. The program shows JournalPreviewDialog.
+    using JournalPreview =
+        std::function<bool(QWidget* parent, const std::vector<JournalEntry>& entries, const PlanDebts& list)>;
+    // The question of "Add to calendar...": nothing when cancelled. The program shows CalendarDialog.
+    using CalendarQuestion = std::function<std::optional<CalendarChoice>(
+        QWidget* parent, const std::vector<std::string>& creditors, const std::vector<int>& dueDays,
+        int planMonths)>;
 
-    ProgressPage(DebtLog log, Dialogs& dialogs, PlanToFollow planToFollow, QWidget* parent = nullptr);
+    // `listName` names the list in the calendar's events, so that a second export updates them.
+    ProgressPage(DebtLog log, Dialogs& dialogs, PlanToFollow planToFollow, QString listName,
+                 QWidget* parent = nullptr);
     ~ProgressPage() override;
 
     // The debts of the list as they are now (their rates and minimum payments are the plans').
@@ -47,6 +57,11 @@ public:
     void cmdFollow_Click();
     void cmdReplan_Click();
     void chkPayments_Toggled(bool checked);
+    void cmdImportJournal_Click();
+    void cmdCalendar_Click();
+    // Tests script the preview and the calendar's question.
+    void SetJournalPreview(JournalPreview preview) { journalPreview_ = std::move(preview); }
+    void SetCalendarQuestion(CalendarQuestion question) { calendarQuestion_ = std::move(question); }
     // Cells copied from a spreadsheet, tab-separated, pasted from the table's current cell on.
     void PasteCells(const QString& text);
     // Records what was typed in a cell; false, and the person told why, when it is refused.
@@ -67,6 +82,10 @@ private:
     DebtLog log_;
     Dialogs& dialogs_;
     PlanToFollow planToFollow_;
+    QString listName_;
+    JournalPreview journalPreview_;
+    CalendarQuestion calendarQuestion_;
+    QString calendarName_;  // the calendar file last written
     PlanDebts list_;
     std::optional<PlanProgress> progress_;
     QString problem_;       // why there is no progress to show, when the engine said why
@@ -76,6 +95,8 @@ private:
     QPushButton* cmdFollow_ = nullptr;
     QPushButton* cmdReplan_ = nullptr;
     QCheckBox* chkPayments_ = nullptr;
+    QPushButton* cmdImportJournal_ = nullptr;
+    QPushButton* cmdCalendar_ = nullptr;
     QTableView* progressView_ = nullptr;
     ProgressModel* progressModel_ = nullptr;
     ProgressChart* chtProgress_ = nullptr;

@@ -384,7 +384,8 @@ void frmDebtFreePlan::BuildControls() {
     oneOffPage_ = new OneOffPaymentsPage(inputs_.oneOffs, setup_.dialogs, inputs_.start);
     connect(oneOffPage_, &OneOffPaymentsPage::PaymentsChanged, this, &frmDebtFreePlan::OneOffs_Changed);
     tabDetails_->addTab(oneOffPage_, QStringLiteral("One-off payments"));
-    progressPage_ = new ProgressPage(setup_.log, setup_.dialogs, [this] { return PlanToFollow(); });
+    progressPage_ = new ProgressPage(
+        setup_.log, setup_.dialogs, [this] { return PlanToFollow(); }, setup_.listName);
     progressPage_->SetList(PlanDebts{inputs_.debts, entryNumbers_});
     connect(progressPage_, &ProgressPage::LogChanged, this, [this] {
         if (keepLog_) {

@@ -6,14 +6,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "DebtFreePlanFixture.h"
 #include "support/CaseName.h"
+#include "windows/CalendarDialog.h"
 #include "windows/CurrentMonth.h"
 #include "windows/ProgressChart.h"
 
@@ -306,6 +310,150 @@ TEST_F(ProgressPageTest, ChartDrawsThePlannedTotalAndTheRecordedTotals) {
     EXPECT_DOUBLE_EQ(recorded[1].y(),
                      100 + Page().Progress()->plannedBalances[1] + Page().Progress()->plannedBalances[2]);
     EXPECT_EQ(recorded[1].x(), planned[2].x());
+}
+
+// A file of balances imported: a header names the columns in any order, a debt is named by its
+// creditor or its row; the preview sees every entry before any is recorded.
+class JournalImportTest : public ProgressPageTest {
+protected:
+    QString Write(const char* text) {
+        const QString path = folder.filePath(QStringLiteral("balances.csv"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path;
+    }
+    void Import(const QString& path) {
+        dialogs.ExpectOpenFileName(path);
+        Child<QPushButton>("cmdImportJournal")->click();
+        Settle();
+        dialogs.VerifyAllShown();
+    }
+
+    QTemporaryDir folder;
+    std::vector<JournalEntry> previewed;
+};
+
+TEST_F(JournalImportTest, PreviewedBalancesAreRecorded) {
+    Open();
+    Follow();
+    Type(0, 0, QStringLiteral("250"));  // replaced by the file's
+    Page().SetJournalPreview([this](QWidget*, const std::vector<JournalEntry>& entries, const PlanDebts&) {
+        previewed = entries;
+        return true;
+    });
+    Import(Write("Balance,Month,Debt,Payment\n203,2026-05,A,100\n\"$354.00\",2026-05,2,\n"));
+
+    const std::vector<JournalEntry> expected{{YearMonth{2026, 5}, "1", 203, 100.0},
+                                             {YearMonth{2026, 5}, "2", 354}};
+    EXPECT_EQ(previewed, expected);
+    EXPECT_EQ(Recorded().Entries(), expected);
+    EXPECT_TRUE(Sentence().startsWith(QStringLiteral("You are on plan: $225.50 paid off")))
+        << Sentence().toStdString();
+}
+
+TEST_F(JournalImportTest, CancelledPreviewRecordsNothing) {
+    Open();
+    Follow();
+    Page().SetJournalPreview(
+        [](QWidget*, const std::vector<JournalEntry>&, const PlanDebts&) { return false; });
+    Import(Write("month,debt,balance\n2026-05,A,203\n"));
+    EXPECT_TRUE(Recorded().Empty());
+}
+
+struct ImportRefusalCase {
+    friend void PrintTo(const ImportRefusalCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    const char* text;
+    const char* fault;
+};
+
+class JournalImportRefusal : public JournalImportTest,
+                             public ::testing::WithParamInterface<ImportRefusalCase> {};
+
+// One fault and nothing of the file is recorded, nor previewed.
+TEST_P(JournalImportRefusal, NamesTheLineAndFieldAndRecordsNothing) {
+    Open();
+    Follow();
+    Page().SetJournalPreview([](QWidget*, const std::vector<JournalEntry>&, const PlanDebts&) {
+        ADD_FAILURE() << "a file with a fault is not previewed";
+        return true;
+    });
+    const QString path = Write(GetParam().text);
+    dialogs.ExpectOpenFileName(path);
+    dialogs.ExpectMessage(
+        QStringLiteral("No balances were imported from %1:\n%2").arg(path, GetParam().fault),
+        MessageIcon::Critical, MessageButtons::Ok);
+    Child<QPushButton>("cmdImportJournal")->click();
+    dialogs.VerifyAllShown();
+    EXPECT_TRUE(Recorded().Empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JournalImportRefusal,
+    ::testing::Values(
+        ImportRefusalCase{"BadMonth", "month,debt,balance\n2026-05,A,203\n2026-13,B,354\n",
+                          "Line 3, Month: '2026-13' is not a month written as YYYY-MM"},
+        ImportRefusalCase{"UnknownCreditor", "month,debt,balance\n2026-05,Amex,203\n",
+                          "Line 2, Debt: 'Amex' is neither a creditor of the list nor a row from 1 to 3"},
+        ImportRefusalCase{"NegativeBalance", "month,debt,balance\n2026-05,A,203\n2026-05,C,-5\n",
+                          "Line 3, Balance: '-5' is not an amount of 0 or more"}),
+    test::CaseName());
+
+// "Add to calendar..." from this month (June 2026) on: the question gets the months the plan has
+// left and the due days kept; the file holds an event per debt and month on its due day.
+TEST_F(ProgressPageTest, CalendarIsWrittenWithTheDueDaysChosen) {
+    Open();
+    Follow();
+    int asked = 0;
+    Page().SetCalendarQuestion([&](QWidget*, const std::vector<std::string>& creditors,
+                                   const std::vector<int>& dueDays, int planMonths) {
+        ++asked;
+        EXPECT_EQ(creditors, (std::vector<std::string>{"A", "B", "C"}));
+        EXPECT_EQ(dueDays, (std::vector<int>{1, 1, 1}));
+        EXPECT_EQ(planMonths, 5);  // June to October
+        return std::optional<CalendarChoice>(CalendarChoice{2, {15, 1, 28}});
+    });
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("payments.ics"));
+    dialogs.ExpectSaveFileName(path);
+    dialogs.ExpectMessage(QStringLiteral("Calendar saved - File name : ") + path, MessageIcon::Information,
+                          MessageButtons::Ok);
+    Child<QPushButton>("cmdCalendar")->click();
+    dialogs.VerifyAllShown();
+
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(window->Log().DueDayOf("1"), 15);
+    EXPECT_EQ(window->Log().DueDayOf("2"), 1);
+    EXPECT_EQ(window->Log().DueDayOf("3"), 28);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString calendar = QString::fromUtf8(file.readAll());
+    // Every debt still owes in June and July.
+    EXPECT_EQ(calendar.count(QStringLiteral("BEGIN:VEVENT")), 6);
+    for (const char* day : {"20260615", "20260601", "20260628", "20260715", "20260701", "20260728"}) {
+        EXPECT_TRUE(calendar.contains(QLatin1String(day))) << day;
+    }
+    EXPECT_FALSE(calendar.contains(QStringLiteral("202608")));
+}
+
+TEST(CalendarDialogTest, OffersTwoYearsOrTheWholePlanAndADueDayPerDebt) {
+    CalendarDialog dialog({"Visa", "Car Loan"}, {1, 15}, 30);
+    auto* months = dialog.findChild<QSpinBox*>(QStringLiteral("sbMonths"));
+    EXPECT_EQ(months->value(), 24);
+    EXPECT_EQ(months->maximum(), 30);
+    auto* visa = dialog.findChild<QSpinBox*>(QStringLiteral("sbDueDay1"));
+    EXPECT_EQ(visa->accessibleName(), QStringLiteral("Visa"));
+    visa->setValue(31);  // past the 28th, which every month has
+    EXPECT_EQ(dialog.Choice().dueDays, (std::vector<int>{28, 15}));
+    EXPECT_EQ(dialog.Choice().months, 24);
+    dialog.findChild<QCheckBox*>(QStringLiteral("chkWholePlan"))->setChecked(true);
+    EXPECT_EQ(dialog.Choice().months, 0);
+    EXPECT_FALSE(months->isEnabled());
+
+    // A plan shorter than two years offers all it has.
+    CalendarDialog shortPlan({"Visa"}, {1}, 7);
+    EXPECT_EQ(shortPlan.findChild<QSpinBox*>(QStringLiteral("sbMonths"))->value(), 7);
 }
 
 }  // namespace
