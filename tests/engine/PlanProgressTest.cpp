@@ -182,6 +182,22 @@ TEST(PlanProgress, NothingToMeasureWithoutAnEntryForADebtOfTheList) {
     EXPECT_FALSE(measured.Value().has_value());
 }
 
+TEST(PlanProgress, AStatementBeforeTheFirstPaymentIsMeasuredAgainstTheStartBalances) {
+    // December 2026, before the plan's first payment: the plan still owes its 2000.
+    const PlanProgress progress = Measure(Journal({{{2026, 12}, "1", 900}}));
+    EXPECT_NEAR(progress.plannedTotal, 2000, kCent);
+    EXPECT_NEAR(progress.actualTotal, 1900, kCent);
+    EXPECT_EQ(progress.replan.start, kJan);
+}
+
+TEST(PlanProgress, APlanThatDoesNotFinishCannotBeMeasured) {
+    PlanDebts list = List();
+    list.debts[0].rate = AnnualRate(1000);  // far more interest than the budget pays
+    const FollowedPlan plan =
+        FollowPlan(PlanRequest{list.debts, 0, kJan, PayoffOrder::Entry, true}, list.entryNumbers, {});
+    EXPECT_TRUE(MeasureProgress(plan, list, Journal({{kFeb, "1", 100}})).Failed());
+}
+
 TEST(Journal, KeepsOneEntryPerDebtAndMonthInMonthOrder) {
     Journal journal;
     journal.Record({kFeb, "1", 500});
