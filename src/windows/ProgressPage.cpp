@@ -252,9 +252,7 @@ void ProgressPage::Refresh() {
             tr("Type each debt's balance from its statement after the month's payment "
                "below, or paste it from a spreadsheet, to see how you keep to the plan."));
     } else {
-        lblProgress_->setText(Text(
-            ProgressSentence(ProgressFigures{log_.plan->start, progress_->startTotal, progress_->paidOff,
-                                             progress_->monthsAhead, progress_->ReplanDebtFreeMonth()})));
+        lblProgress_->setText(Text(ProgressSentence(*progress_, log_.plan->start)));
     }
 }
 
