@@ -65,7 +65,7 @@ DebtFreePlanSetup WhatIfSetup(const GridTable& list, Dialogs& dialogs) {
     const YearMonth start{2026, 1};
     std::vector<PlanDebt> debts = ReadPlanDebts(list).Value().debts;
     for (std::size_t i = 0; i < debts.size() && i < 3; ++i) {
-        debts[i].promo = PromoPeriod{AnnualRate(0), start.Plus(11)};
+        debts[i].SetPromo(PromoPeriod{AnnualRate(0), start.Plus(11)});
     }
     return DebtFreePlanSetup{
         std::move(debts),

@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     {
         std::vector<paylode::PlanDebt> debts = paylode::ReadPlanDebts(main.vsDebtList()).Value().debts;
         const paylode::YearMonth start{2027, 1};
-        debts[0].promo = paylode::PromoPeriod{paylode::AnnualRate(0), start.Plus(5)};
+        debts[0].SetPromo(paylode::PromoPeriod{paylode::AnnualRate(0), start.Plus(5)});
         paylode::frmDebtFreePlan plan(
             paylode::DebtFreePlanSetup{debts,
                                        dialogs,

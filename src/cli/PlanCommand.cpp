@@ -33,7 +33,7 @@ std::optional<std::string> ApplyWhatIfs(const PlanArguments& arguments, const Pl
             return "--promo is for debt " + std::to_string(promo.debt) + ", but the list holds " +
                    std::to_string(inputs.debts.size()) + (inputs.debts.size() == 1 ? " debt" : " debts");
         }
-        inputs.debts[static_cast<std::size_t>(promo.debt - 1)].promo = promo.period;
+        inputs.debts[static_cast<std::size_t>(promo.debt - 1)].SetPromo(promo.period);
     }
     inputs.oneOffs = listWhatIfs.oneOffs;
     inputs.oneOffs.insert(inputs.oneOffs.end(), arguments.oneOffs.begin(), arguments.oneOffs.end());
@@ -89,7 +89,7 @@ int RunPlanCommand(const PlanArguments& arguments, const GridTable& debtList, co
 
 int RunPlanCommand(const PlanArguments& arguments, const GridTable& debtList, const PlanWhatIfs& listWhatIfs,
                    const DebtLog& listLog, std::ostream& out, std::ostream& err) {
-    ResultOf<PlanDebts> read = ReadPlanDebts(debtList, listWhatIfs.promos);
+    ResultOf<PlanDebts> read = ReadPlanDebts(debtList, listWhatIfs);
     if (read.Failed()) {
         err << "paylode-calc: " << read.Error() << '\n';
         return kExitBadInput;

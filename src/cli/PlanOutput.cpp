@@ -115,7 +115,8 @@ void WritePlan(std::ostream& out, const PlanComparison& comparison, const PlanOu
 PlanComparison ReplanComparison(const PlanProgress& progress) {
     PlanComparison comparison;
     comparison.debts = progress.replanRequest.debts;
-    comparison.budget = PlanBudget(progress.replanRequest.debts, progress.replanRequest.extra);
+    comparison.budget =
+        PlanBudget(progress.replanRequest.debts, progress.replanRequest.extra, progress.replanRequest.start);
     comparison.extra = progress.replanRequest.extra;
     comparison.start = progress.replanRequest.start;
     comparison.oneOffs = progress.replanRequest.oneOffs;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "WholeNumberSearch.h"
@@ -12,13 +13,20 @@ namespace {
 
 // The one-off payments of a plan by plan month (from 1), each month once and in order, the
 // amounts of a month added up in the order given. Months before the start and after `lastMonth`
-// are left out.
+// are left out; a yearly payment comes in every 12th month from its own, the first ones perhaps
+// before the start.
 std::vector<std::pair<int, double>> OneOffsByMonth(const PlanRequest& request, int lastMonth) {
     std::vector<std::pair<int, double>> months;
     for (const OneOffPayment& payment : request.oneOffs) {
-        const int month = request.start.MonthsUntil(payment.month) + 1;
-        if (month >= 1 && month <= lastMonth) {
+        int month = request.start.MonthsUntil(payment.month) + 1;
+        if (payment.yearly && month < 1) {
+            month += (1 - month + 11) / 12 * 12;
+        }
+        for (; month >= 1 && month <= lastMonth; month += 12) {
             months.emplace_back(month, payment.amount);
+            if (!payment.yearly) {
+                break;
+            }
         }
     }
     std::stable_sort(months.begin(), months.end(),
@@ -34,6 +42,92 @@ std::vector<std::pair<int, double>> OneOffsByMonth(const PlanRequest& request, i
     return summed;
 }
 
+// A stretch of plan months, up to and including `lastMonth`, in which a rate step holds.
+struct RateStretch {
+    int lastMonth;
+    double rate;  // per compounding step
+    bool deferred;
+};
+
+// What a debt's terms do in one plan, in its plan months.
+struct TermsInPlan {
+    std::size_t stretch = 0;  // the first stretch not yet over, in the run's list of them
+    std::size_t endStretch = 0;
+    int firstFeeMonth = 0;  // 0: no fee
+    double fee = 0;
+    double deferred = 0;  // deferred interest kept, not yet charged
+    int chargeMonth = 0;  // the plan month it is charged in; 0 when nothing is kept
+};
+
+// The debt's rate steps as stretches of a plan that starts in `start`, added to `stretches`; a
+// step over before the start is left out.
+TermsInPlan PlanTerms(const PlanDebt& debt, YearMonth start, std::vector<RateStretch>& stretches) {
+    TermsInPlan terms;
+    terms.stretch = stretches.size();
+    for (const RateStep& step : debt.terms.steps) {
+        const int lastMonth = start.MonthsUntil(step.until) + 1;
+        if (lastMonth >= 1) {
+            stretches.push_back(RateStretch{lastMonth, step.rate.PerStep(debt.compounding), step.deferred});
+        }
+    }
+    terms.endStretch = stretches.size();
+    if (debt.terms.fee) {
+        terms.firstFeeMonth = ((debt.terms.fee->month - start.month) % 12 + 12) % 12 + 1;
+        terms.fee = debt.terms.fee->amount;
+    }
+    // Interest deferred before the plan belongs to the step that held in the month before it.
+    const RateStep* before = StepIn(debt.terms, start.Plus(-1));
+    if (before != nullptr && before->deferred && debt.deferredCarried > 0) {
+        terms.deferred = debt.deferredCarried;
+        terms.chargeMonth = start.MonthsUntil(before->until) + 2;
+    }
+    return terms;
+}
+
+// What step 0 added to a debt in one month.
+struct MonthStart {
+    double fee = 0;
+    double charged = 0;  // deferred interest
+};
+
+// Step 0 for one debt in plan month `month`: its fee in the fee's month, and the deferred interest
+// of a deferred step that ended the month before.
+MonthStart StartDebtMonth(TermsInPlan& terms, int month, double& balance) {
+    MonthStart added;
+    if (terms.firstFeeMonth > 0 && month >= terms.firstFeeMonth && (month - terms.firstFeeMonth) % 12 == 0) {
+        added.fee = terms.fee;
+        balance += added.fee;
+    }
+    if (terms.chargeMonth == month) {
+        added.charged = terms.deferred;
+        balance += added.charged;
+        terms.deferred = 0;
+        terms.chargeMonth = 0;
+    }
+    return added;
+}
+
+// The rate step that holds in plan month `month` (months come in order); nothing after the last.
+const RateStretch* StretchIn(TermsInPlan& terms, const std::vector<RateStretch>& stretches, int month) {
+    while (terms.stretch < terms.endStretch && stretches[terms.stretch].lastMonth < month) {
+        ++terms.stretch;
+    }
+    return terms.stretch < terms.endStretch ? &stretches[terms.stretch] : nullptr;
+}
+
+// One month's interest, compounded `steps` times at `rate`, added to `balance`: each step's interest
+// is charged on the balance that includes the earlier steps' interest. The plan's own loop below does
+// the same, side by side for many debts.
+double ChargeMonthInterest(double& balance, double rate, int steps) {
+    double interest = 0;
+    for (int step = 0; step < steps; ++step) {
+        const double x = rate * balance;
+        interest += x;
+        balance += x;
+    }
+    return interest;
+}
+
 // The month-by-month state of one plan, simulated for at most `lastMonth` months.
 class PlanRun {
 public:
@@ -45,10 +139,14 @@ public:
     bool Finished() const { return open_.empty(); }
     // Completes the outcome once the months are simulated.
     void Finish();
+    // Each debt's deferred interest kept and not yet charged.
+    std::vector<double> DeferredKept() const;
 
 private:
+    void StartMonth();
     void ChargeInterest();
     void ChargeInterest(const std::vector<int>& group, int steps);
+    void KeepDeferredInterest();
     double PayMinimums(double available);
     void PayInOrder(double available);
     double OneOffsThisMonth();
@@ -58,7 +156,8 @@ private:
 
     const PlanRequest& request_;
     const int lastMonth_;
-    const double budget_;
+    double minimums_ = 0;  // the first month's minimums, the budget without its extra amount
+    double budget_ = 0;
     const std::vector<int> sequence_;  // the payoff order's ranking of the debts
     std::vector<std::size_t> placeInSequence_;
     std::size_t firstOpenInSequence_ = 0;
@@ -67,12 +166,18 @@ private:
     std::size_t nextOneOff_ = 0;
 
     std::vector<double> balance_;
-    std::vector<double> periodicRate_;
-    // A promotional rate per debt and the last plan month it is charged in (0: none).
-    std::vector<double> promoRate_;
-    std::vector<int> promoMonths_;
+    std::vector<double> periodicRate_;  // the debt's own rate
+    std::vector<double> rate_;          // the rate charged this month
+    // The debts with rate steps, a fee or deferred interest carried, and what those do.
+    std::vector<int> withTerms_;
+    std::vector<TermsInPlan> terms_;
+    std::vector<RateStretch> stretches_;
+    std::vector<int> deferring_;  // this month, the debts under a deferred step
     std::vector<double> monthPayment_;
     std::vector<double> monthInterest_;
+    std::vector<double> monthFee_;
+    std::vector<double> monthCharged_;  // deferred interest charged
+    std::vector<double> monthMinimum_;
     std::vector<int> open_;  // entry order
     std::vector<int> openDaily_;
     std::vector<int> openMonthly_;
@@ -85,22 +190,27 @@ private:
 PlanRun::PlanRun(const PlanRequest& request, int lastMonth, PlanOutcome& outcome)
     : request_(request),
       lastMonth_(lastMonth),
-      budget_(PlanBudget(request.debts, request.extra)),
-      sequence_(RankDebts(request.debts, request.order)),
+      sequence_(RankDebts(request.debts, request.order, request.start, request.customOrder)),
       outcome_(outcome) {
     const std::size_t count = request.debts.size();
+    for (const PlanDebt& debt : request.debts) {
+        minimums_ += FirstMonthMinimum(debt, request.start);
+    }
     balance_.resize(count);
     periodicRate_.resize(count);
-    promoRate_.resize(count);
-    promoMonths_.resize(count);
-    monthPayment_.resize(count);
-    monthInterest_.resize(count);
+    rate_.resize(count);
+    terms_.resize(count);
+    for (auto* monthly : {&monthPayment_, &monthInterest_, &monthFee_, &monthCharged_, &monthMinimum_}) {
+        monthly->resize(count);
+    }
     outcome_.order = request.order;
     outcome_.start = request.start;
     outcome_.months = 0;
     outcome_.totalInterest = 0;
     outcome_.totalPaid = 0;
+    outcome_.totalFees = 0;
     outcome_.debts.assign(count, PlanDebtOutcome{});
+    outcome_.deferredCharges.clear();
     outcome_.payoffSequence.clear();
     outcome_.remaining.clear();
     outcome_.schedule.Clear();
@@ -109,15 +219,17 @@ PlanRun::PlanRun(const PlanRequest& request, int lastMonth, PlanOutcome& outcome
         const PlanDebt& debt = request.debts[i];
         balance_[i] = debt.principal;
         periodicRate_[i] = debt.rate.PerStep(debt.compounding);
-        if (debt.promo) {
-            promoRate_[i] = debt.promo->rate.PerStep(debt.compounding);
-            promoMonths_[i] = std::max(0, request.start.MonthsUntil(debt.promo->until) + 1);
-        }
+        rate_[i] = periodicRate_[i];
         // A debt that owes nothing is never open.
         if (debt.principal > 0) {
             const int index = static_cast<int>(i);
             open_.push_back(index);
             (debt.compounding == Compounding::Daily ? openDaily_ : openMonthly_).push_back(index);
+            terms_[i] = PlanTerms(debt, request.start, stretches_);
+            const TermsInPlan& terms = terms_[i];
+            if (terms.endStretch > terms.stretch || terms.firstFeeMonth > 0 || terms.chargeMonth > 0) {
+                withTerms_.push_back(index);
+            }
         }
     }
     outcome_.remaining.push_back(Owed());
@@ -131,15 +243,18 @@ PlanRun::PlanRun(const PlanRequest& request, int lastMonth, PlanOutcome& outcome
     if (request.order != PayoffOrder::Minimums) {
         oneOffs_ = OneOffsByMonth(request, lastMonth);
     }
+    budget_ = minimums_ + request.extra;
 }
 
 void PlanRun::Simulate() {
     while (!open_.empty() && month_ < lastMonth_) {
         ++month_;
+        StartMonth();
         ChargeInterest();
+        KeepDeferredInterest();
         const double available = PayMinimums(budget_);
         if (request_.order != PayoffOrder::Minimums) {
-            PayInOrder(available + OneOffsThisMonth());
+            PayInOrder(std::max(0.0, available) + OneOffsThisMonth());
         }
         ClosePaidDebts();
     }
@@ -153,6 +268,9 @@ void PlanRun::Finish() {
         for (const int debt : open_) {
             outcome_.debts[static_cast<std::size_t>(debt)] = PlanDebtOutcome{};
         }
+        std::erase_if(outcome_.deferredCharges, [this](const DeferredCharge& charge) {
+            return std::find(open_.begin(), open_.end(), charge.debt) != open_.end();
+        });
         outcome_.remaining.clear();
         outcome_.schedule.Clear();
         outcome_.stop = PlanStop{open_, std::nullopt, {}};
@@ -160,6 +278,52 @@ void PlanRun::Finish() {
     for (const PlanDebtOutcome& debt : outcome_.debts) {
         outcome_.totalInterest += debt.interest;
         outcome_.totalPaid += debt.paid;
+        outcome_.totalFees += debt.fees;
+    }
+    std::stable_sort(outcome_.deferredCharges.begin(), outcome_.deferredCharges.end(),
+                     [](const DeferredCharge& a, const DeferredCharge& b) {
+                         return std::tie(a.month, a.debt) < std::tie(b.month, b.debt);
+                     });
+}
+
+std::vector<double> PlanRun::DeferredKept() const {
+    std::vector<double> kept(terms_.size(), 0.0);
+    for (const int debt : open_) {
+        kept[static_cast<std::size_t>(debt)] = terms_[static_cast<std::size_t>(debt)].deferred;
+    }
+    return kept;
+}
+
+// Step 0, and the rate each debt with terms is charged this month. A change of the extra amount
+// takes effect in its month.
+void PlanRun::StartMonth() {
+    if (!request_.budgetChanges.empty()) {
+        budget_ = minimums_ + ExtraInMonth(request_.extra, request_.budgetChanges, request_.start, month_);
+    }
+    deferring_.clear();
+    for (const int debt : withTerms_) {
+        const auto i = static_cast<std::size_t>(debt);
+        if (!(balance_[i] > 0)) {
+            continue;
+        }
+        TermsInPlan& terms = terms_[i];
+        const MonthStart added = StartDebtMonth(terms, month_, balance_[i]);
+        monthFee_[i] = added.fee;
+        monthCharged_[i] = added.charged;
+        if (added.fee != 0) {
+            outcome_.debts[i].fees += added.fee;
+        }
+        if (added.charged != 0) {
+            // Deferred interest charged is interest of this month.
+            outcome_.debts[i].interest += added.charged;
+            outcome_.debts[i].deferredCharged += added.charged;
+            outcome_.deferredCharges.push_back(DeferredCharge{debt, month_, added.charged, false});
+        }
+        const RateStretch* stretch = StretchIn(terms, stretches_, month_);
+        rate_[i] = stretch != nullptr ? stretch->rate : periodicRate_[i];
+        if (stretch != nullptr && stretch->deferred) {
+            deferring_.push_back(debt);
+        }
     }
 }
 
@@ -179,7 +343,7 @@ void PlanRun::ChargeInterest(const std::vector<int>& group, int steps) {
     for (std::size_t k = 0; k < count; ++k) {
         const auto debt = static_cast<std::size_t>(group[k]);
         balance[k] = balance_[debt];
-        rate[k] = month_ <= promoMonths_[debt] ? promoRate_[debt] : periodicRate_[debt];
+        rate[k] = rate_[debt];
         month[k] = 0;
         total[k] = outcome_.debts[debt].interest;
     }
@@ -200,12 +364,30 @@ void PlanRun::ChargeInterest(const std::vector<int>& group, int steps) {
     }
 }
 
-// Step 2. Returns what is left of the budget.
+// Under a deferred step nothing was charged (its rate is 0); what the debt's own rate would have
+// charged on the same balance is kept until the month after the step.
+void PlanRun::KeepDeferredInterest() {
+    for (const int debt : deferring_) {
+        const auto i = static_cast<std::size_t>(debt);
+        TermsInPlan& terms = terms_[i];
+        double balance = balance_[i];
+        terms.deferred +=
+            ChargeMonthInterest(balance, periodicRate_[i], StepsPerPayment(request_.debts[i].compounding));
+        terms.chargeMonth = stretches_[terms.stretch].lastMonth + 1;
+    }
+}
+
+// Step 2. Returns what is left of the budget: less than nothing when the minimums took more.
 double PlanRun::PayMinimums(double available) {
     for (const int debt : open_) {
         const auto i = static_cast<std::size_t>(debt);
         monthPayment_[i] = 0;
-        const double payment = std::min(request_.debts[i].minPayment, balance_[i]);
+        const PlanDebt& owing = request_.debts[i];
+        monthMinimum_[i] = owing.terms.minimum.kind == MinimumRule::Kind::Fixed
+                               ? owing.minPayment
+                               : RuleMinimum(owing.terms.minimum, owing.minPayment, balance_[i],
+                                             monthFee_[i] + monthCharged_[i] + monthInterest_[i]);
+        const double payment = std::min(monthMinimum_[i], balance_[i]);
         Pay(debt, payment);
         available -= payment;
     }
@@ -256,7 +438,9 @@ void PlanRun::ClosePaidDebts() {
         outcome_.schedule.BeginMonth(open_.size());
         for (const int debt : open_) {
             const auto i = static_cast<std::size_t>(debt);
-            outcome_.schedule.AddPayment(PlanPayment{debt, monthPayment_[i], monthInterest_[i], balance_[i]});
+            outcome_.schedule.AddPayment(PlanPayment{debt, monthPayment_[i],
+                                                     monthInterest_[i] + monthCharged_[i], balance_[i],
+                                                     monthFee_[i], monthMinimum_[i]});
         }
     }
     const auto paidOff = [this](int debt) { return !(balance_[static_cast<std::size_t>(debt)] > 0); };
@@ -266,8 +450,17 @@ void PlanRun::ClosePaidDebts() {
     std::vector<int> closed;
     for (const int debt : open_) {
         if (paidOff(debt)) {
-            outcome_.debts[static_cast<std::size_t>(debt)].payoffMonth = month_;
+            const auto i = static_cast<std::size_t>(debt);
+            outcome_.debts[i].payoffMonth = month_;
             closed.push_back(debt);
+            // Paid off before its deferred interest fell due: it is never charged.
+            TermsInPlan& terms = terms_[i];
+            if (terms.chargeMonth > 0) {
+                outcome_.deferredCharges.push_back(
+                    DeferredCharge{debt, terms.chargeMonth, terms.deferred, true});
+                terms.deferred = 0;
+                terms.chargeMonth = 0;
+            }
         }
     }
     // Paid off in the same month: in the order's sequence (entry order for the baseline).
@@ -278,7 +471,7 @@ void PlanRun::ClosePaidDebts() {
         });
     }
     outcome_.payoffSequence.insert(outcome_.payoffSequence.end(), closed.begin(), closed.end());
-    for (auto* group : {&open_, &openDaily_, &openMonthly_}) {
+    for (auto* group : {&open_, &openDaily_, &openMonthly_, &withTerms_}) {
         std::erase_if(*group, paidOff);
     }
     while (firstOpenInSequence_ < sequence_.size() && paidOff(sequence_[firstOpenInSequence_])) {
@@ -292,11 +485,14 @@ void RunPlan(const PlanRequest& request, PlanOutcome& outcome) {
     run.Finish();
 }
 
-// Whether one debt alone, paying `payment` a month, is paid off within 1000 months.
-bool PaysOffAlone(const PlanDebt& debt, double payment) {
+// Whether one debt alone, paying `payment` a month as its fixed minimum, is paid off within 1000
+// months of a plan that starts in `start`, its rate steps and fee as they are.
+bool PaysOffAlone(const PlanDebt& debt, YearMonth start, double payment) {
     PlanRequest request;
     request.debts = {debt};
     request.debts.front().minPayment = payment;
+    request.debts.front().terms.minimum = MinimumRule{};
+    request.start = start;
     request.order = PayoffOrder::Minimums;
     request.keepSchedule = false;
     return DebtFreeBy(request, kMaxPlanMonths);
@@ -313,10 +509,12 @@ void ExplainStop(const PlanRequest& request, PlanStop& stop) {
     if (request.order == PayoffOrder::Minimums) {
         for (const int debt : stop.openDebts) {
             const PlanDebt& owing = request.debts[static_cast<std::size_t>(debt)];
-            // The payment itself fails, and so does every whole number of cents below it.
-            const std::optional<double> cents =
-                SmallestFinishing(owing.minPayment * 100,
-                                  [&](double candidate) { return PaysOffAlone(owing, candidate / 100); });
+            // A fixed payment fails, and so does every whole number of cents below it; a rule's
+            // minimum says nothing of which fixed amount would do.
+            const double fails =
+                owing.terms.minimum.kind == MinimumRule::Kind::Fixed ? owing.minPayment * 100 : 0;
+            const std::optional<double> cents = SmallestFinishing(
+                fails, [&](double candidate) { return PaysOffAlone(owing, request.start, candidate / 100); });
             stop.minimumsNeeded.push_back(cents ? std::optional<double>(*cents / 100) : std::nullopt);
         }
         return;
@@ -327,12 +525,42 @@ void ExplainStop(const PlanRequest& request, PlanStop& stop) {
 
 }  // namespace
 
-double PlanBudget(const std::vector<PlanDebt>& debts, double extra) {
+double FirstMonthMinimum(const PlanDebt& debt, YearMonth start) {
+    const MinimumRule& rule = debt.terms.minimum;
+    if (rule.kind == MinimumRule::Kind::Fixed) {
+        return debt.minPayment;
+    }
+    if (!(debt.principal > 0)) {
+        return RuleMinimum(rule, debt.minPayment, 0, 0);
+    }
+    // Steps 0 and 1 of the first month, as the plan takes them.
+    std::vector<RateStretch> stretches;
+    TermsInPlan terms = PlanTerms(debt, start, stretches);
+    double balance = debt.principal;
+    const MonthStart added = StartDebtMonth(terms, 1, balance);
+    const RateStretch* stretch = StretchIn(terms, stretches, 1);
+    const double rate = stretch != nullptr ? stretch->rate : debt.rate.PerStep(debt.compounding);
+    const double interest = ChargeMonthInterest(balance, rate, StepsPerPayment(debt.compounding));
+    return RuleMinimum(rule, debt.minPayment, balance, added.fee + added.charged + interest);
+}
+
+double PlanBudget(const std::vector<PlanDebt>& debts, double extra, YearMonth start) {
     double budget = 0;
     for (const PlanDebt& debt : debts) {
-        budget += debt.minPayment;
+        budget += FirstMonthMinimum(debt, start);
     }
     return budget + extra;
+}
+
+double ExtraInMonth(double extra, const std::vector<BudgetChange>& changes, YearMonth start, int month) {
+    const YearMonth calendarMonth = start.Plus(month - 1);
+    const BudgetChange* latest = nullptr;
+    for (const BudgetChange& change : changes) {
+        if (!(calendarMonth < change.month) && (latest == nullptr || !(change.month < latest->month))) {
+            latest = &change;
+        }
+    }
+    return latest != nullptr ? latest->extra : extra;
 }
 
 PlanOutcome SimulatePlan(const PlanRequest& request) {
@@ -353,6 +581,15 @@ bool DebtFreeBy(const PlanRequest& request, int month) {
     PlanRun run(request, std::min(month, kMaxPlanMonths), outcome);
     run.Simulate();
     return run.Finished();
+}
+
+std::vector<double> DeferredInterestAt(const PlanRequest& request, int month) {
+    PlanRequest counted = request;
+    counted.keepSchedule = false;
+    PlanOutcome outcome;
+    PlanRun run(counted, std::clamp(month, 0, kMaxPlanMonths), outcome);
+    run.Simulate();
+    return run.DeferredKept();
 }
 
 }  // namespace paylode

@@ -10,10 +10,12 @@
 
 namespace paylode {
 
-// What a debt owed when its plan was chosen to be followed, by the debt's entry number.
+// What a debt owed when its plan was chosen to be followed, by the debt's entry number, and the
+// deferred interest it carried then (a re-plan carries it on: the statements do not show it).
 struct StartBalance {
     std::string entryNumber;
     double balance = 0;
+    double deferredCarried = 0;
 
     bool operator==(const StartBalance&) const = default;
 };
@@ -24,7 +26,9 @@ struct FollowedPlan {
     YearMonth start;  // the month of the first payment
     PayoffOrder order = PayoffOrder::HighestRate;
     double extra = 0;
-    PlanWhatIfs whatIfs;  // promotional rates and one-off payments then (its window settings unused)
+    // Promotional rates, terms, one-off payments and budget changes then; of the window's settings
+    // only the person's own order.
+    PlanWhatIfs whatIfs;
     std::vector<StartBalance> startBalances;  // one per debt of the list then, in entry order
     double budget = 0;                        // the money of every month: the minimums and the extra
 

@@ -1,8 +1,10 @@
 #include "PayoffOrder.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
+#include "DebtFreePlan.h"
 #include "DebtListLayout.h"
 #include "platform/GridTable.h"
 
@@ -53,24 +55,58 @@ std::optional<PayoffOrder> PayoffOrderFromKey(std::string_view key) {
     return std::nullopt;
 }
 
-std::vector<int> RankDebts(const std::vector<PlanDebt>& debts, PayoffOrder order) {
+bool IsWholeOrder(const std::vector<int>& customOrder, std::size_t count) {
+    if (customOrder.size() != count) {
+        return false;
+    }
+    std::vector<bool> named(count, false);
+    for (const int debt : customOrder) {
+        if (debt < 0 || static_cast<std::size_t>(debt) >= count || named[static_cast<std::size_t>(debt)]) {
+            return false;
+        }
+        named[static_cast<std::size_t>(debt)] = true;
+    }
+    return true;
+}
+
+std::vector<int> RankDebts(const std::vector<PlanDebt>& debts, PayoffOrder order, YearMonth start,
+                           const std::vector<int>& customOrder) {
     const PayoffOrderInfo& info = OrderInfo(order);
     if (info.rankBy == OrderKey::None) {
         return {};
     }
+    if (info.rankBy == OrderKey::Custom && IsWholeOrder(customOrder, debts.size())) {
+        return customOrder;
+    }
+    std::vector<double> keys(debts.size());
+    for (std::size_t i = 0; i < debts.size(); ++i) {
+        const PlanDebt& debt = debts[i];
+        switch (info.rankBy) {
+            // The rate after the rate rule: 0.5 entered is 50 %, more than 12 entered.
+            case OrderKey::Rate:
+                keys[i] = debt.rate.Fraction();
+                break;
+            case OrderKey::Principal:
+                keys[i] = debt.principal;
+                break;
+            case OrderKey::Interest:
+                keys[i] = debt.principal * debt.rate.Fraction();
+                break;
+            case OrderKey::CashFlow: {
+                // A debt whose minimum is nothing frees no money when it is paid: it goes last.
+                const double minimum = FirstMonthMinimum(debt, start);
+                keys[i] = !(debt.principal > 0) ? 0
+                          : minimum > 0         ? debt.principal / minimum
+                                                : std::numeric_limits<double>::infinity();
+                break;
+            }
+            default:
+                keys[i] = static_cast<double>(i);
+        }
+    }
     std::vector<int> ranked(debts.size());
     std::iota(ranked.begin(), ranked.end(), 0);
-    // The rate as entered, as the results window sorts the debt list's column.
-    const auto key = [&](int debt) {
-        switch (info.rankBy) {
-            case OrderKey::Rate:
-                return debts[static_cast<std::size_t>(debt)].rate.Entered();
-            case OrderKey::Principal:
-                return debts[static_cast<std::size_t>(debt)].principal;
-            default:
-                return static_cast<double>(debt);
-        }
-    };
+    const auto key = [&keys](int debt) { return keys[static_cast<std::size_t>(debt)]; };
     std::stable_sort(ranked.begin(), ranked.end(),
                      [&](int a, int b) { return info.descending ? key(a) > key(b) : key(a) < key(b); });
     return ranked;

@@ -14,10 +14,19 @@ namespace paylode {
 
 // An order in which the debts are paid off, and the debt-free plan's baseline, which moves no money
 // between debts and pays the minimums alone.
-enum class PayoffOrder { HighestRate, LowestBalance, Entry, Minimums };
+enum class PayoffOrder { HighestRate, LowestBalance, Entry, HighestInterest, CashFlow, Custom, Minimums };
 
-// What an order ranks the debts by; equal keys keep the order of entry.
-enum class OrderKey { Rate, Principal, Entry, None };
+// What an order ranks the debts by; equal keys keep the order of entry. The plan ranks its debts once,
+// on what they owe at its start.
+enum class OrderKey {
+    Rate,       // the debt's own annual rate
+    Principal,  // what it owes
+    Entry,      // its place in the list
+    Interest,   // what it owes times its own annual rate: its interest over a year at that balance
+    CashFlow,   // what it owes divided by its first month's minimum payment
+    Custom,     // the person's own order
+    None
+};
 
 // Everything the program says and does about one order.
 struct PayoffOrderInfo {
@@ -28,7 +37,8 @@ struct PayoffOrderInfo {
     std::string_view key;     // the calculator's name: "highest-rate"
     std::string_view label;   // a table row or a choice: "Highest rate first"
     std::string_view phrase;  // inside a sentence: "highest rate first"
-    // The results window's option; 0 and empty texts for the baseline, which is none of them.
+    // The results window's option; 0 and empty texts for the orders only the plan knows and for the
+    // baseline, which are none of them.
     int labelNumber;                 // the results name it "Option " and this number
     std::string_view choiceCaption;  // its option button
     std::string_view adviceLead;     // the advice when it is the best option
@@ -38,7 +48,7 @@ struct PayoffOrderInfo {
 // Every order, in the order "Find The Best Option" runs and shows them and a tie for the best plan
 // is settled, the baseline last. This table is the one place that knows them: a new order is a new
 // row.
-inline constexpr std::array<PayoffOrderInfo, 4> kOrders = {{
+inline constexpr std::array<PayoffOrderInfo, 7> kOrders = {{
     {PayoffOrder::HighestRate, OrderKey::Rate, true, "highest-rate", "Highest rate first",
      "highest rate first", 1, "Pay High Interest Loans First",
      "* Based on your input, the best option is : Option 1 - Pay off balances with highest interest rate "
@@ -53,14 +63,24 @@ inline constexpr std::array<PayoffOrderInfo, 4> kOrders = {{
      "* Based on your input, the best option is : Option 3 - Pay off balances in order that you "
      "entered.",
      " You will save "},
+    {PayoffOrder::HighestInterest, OrderKey::Interest, true, "highest-interest", "Highest interest first",
+     "highest interest first", 0, "", "", ""},
+    {PayoffOrder::CashFlow, OrderKey::CashFlow, false, "cash-flow", "Cash flow first", "cash flow first", 0,
+     "", "", ""},
+    {PayoffOrder::Custom, OrderKey::Custom, false, "custom", "My order", "my order", 0, "", "", ""},
     {PayoffOrder::Minimums, OrderKey::None, false, "minimums", "Minimum payments only",
      "minimum payments alone", 0, "", "", ""},
 }};
 
-// The three orders that move money between debts: the results window's options and the plans
-// compared with the baseline.
+// The three orders of the results window's options.
 inline constexpr std::array<PayoffOrder, 3> kPayoffOrders = {PayoffOrder::HighestRate,
                                                              PayoffOrder::LowestBalance, PayoffOrder::Entry};
+
+// The plan's orders that need nothing but the debts: compared with each other and the baseline, with
+// the custom order after them when the person has one.
+inline constexpr std::array<PayoffOrder, 5> kNamedOrders = {
+    PayoffOrder::HighestRate, PayoffOrder::LowestBalance, PayoffOrder::Entry, PayoffOrder::HighestInterest,
+    PayoffOrder::CashFlow};
 
 // The rows of kPayoffOrders.
 std::span<const PayoffOrderInfo> PayoffOrders();
@@ -76,7 +96,13 @@ void SortDebtList(GridTable& debtList, PayoffOrder order);
 // The order the calculator and the plan's settings name by its key ("highest-rate").
 std::optional<PayoffOrder> PayoffOrderFromKey(std::string_view key);
 
-// The debts' indexes (entry order) in the order's sequence; empty for the minimums baseline.
-std::vector<int> RankDebts(const std::vector<PlanDebt>& debts, PayoffOrder order);
+// The debts' indexes (entry order) in the order's sequence for a plan whose first month is `start`;
+// empty for the minimums baseline. The custom order is `customOrder` when that names every debt once,
+// else the order of entry.
+std::vector<int> RankDebts(const std::vector<PlanDebt>& debts, PayoffOrder order, YearMonth start = {},
+                           const std::vector<int>& customOrder = {});
+
+// Whether `customOrder` names each of `count` debts once.
+bool IsWholeOrder(const std::vector<int>& customOrder, std::size_t count);
 
 }  // namespace paylode

@@ -16,6 +16,14 @@ std::size_t TieRank(PayoffOrder order) {
 
 }  // namespace
 
+std::vector<PayoffOrder> OrdersToCompare(const PlanInputs& inputs) {
+    std::vector<PayoffOrder> orders(kNamedOrders.begin(), kNamedOrders.end());
+    if (!inputs.customOrder.empty()) {
+        orders.push_back(PayoffOrder::Custom);
+    }
+    return orders;
+}
+
 const PlanOutcome* PlanComparison::Find(PayoffOrder order) const {
     const auto found = std::find_if(plans.begin(), plans.end(),
                                     [order](const PlanOutcome& plan) { return plan.order == order; });
@@ -44,7 +52,7 @@ std::optional<int> PlanComparison::MonthsSaved(const PlanOutcome& plan) const {
 
 std::optional<PayoffOrder> BestPlan(std::span<const PlanOutcome> plans) {
     const auto rank = [](const PlanOutcome& plan) {
-        return std::make_tuple(std::llround(plan.totalInterest * 100), plan.months, TieRank(plan.order));
+        return std::make_tuple(std::llround(plan.Cost() * 100), plan.months, TieRank(plan.order));
     };
     const PlanOutcome* best = nullptr;
     for (const PlanOutcome& plan : plans) {
@@ -68,12 +76,14 @@ PlanComparison ComparePlans(const PlanInputs& inputs, std::span<const PayoffOrde
 void ComparePlans(const PlanInputs& inputs, std::span<const PayoffOrder> orders, bool keepSchedules,
                   PlanComparison& into) {
     into.debts = inputs.debts;
-    into.budget = PlanBudget(inputs.debts, inputs.extra);
+    into.budget = PlanBudget(inputs.debts, inputs.extra, inputs.start);
     into.extra = inputs.extra;
     into.start = inputs.start;
     into.oneOffs = inputs.oneOffs;
-    PlanRequest request{inputs.debts,          inputs.extra,  inputs.start,
-                        PayoffOrder::Minimums, keepSchedules, inputs.oneOffs};
+    into.budgetChanges = inputs.budgetChanges;
+    into.customOrder = inputs.customOrder;
+    PlanRequest request{inputs.debts,  inputs.extra,   inputs.start,         PayoffOrder::Minimums,
+                        keepSchedules, inputs.oneOffs, inputs.budgetChanges, inputs.customOrder};
     const auto moving = [](PayoffOrder order) { return order != PayoffOrder::Minimums; };
     // The plans of the last comparison are written over in place, the baseline last.
     into.plans.resize(static_cast<std::size_t>(std::count_if(orders.begin(), orders.end(), moving)) + 1);

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "BudgetChange.h"
 #include "OneOffPayment.h"
 #include "PayoffOrder.h"
 #include "PlanDebt.h"
@@ -14,11 +15,16 @@ namespace paylode {
 
 // What a comparison of plans is asked for.
 struct PlanInputs {
-    std::vector<PlanDebt> debts;  // entry order, each with its promotional rate if it has one
+    std::vector<PlanDebt> debts;  // entry order, each with its terms
     double extra = 0;
     YearMonth start;
     std::vector<OneOffPayment> oneOffs = {};
+    std::vector<BudgetChange> budgetChanges = {};
+    std::vector<int> customOrder = {};  // entry-order indexes, every debt once; empty: none
 };
+
+// The orders compared when all are asked for: kNamedOrders, and the custom order when there is one.
+std::vector<PayoffOrder> OrdersToCompare(const PlanInputs& inputs);
 
 // Several plans of one budget side by side, with the minimums baseline they are measured against.
 struct PlanComparison {
@@ -27,9 +33,11 @@ struct PlanComparison {
     double extra = 0;
     YearMonth start;
     std::vector<OneOffPayment> oneOffs;
+    std::vector<BudgetChange> budgetChanges;
+    std::vector<int> customOrder;
     std::vector<PlanOutcome> plans;  // the orders asked for, then the minimums baseline
-    // The least total interest to the cent; a tie goes to the earlier debt-free month, then to the
-    // first order in kOrders. Nothing when every order stopped.
+    // The least interest and fees together, to the cent; a tie goes to the earlier debt-free month,
+    // then to the first order in kOrders. Nothing when every order stopped.
     std::optional<PayoffOrder> best;
 
     const PlanOutcome* Find(PayoffOrder order) const;
@@ -39,7 +47,7 @@ struct PlanComparison {
     std::optional<int> MonthsSaved(const PlanOutcome& plan) const;
 };
 
-// Runs the orders asked for (kPayoffOrders for all three) and the minimums baseline, each with its
+// Runs the orders asked for (OrdersToCompare for all of them) and the minimums baseline, each with its
 // month-by-month schedule when `keepSchedules`.
 [[nodiscard]] PlanComparison ComparePlans(const PlanInputs& inputs, std::span<const PayoffOrder> orders,
                                           bool keepSchedules);

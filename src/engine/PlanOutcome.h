@@ -14,8 +14,21 @@ inline constexpr int kMaxPlanMonths = 1000;
 // One debt's figures in a plan.
 struct PlanDebtOutcome {
     int payoffMonth = 0;  // the month of its last payment; 0 when it owed nothing, or is still open
-    double interest = 0;
+    double interest = 0;  // with the deferred interest charged
     double paid = 0;
+    double fees = 0;             // annual fees
+    double deferredCharged = 0;  // deferred interest charged at the end of its steps
+};
+
+// The deferred interest of one deferred rate step: charged in the month after the step, or forgiven
+// because the debt was paid off by then.
+struct DeferredCharge {
+    int debt = 0;   // index in entry order
+    int month = 0;  // the plan month it is charged in (or would have been)
+    double amount = 0;
+    bool forgiven = false;
+
+    bool operator==(const DeferredCharge&) const = default;
 };
 
 // Why a plan has no debt-free month: it was not finished after 1000 months.
@@ -36,7 +49,10 @@ struct PlanOutcome {
     int months = 0;            // the debt-free month; 0 when stopped or when nothing was owed
     double totalInterest = 0;  // over every debt; of the debts paid off when stopped
     double totalPaid = 0;
+    double totalFees = 0;                // over every debt, apart from the interest
     std::vector<PlanDebtOutcome> debts;  // entry order
+    // The deferred interest charged and forgiven, by month, then entry order.
+    std::vector<DeferredCharge> deferredCharges;
     // The debts in the order they are paid off (month, then the order's sequence); the open debts
     // of a stopped plan are not in it.
     std::vector<int> payoffSequence;
@@ -46,6 +62,8 @@ struct PlanOutcome {
     std::optional<PlanStop> stop;
 
     bool Stopped() const { return stop.has_value(); }
+    // What the plan costs beyond the amounts owed: its interest and fees.
+    double Cost() const { return totalInterest + totalFees; }
     YearMonth CalendarMonth(int month) const { return start.Plus(month - 1); }
 };
 

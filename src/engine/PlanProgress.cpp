@@ -65,14 +65,29 @@ std::optional<YearMonth> PlanProgress::FollowedDebtFreeMonth() const {
 PlanRequest FollowedPlanRequest(const FollowedPlan& plan, const PlanDebts& list) {
     PlanRequest request;
     request.debts = list.debts;
+    std::unordered_map<std::string, std::size_t> indexes;
     for (std::size_t i = 0; i < request.debts.size(); ++i) {
         const std::string& number = i < list.entryNumbers.size() ? list.entryNumbers[i] : std::string();
+        indexes.emplace(number, i);
         PlanDebt& debt = request.debts[i];
-        debt.principal = plan.StartBalanceOf(number).value_or(0.0);
-        debt.promo.reset();
+        debt.principal = 0;
+        debt.deferredCarried = 0;
+        for (const StartBalance& start : plan.startBalances) {
+            if (start.entryNumber == number) {
+                debt.principal = start.balance;
+                debt.deferredCarried = start.deferredCarried;
+            }
+        }
+        // The terms of the moment the plan was chosen: a promotional rate, or terms in full.
+        debt.terms = DebtTerms{};
         for (const DebtPromo& promo : plan.whatIfs.promos) {
             if (promo.entryNumber == number) {
-                debt.promo = promo.period;
+                debt.SetPromo(promo.period);
+            }
+        }
+        for (const DebtTermsEntry& terms : plan.whatIfs.terms) {
+            if (terms.entryNumber == number) {
+                debt.terms = terms.terms;
             }
         }
     }
@@ -81,6 +96,12 @@ PlanRequest FollowedPlanRequest(const FollowedPlan& plan, const PlanDebts& list)
     request.order = plan.order;
     request.keepSchedule = true;
     request.oneOffs = plan.whatIfs.oneOffs;
+    request.budgetChanges = plan.whatIfs.budgetChanges;
+    for (const std::string& number : plan.whatIfs.settings.customOrder) {
+        if (const auto found = indexes.find(number); found != indexes.end()) {
+            request.customOrder.push_back(static_cast<int>(found->second));
+        }
+    }
     return request;
 }
 
@@ -94,10 +115,17 @@ FollowedPlan FollowPlan(const PlanRequest& request, const std::vector<std::strin
     plan.whatIfs.settings = {};
     plan.whatIfs.target.reset();
     plan.whatIfs.oneOffs = request.oneOffs;
-    for (std::size_t i = 0; i < request.debts.size() && i < entryNumbers.size(); ++i) {
-        plan.startBalances.push_back(StartBalance{entryNumbers[i], request.debts[i].principal});
+    plan.whatIfs.budgetChanges = request.budgetChanges;
+    for (const int debt : request.customOrder) {
+        if (debt >= 0 && static_cast<std::size_t>(debt) < entryNumbers.size()) {
+            plan.whatIfs.settings.customOrder.push_back(entryNumbers[static_cast<std::size_t>(debt)]);
+        }
     }
-    plan.budget = PlanBudget(request.debts, request.extra);
+    for (std::size_t i = 0; i < request.debts.size() && i < entryNumbers.size(); ++i) {
+        plan.startBalances.push_back(
+            StartBalance{entryNumbers[i], request.debts[i].principal, request.debts[i].deferredCarried});
+    }
+    plan.budget = PlanBudget(request.debts, request.extra, request.start);
     return plan;
 }
 
@@ -161,16 +189,35 @@ ResultOf<std::optional<PlanProgress>> MeasureProgress(const FollowedPlan& plan, 
     progress.actualTotal = Sum(progress.actualBalances);
     progress.paidOff = progress.startTotal - progress.actualTotal;
 
-    // The re-plan keeps the followed plan's money each month: the extra is what the budget leaves
-    // beyond the minimums as they are now. Its order is ranked again on the actual balances.
+    // The re-plan keeps the followed plan's money each month: its extra is what the followed plan's
+    // budget in A+1 leaves beyond the minimums as they are then, and the later changes of the extra
+    // move by as much. Its order is ranked again on the actual balances, and each debt carries on
+    // the deferred interest the followed plan has kept for it, which no statement shows.
     PlanRequest& replan = progress.replanRequest;
     replan = progress.followedRequest;
     replan.start = progress.asOf.Plus(1);
+    const int asOfMonth = planMonth(progress.asOf);
+    const std::vector<double> deferred = asOfMonth >= 1
+                                             ? DeferredInterestAt(progress.followedRequest, asOfMonth)
+                                             : std::vector<double>(count, 0.0);
     for (std::size_t i = 0; i < count; ++i) {
         replan.debts[i].principal = progress.actualBalances[i];
+        replan.debts[i].deferredCarried = i < deferred.size() ? deferred[i] : 0.0;
     }
-    replan.extra = std::max(0.0, plan.budget - PlanBudget(replan.debts, 0));
-    std::erase_if(replan.oneOffs, [&](const OneOffPayment& payment) { return payment.month < replan.start; });
+    const double followedExtra =
+        ExtraInMonth(plan.extra, plan.whatIfs.budgetChanges, plan.start, std::max(asOfMonth + 1, 1));
+    const double followedMinimums = plan.budget - plan.extra;
+    replan.extra =
+        std::max(0.0, followedMinimums + followedExtra - PlanBudget(replan.debts, 0, replan.start));
+    const double shift = replan.extra - followedExtra;
+    std::erase_if(replan.budgetChanges,
+                  [&](const BudgetChange& change) { return change.month <= replan.start; });
+    for (BudgetChange& change : replan.budgetChanges) {
+        change.extra = std::max(0.0, change.extra + shift);
+    }
+    std::erase_if(replan.oneOffs, [&](const OneOffPayment& payment) {
+        return payment.month < replan.start && !payment.yearly;
+    });
     SimulatePlan(replan, progress.replan);
 
     const std::optional<YearMonth> followedEnd = progress.FollowedDebtFreeMonth();
@@ -182,14 +229,10 @@ ResultOf<std::optional<PlanProgress>> MeasureProgress(const FollowedPlan& plan, 
 }
 
 FollowedPlan FollowReplan(const FollowedPlan& plan, const PlanDebts& list, const PlanProgress& progress) {
-    FollowedPlan next = plan;
-    next.start = progress.replanRequest.start;
-    next.startBalances.clear();
-    for (std::size_t i = 0; i < list.entryNumbers.size() && i < progress.actualBalances.size(); ++i) {
-        next.startBalances.push_back(StartBalance{list.entryNumbers[i], progress.actualBalances[i]});
-    }
-    std::erase_if(next.whatIfs.oneOffs,
-                  [&](const OneOffPayment& payment) { return payment.month < next.start; });
+    FollowedPlan next = FollowPlan(progress.replanRequest, list.entryNumbers, plan.whatIfs);
+    // The money of each month stays the followed plan's.
+    next.budget =
+        PlanBudget(progress.replanRequest.debts, progress.replanRequest.extra, progress.replanRequest.start);
     return next;
 }
 

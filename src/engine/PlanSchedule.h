@@ -10,8 +10,10 @@ namespace paylode {
 struct PlanPayment {
     int debt = 0;  // index in entry order
     double payment = 0;
-    double interest = 0;
+    double interest = 0;  // with the deferred interest charged in the month
     double balance = 0;
+    double fee = 0;      // the annual fee added in the month
+    double minimum = 0;  // the month's minimum by the debt's rule, before it is limited to what is owed
 
     bool operator==(const PlanPayment&) const = default;
 };

@@ -12,7 +12,9 @@ std::optional<double> TargetExtra(const PlanInputs& inputs, PayoffOrder order, Y
     if (months < 1 || order == PayoffOrder::Minimums) {
         return std::nullopt;
     }
-    PlanRequest request{inputs.debts, 0, inputs.start, order, false, inputs.oneOffs};
+    PlanRequest request{
+        inputs.debts,      0, inputs.start, order, false, inputs.oneOffs, inputs.budgetChanges,
+        inputs.customOrder};
     // More extra never leaves a debt owing more in any month, so the plans that are debt-free in
     // time are those with at least some number of cents: searched among whole cents.
     const auto debtFreeInTime = [&request, months](double cents) {

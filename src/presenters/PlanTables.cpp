@@ -63,7 +63,8 @@ int AddRow(GridTable& table) {
 }
 
 bool PromoUsed(const PlanComparison& comparison, const PlanDebt& debt) {
-    return debt.promo && !(debt.promo->until < comparison.start);
+    const std::optional<PromoPeriod> promo = debt.Promo();
+    return promo && !(promo->until < comparison.start);
 }
 
 bool OneOffUsed(const PlanComparison& comparison, const OneOffPayment& payment) {
@@ -173,8 +174,9 @@ void FillPromoTable(GridTable& table, const PlanComparison& comparison) {
             const int row = AddRow(table);
             SetCell(table, row, Col::Creditor, debt.creditor);
             SetCell(table, row, Col::Rate, PercentText(debt.rate));
-            SetCell(table, row, Col::PromoRate, PercentText(debt.promo->rate));
-            SetCell(table, row, Col::Until, ShortMonthText(debt.promo->until));
+            const std::optional<PromoPeriod> promo = debt.Promo();
+            SetCell(table, row, Col::PromoRate, PercentText(promo->rate));
+            SetCell(table, row, Col::Until, ShortMonthText(promo->until));
         }
     }
     table.EndUpdate();

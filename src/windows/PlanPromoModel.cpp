@@ -49,11 +49,12 @@ QVariant PlanPromoModel::data(const QModelIndex& index, int role) const {
         const bool number = col == Rate || col == PromoRate;
         return static_cast<int>(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
+    const std::optional<PromoPeriod> promo = debt.Promo();
     if (role == Qt::EditRole && col == PromoRate) {
-        return debt.promo ? Text(PlainNumberText(debt.promo->rate.Entered())) : QString();
+        return promo ? Text(PlainNumberText(promo->rate.Entered())) : QString();
     }
     if (role == Qt::EditRole && col == Until) {
-        const YearMonth until = debt.promo ? debt.promo->until : defaultUntil_;
+        const YearMonth until = promo ? promo->until : defaultUntil_;
         return QDate(until.year, until.month, 1);
     }
     if (role == Qt::ToolTipRole && col == Creditor) {
@@ -71,9 +72,9 @@ QVariant PlanPromoModel::data(const QModelIndex& index, int role) const {
         case Compounded:
             return Text(std::string(CompoundingText(debt.compounding)));
         case PromoRate:
-            return debt.promo ? Text(PercentText(debt.promo->rate)) : QString();
+            return promo ? Text(PercentText(promo->rate)) : QString();
         case Until:
-            return debt.promo ? Text(ShortMonthText(debt.promo->until)) : QString();
+            return promo ? Text(ShortMonthText(promo->until)) : QString();
         default:
             return {};
     }
@@ -91,7 +92,7 @@ Qt::ItemFlags PlanPromoModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     }
     const Qt::ItemFlags shown = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    const bool hasPromo = debts_[static_cast<std::size_t>(index.row())].promo.has_value();
+    const bool hasPromo = debts_[static_cast<std::size_t>(index.row())].Promo().has_value();
     if (index.column() == PromoRate || (index.column() == Until && hasPromo)) {
         return shown | Qt::ItemIsEditable;
     }
@@ -113,6 +114,7 @@ bool PlanPromoModel::setData(const QModelIndex& index, const QVariant& value, in
 
 bool PlanPromoModel::SetPromoRate(int row, const QString& text) {
     PlanDebt& debt = debts_[static_cast<std::size_t>(row)];
+    const std::optional<PromoPeriod> was = debt.Promo();
     std::optional<PromoPeriod> promo;
     if (!text.trimmed().isEmpty()) {
         const ResultOf<WhatIfField> rate = CheckPromoRate(text.toStdString());
@@ -120,12 +122,12 @@ bool PlanPromoModel::SetPromoRate(int row, const QString& text) {
             emit Refused(Text(rate.Error()));
             return false;
         }
-        promo = PromoPeriod{AnnualRate(rate.Value().value), debt.promo ? debt.promo->until : defaultUntil_};
+        promo = PromoPeriod{AnnualRate(rate.Value().value), was ? was->until : defaultUntil_};
     }
-    if (promo == debt.promo) {
+    if (promo == was) {
         return true;
     }
-    debt.promo = promo;
+    debt.SetPromo(promo);
     emit dataChanged(index(row, PromoRate), index(row, Until));
     emit PromosChanged();
     return true;
@@ -134,13 +136,15 @@ bool PlanPromoModel::SetPromoRate(int row, const QString& text) {
 bool PlanPromoModel::SetUntil(int row, const QDate& date) {
     PlanDebt& debt = debts_[static_cast<std::size_t>(row)];
     const YearMonth until{date.year(), date.month()};
-    if (!debt.promo || !date.isValid() || !IsWhatIfMonth(until)) {
+    std::optional<PromoPeriod> promo = debt.Promo();
+    if (!promo || !date.isValid() || !IsWhatIfMonth(until)) {
         return false;
     }
-    if (debt.promo->until == until) {
+    if (promo->until == until) {
         return true;
     }
-    debt.promo->until = until;
+    promo->until = until;
+    debt.SetPromo(promo);
     emit dataChanged(index(row, Until), index(row, Until));
     emit PromosChanged();
     return true;

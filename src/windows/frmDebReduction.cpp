@@ -568,9 +568,12 @@ void frmDebReduction::cmdClear_Click() {
         if (answer != MessageAnswer::No) {
             ClearDebtFields();
             ResetDebtList();
-            // The promotional rates go with their debts; the one-off payments and the month to be
-            // debt-free by belong to the list, like its name and income.
+            // The promotional rates, terms and the person's order go with their debts; the one-off
+            // payments, budget changes and the month to be debt-free by belong to the list, like its
+            // name and income.
             whatIfs_.promos.clear();
+            whatIfs_.terms.clear();
+            whatIfs_.settings.customOrder.clear();
             dataChanged_ = true;
         }
     }
@@ -595,8 +598,8 @@ void frmDebReduction::DeleteSelectedDebt() {
     debtList_.RemoveItem(row);
     // The debt loaded for update may be the one gone.
     EndUpdateMode();
-    // A later debt may be given the number again: it does not inherit the promotional rate.
-    ForgetPromosOfMissingDebts(debtList_, whatIfs_.promos);
+    // A later debt may be given the number again: it does not inherit the promotional rate or terms.
+    ForgetTermsOfMissingDebts(debtList_, whatIfs_);
     if (DebtCount() == 0) {
         SetDebtCommandsEnabled(false);
     }

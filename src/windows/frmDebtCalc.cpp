@@ -63,7 +63,10 @@ QChar MnemonicOf(PayoffOrder order) {
             return u'w';
         case PayoffOrder::Entry:
             return u'r';
-        case PayoffOrder::Minimums:  // no option of this window
+        case PayoffOrder::HighestInterest:  // the plan's orders, no option of this window
+        case PayoffOrder::CashFlow:
+        case PayoffOrder::Custom:
+        case PayoffOrder::Minimums:
             break;
     }
     return QChar();

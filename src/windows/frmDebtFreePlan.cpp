@@ -131,7 +131,7 @@ frmDebtFreePlan::~frmDebtFreePlan() {
 
 PlanWhatIfs frmDebtFreePlan::Open(QWidget* parent, Dialogs& dialogs, const GridTable& debtList, double extra,
                                   const QString& listName, const PlanWhatIfs& whatIfs) {
-    ResultOf<PlanDebts> read = ReadPlanDebts(debtList, whatIfs.promos);
+    ResultOf<PlanDebts> read = ReadPlanDebts(debtList, whatIfs);
     if (read.Failed()) {
         dialogs.Message(parent, Text(read.Error()), MessageIcon::Critical);
         return whatIfs;
@@ -163,7 +163,7 @@ frmDebtFreePlan* frmDebtFreePlan::ShowFor(QWidget* parent, PlanListSource source
             return open;
         }
     }
-    ResultOf<PlanDebts> read = ReadPlanDebts(source.debtList, source.whatIfs.promos);
+    ResultOf<PlanDebts> read = ReadPlanDebts(source.debtList, source.whatIfs);
     if (read.Failed()) {
         source.dialogs.Message(parent, Text(read.Error()), MessageIcon::Critical);
         return nullptr;
@@ -188,6 +188,7 @@ frmDebtFreePlan* frmDebtFreePlan::ShowFor(QWidget* parent, PlanListSource source
 
 PlanWhatIfs frmDebtFreePlan::WhatIfs() const {
     PlanWhatIfs whatIfs{PromosByEntryNumber(inputs_.debts, entryNumbers_), inputs_.oneOffs, inputs_.target};
+    whatIfs.terms = TermsByEntryNumber(inputs_.debts, entryNumbers_);
     whatIfs.settings = PlanSettings{inputs_.extra, inputs_.order, chosenStart_};
     return whatIfs;
 }
@@ -225,7 +226,8 @@ void frmDebtFreePlan::ReadDebtList() {
             return;
         }
         ResultOf<PlanDebts> read =
-            ReadPlanDebts(*debtList_, PromosByEntryNumber(inputs_.debts, entryNumbers_));
+            ReadPlanDebts(*debtList_, PromosByEntryNumber(inputs_.debts, entryNumbers_),
+                          TermsByEntryNumber(inputs_.debts, entryNumbers_));
         if (read.Failed()) {
             lblSummary_->setText(Text(read.Error()));
             return;
@@ -442,7 +444,7 @@ void frmDebtFreePlan::ShowExtraProblem(bool shown) {
 // The slider's end leaves room above the amount and the minimums; it moves in steps of $5, and of
 // $50 a page.
 void frmDebtFreePlan::FitSlider(double extra) {
-    const double minimums = PlanBudget(inputs_.debts, 0);
+    const double minimums = PlanBudget(inputs_.debts, 0, inputs_.start);
     const double top =
         std::min(kLargestSliderTop, RoundTop(std::max({kLeastSliderTop, 2 * minimums, extra})));
     const QSignalBlocker quiet(sldExtra_);
@@ -592,7 +594,7 @@ PlanInputs frmDebtFreePlan::EngineInputs() const {
 void frmDebtFreePlan::Calculate() {
     PlanComparison comparison;
     comparison.debts = inputs_.debts;
-    comparison.budget = PlanBudget(inputs_.debts, inputs_.extra);
+    comparison.budget = PlanBudget(inputs_.debts, inputs_.extra, inputs_.start);
     comparison.extra = inputs_.extra;
     comparison.start = inputs_.start;
     comparison.oneOffs = inputs_.oneOffs;

@@ -191,7 +191,7 @@ TEST(PlanCommand, WhatIfsReachThePlansAndTheExtraForTheMonth) {
     EXPECT_NEAR(march, 150 + 100, 1e-9);
 
     std::vector<PlanDebt> debts = {test::Monthly("A", 300, 100, 12), test::Monthly("B", 400, 50, 12)};
-    debts[1].promo = PromoPeriod{AnnualRate(0), YearMonth{2026, 3}};
+    debts[1].SetPromo(PromoPeriod{AnnualRate(0), YearMonth{2026, 3}});
     const PlanInputs inputs{debts, 0, YearMonth{2026, 2}, {OneOffPayment{YearMonth{2026, 3}, 100, ""}}};
     EXPECT_EQ(json["target"], "2026-04");
     ASSERT_EQ(json["targetExtra"].size(), 3u);

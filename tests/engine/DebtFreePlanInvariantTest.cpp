@@ -183,7 +183,7 @@ protected:
             if (whole(0, 1) == 0) {
                 // Half of them at 0 %, the others at a rate between 1 % and the debt's own.
                 const double rate = whole(0, 1) == 0 ? 0 : uniform(1.0001, debt.rate.Entered());
-                debt.promo = PromoPeriod{AnnualRate(rate), kStart.Plus(whole(-3, 60))};
+                debt.SetPromo(PromoPeriod{AnnualRate(rate), kStart.Plus(whole(-3, 60))});
             }
         }
         for (int i = whole(1, 4); i > 0; --i) {

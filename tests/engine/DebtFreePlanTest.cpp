@@ -32,8 +32,8 @@ TEST(DebtFreePlan, FreedMinimumFlowsToTheNextDebtInTheMonthItIsFreed) {
     ASSERT_EQ(plan.schedule.Months(), 4);
     const auto month = [&](int n) { return plan.schedule.Month(n); };
     // Month 1: interest 3 and 4; minimums 100 and 50; the extra 50 to A.
-    EXPECT_EQ(month(1)[0], (PlanPayment{0, 150, 3, 153}));
-    EXPECT_EQ(month(1)[1], (PlanPayment{1, 50, 4, 354}));
+    EXPECT_EQ(month(1)[0], (PlanPayment{0, 150, 3, 153, 0, 100}));
+    EXPECT_EQ(month(1)[1], (PlanPayment{1, 50, 4, 354, 0, 50}));
     // Month 2: A 153 + 1.53 - 150 = 4.53; B 354 + 3.54 - 50 = 307.54.
     EXPECT_NEAR(month(2)[0].balance, 4.53, kCent);
     EXPECT_NEAR(month(2)[1].balance, 307.54, kCent);
@@ -103,7 +103,7 @@ TEST(DebtFreePlan, ZeroRateDebtChargesNoInterest) {
     EXPECT_EQ(plan.debts[0].paid, 250);
     EXPECT_EQ(plan.debts[0].payoffMonth, 3);
     const auto month = [&](int n) { return plan.schedule.Month(n); };
-    EXPECT_EQ(month(1)[0], (PlanPayment{0, 100, 0, 150}));
+    EXPECT_EQ(month(1)[0], (PlanPayment{0, 100, 0, 150, 0, 100}));
     EXPECT_NEAR(month(2)[1].balance, 919.6, kCent);
     // Month 3: the loan's last 50 leaves 50 of its minimum for the card.
     EXPECT_EQ(month(3)[0].payment, 50);

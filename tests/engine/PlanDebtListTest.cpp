@@ -52,20 +52,21 @@ TEST(PlanDebtList, PromotionalRatesGoByEntryNumber) {
     const PlanDebts& read = result.Value();
 
     EXPECT_EQ(read.entryNumbers, (std::vector<std::string>{"1", "2", "3"}));
-    EXPECT_FALSE(read.debts[0].promo.has_value());
-    EXPECT_EQ(read.debts[1].promo, zero);
-    EXPECT_FALSE(read.debts[2].promo.has_value());
+    EXPECT_FALSE(read.debts[0].Promo().has_value());
+    EXPECT_EQ(read.debts[1].Promo(), zero);
+    EXPECT_FALSE(read.debts[2].Promo().has_value());
     std::vector<PlanDebt> changed = read.debts;
-    changed[1].promo.reset();
-    changed[2].promo = PromoPeriod{AnnualRate(3.5), YearMonth{2027, 3}};
+    changed[1].SetPromo(std::nullopt);
+    changed[2].SetPromo(PromoPeriod{AnnualRate(3.5), YearMonth{2027, 3}});
     EXPECT_EQ(PromosByEntryNumber(changed, read.entryNumbers),
               (std::vector<DebtPromo>{DebtPromo{"3", PromoPeriod{AnnualRate(3.5), YearMonth{2027, 3}}}}));
 }
 
 TEST(PlanDebtList, DebtsSharingANumberShareOneRate) {
-    const std::vector<PlanDebt> debts = {
-        PlanDebt{"A", 100, 10, AnnualRate(12), Compounding::Monthly, PromoPeriod{AnnualRate(0), {2026, 1}}},
-        PlanDebt{"B", 100, 10, AnnualRate(12), Compounding::Monthly, PromoPeriod{AnnualRate(5), {2027, 1}}}};
+    const std::vector<PlanDebt> debts = {PlanDebt{"A", 100, 10, AnnualRate(12), Compounding::Monthly,
+                                                  DebtTerms{{}, {RateStep{AnnualRate(0), {2026, 1}}}}},
+                                         PlanDebt{"B", 100, 10, AnnualRate(12), Compounding::Monthly,
+                                                  DebtTerms{{}, {RateStep{AnnualRate(5), {2027, 1}}}}}};
     EXPECT_EQ(PromosByEntryNumber(debts, {"4", "4"}),
               (std::vector<DebtPromo>{DebtPromo{"4", PromoPeriod{AnnualRate(0), {2026, 1}}}}));
 }

@@ -112,7 +112,9 @@ TEST(PlanProgress, ReplanKeepsTheFollowedBudgetWhenTheMinimumsChanged) {
     now.debts[0].minPayment = 150;
     const PlanProgress progress = Measure(Journal({{kFeb, "1", 150}, {kFeb, "2", 450}}), now);
 
-    EXPECT_NEAR(PlanBudget(progress.replanRequest.debts, progress.replanRequest.extra), 400, kCent);
+    EXPECT_NEAR(
+        PlanBudget(progress.replanRequest.debts, progress.replanRequest.extra, progress.replanRequest.start),
+        400, kCent);
     EXPECT_NEAR(progress.replanRequest.extra, 50, kCent);
     // The order ranks the actual balances; the minimums baseline never takes the extra.
     EXPECT_EQ(progress.replanRequest.order, PayoffOrder::Entry);
@@ -196,6 +198,44 @@ TEST(PlanProgress, APlanThatDoesNotFinishCannotBeMeasured) {
     const FollowedPlan plan =
         FollowPlan(PlanRequest{list.debts, 0, kJan, PayoffOrder::Entry, true}, list.entryNumbers, {});
     EXPECT_TRUE(MeasureProgress(plan, list, Journal({{kFeb, "1", 100}})).Failed());
+}
+
+TEST(PlanProgress, ReplanCarriesTheDeferredInterestTheStatementsDoNotShow) {
+    // A at 12 % a year (1 % a month) under a deferred 0 % step until June 2027: the plan charges
+    // nothing but keeps 1 % of 1000 in January and 1 % of 800 in February, 18 in all.
+    PlanDebts list = List();
+    list.debts[0].rate = AnnualRate(12);
+    list.debts[0].terms.steps = {RateStep{AnnualRate(0), {2027, 6}, true}};
+    PlanWhatIfs whatIfs;
+    whatIfs.terms = {DebtTermsEntry{"1", list.debts[0].terms}};
+    const FollowedPlan plan =
+        FollowPlan(PlanRequest{list.debts, 100, kJan, PayoffOrder::Entry, true}, list.entryNumbers, whatIfs);
+    const PlanProgress progress = Measure(Journal({{kFeb, "1", 650}}), list, plan);
+
+    EXPECT_NEAR(progress.plannedBalances[0], 600, kCent);
+    ASSERT_EQ(progress.replanRequest.debts.size(), 3u);
+    EXPECT_NEAR(progress.replanRequest.debts[0].deferredCarried, 18, kCent);
+    EXPECT_EQ(progress.replanRequest.debts[0].terms, list.debts[0].terms);
+    EXPECT_EQ(progress.replanRequest.debts[1].deferredCarried, 0);
+    // Followed again, the re-plan keeps it.
+    EXPECT_NEAR(FollowReplan(plan, list, progress).startBalances[0].deferredCarried, 18, kCent);
+}
+
+TEST(PlanProgress, ReplanKeepsTheBudgetOfEachMonthWithItsChanges) {
+    // The extra rises from 100 to 300 in April 2027; A's minimum rose from 100 to 150 since the plan
+    // was chosen: the re-plan's extra is 50 until April and 250 from then on.
+    const PlanDebts list = List();
+    PlanRequest request{list.debts, 100, kJan, PayoffOrder::Entry, true};
+    request.budgetChanges = {BudgetChange{{2027, 4}, 300}};
+    const FollowedPlan plan = FollowPlan(request, list.entryNumbers, {});
+    PlanDebts now = list;
+    now.debts[0].minPayment = 150;
+    const PlanProgress progress =
+        Measure(Journal({{kFeb, "1", 950}, {kFeb, "2", 550}, {kFeb, "3", 350}}), now, plan);
+
+    EXPECT_NEAR(progress.replanRequest.extra, 50, kCent);
+    ASSERT_EQ(progress.replanRequest.budgetChanges.size(), 1u);
+    EXPECT_NEAR(progress.replanRequest.budgetChanges[0].extra, 250, kCent);
 }
 
 TEST(Journal, KeepsOneEntryPerDebtAndMonthInMonthOrder) {

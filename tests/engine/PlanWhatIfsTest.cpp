@@ -19,7 +19,7 @@ using test::Monthly;
 using test::MonthTotal;
 
 PlanDebt WithPromo(PlanDebt debt, double rate, YearMonth until) {
-    debt.promo = PromoPeriod{AnnualRate(rate), until};
+    debt.SetPromo(PromoPeriod{AnnualRate(rate), until});
     return debt;
 }
 
@@ -35,9 +35,9 @@ TEST(PlanPromoRate, ZeroPercentCardChargesNothingUntilItsEndMonthInclusive) {
         Plan({WithPromo(Monthly("Card", 1200, 100, 12), 0, YearMonth{2026, 3})}, 0, PayoffOrder::Minimums);
 
     const auto month = [&](int n) { return plan.schedule.Month(n).front(); };
-    EXPECT_EQ(month(1), (PlanPayment{0, 100, 0, 1100}));
-    EXPECT_EQ(month(2), (PlanPayment{0, 100, 0, 1000}));
-    EXPECT_EQ(month(3), (PlanPayment{0, 100, 0, 900}));
+    EXPECT_EQ(month(1), (PlanPayment{0, 100, 0, 1100, 0, 100}));
+    EXPECT_EQ(month(2), (PlanPayment{0, 100, 0, 1000, 0, 100}));
+    EXPECT_EQ(month(3), (PlanPayment{0, 100, 0, 900, 0, 100}));
     // April: 9 of interest on 900, then the payment of 100.
     EXPECT_NEAR(month(4).interest, 9, kCent);
     EXPECT_NEAR(month(4).balance, 809, kCent);

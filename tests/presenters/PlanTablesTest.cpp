@@ -133,8 +133,8 @@ TEST(PlanExportTable, ComparisonDebtsAndScheduleOneBelowTheOther) {
 // the start), 75 in June.
 PlanComparison WithWhatIfs() {
     std::vector<PlanDebt> debts = {Monthly("A", 300, 100, 12), Monthly("B", 400, 50, 18)};
-    debts[0].promo = PromoPeriod{AnnualRate(0), YearMonth{2026, 6}};
-    debts[1].promo = PromoPeriod{AnnualRate(2.5), YearMonth{2026, 4}};
+    debts[0].SetPromo(PromoPeriod{AnnualRate(0), YearMonth{2026, 6}});
+    debts[1].SetPromo(PromoPeriod{AnnualRate(2.5), YearMonth{2026, 4}});
     return ComparePlans(
         PlanInputs{debts,
                    50,

@@ -102,7 +102,7 @@ TEST_F(PlanWhatIfsInTheList, PlanWindowChangesThemForTheList) {
         results->findChild<QPushButton*>(QStringLiteral("cmdPlan"))->click();
         auto* plan = results->findChild<frmDebtFreePlan*>();
         ASSERT_NE(plan, nullptr);
-        promoOfTheSecond = plan->Debts()[1].promo;
+        promoOfTheSecond = plan->Debts()[1].Promo();
         QAbstractItemModel& promos = *plan->findChild<QTableView*>(QStringLiteral("vsPromos"))->model();
         EXPECT_TRUE(promos.setData(promos.index(0, PlanPromoModel::PromoRate), QStringLiteral("3.5")));
         plan->close();

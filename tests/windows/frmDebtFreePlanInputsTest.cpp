@@ -193,7 +193,7 @@ TEST_F(PlanWindowOnAList, FollowsTheDebtList) {
     ASSERT_EQ(window->Displayed()->comparison.debts.size(), 3u);
     EXPECT_EQ(window->Displayed()->comparison.debts[2].creditor, "Store");
     // Visa keeps its rate by its number.
-    EXPECT_EQ(window->Debts()[1].promo, (PromoPeriod{AnnualRate(0), YearMonth{2030, 1}}));
+    EXPECT_EQ(window->Debts()[1].Promo(), (PromoPeriod{AnnualRate(0), YearMonth{2030, 1}}));
     ExpectShowsFreshPlans(*window);
 
     debtList.RemoveItem(1);

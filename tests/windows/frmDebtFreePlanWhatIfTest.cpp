@@ -102,7 +102,7 @@ TEST_F(DebtFreePlanWhatIfs, PromotionalRateTypedForADebtChangesEveryPlan) {
 
     EXPECT_EQ(PromoCell(2, PlanPromoModel::PromoRate).data().toString(), QStringLiteral("0 %"));
     EXPECT_EQ(PromoCell(2, PlanPromoModel::Until).data().toString(), QStringLiteral("Jun 2026"));
-    ASSERT_EQ(window->Debts()[2].promo, (PromoPeriod{AnnualRate(0), YearMonth{2026, 6}}));
+    ASSERT_EQ(window->Debts()[2].Promo(), (PromoPeriod{AnnualRate(0), YearMonth{2026, 6}}));
     EXPECT_LT(window->Displayed()->comparison.Minimums().totalInterest, interestBefore);
     const PlanOutcome& shown = window->Displayed()->plan;
     EXPECT_EQ(shown.schedule.Month(1).back().interest, 0);
@@ -112,7 +112,7 @@ TEST_F(DebtFreePlanWhatIfs, PromotionalRateTypedForADebtChangesEveryPlan) {
     // Cleared, the debt has its own rate again.
     ASSERT_TRUE(Promos().setData(PromoCell(2, PlanPromoModel::PromoRate), QString()));
     Settle();
-    EXPECT_FALSE(window->Debts()[2].promo.has_value());
+    EXPECT_FALSE(window->Debts()[2].Promo().has_value());
     EXPECT_EQ(window->Displayed()->comparison.Minimums().totalInterest, interestBefore);
 }
 
@@ -138,7 +138,7 @@ TEST_P(DebtFreePlanRefusedRate, IsRefusedWithTheFormsReason) {
     Settle();
 
     dialogs.VerifyAllShown();
-    EXPECT_FALSE(window->Debts()[0].promo.has_value());
+    EXPECT_FALSE(window->Debts()[0].Promo().has_value());
     EXPECT_EQ(window->Displayed(), before);
 }
 
@@ -283,7 +283,7 @@ TEST_F(DebtFreePlanWhatIfs, DebtFreeByStartsAYearBeforeThePlanShown) {
 
 TEST_F(DebtFreePlanWhatIfs, ExportAndPrintNameTheWhatIfsUsed) {
     std::vector<PlanDebt> debts = ThreeDebts();
-    debts[2].promo = PromoPeriod{AnnualRate(0), YearMonth{2026, 8}};
+    debts[2].SetPromo(PromoPeriod{AnnualRate(0), YearMonth{2026, 8}});
     Open(debts, 50, {OneOffPayment{YearMonth{2026, 6}, 100, "tax refund"}}, YearMonth{2026, 12});
     ChooseOrder(1);
     QTemporaryDir dir;
@@ -334,8 +334,8 @@ TEST(DebtFreePlanOpen, TakesAndGivesTheWhatIfsByEntryNumber) {
 
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].creditor, "Car Loan");
-    EXPECT_FALSE(opened[0].promo.has_value());
-    EXPECT_EQ(opened[1].promo, (PromoPeriod{AnnualRate(0), YearMonth{2027, 1}}));
+    EXPECT_FALSE(opened[0].Promo().has_value());
+    EXPECT_EQ(opened[1].Promo(), (PromoPeriod{AnnualRate(0), YearMonth{2027, 1}}));
     ASSERT_EQ(back.promos.size(), 1u);
     EXPECT_EQ(back.promos[0].entryNumber, "1");
     EXPECT_EQ(back.promos[0].period.rate, AnnualRate(2.9));
