@@ -268,13 +268,20 @@ ResultOf<FollowedPlan> frmDebtFreePlan::PlanToFollow() const {
                 .arg(kMaxPlanMonths)
                 .toStdString());
     }
-    const PlanRequest request{inputs_.debts, inputs_.extra, inputs_.start,
-                              shown.order,   true,          inputs_.oneOffs};
     std::vector<std::string> numbers = entryNumbers_;
     for (std::size_t i = numbers.size(); i < inputs_.debts.size(); ++i) {
         numbers.push_back(std::to_string(i + 1));
     }
-    return FollowPlan(request, numbers, WhatIfs());
+    // The changes of the extra amount and the person's own order go with the plan as the list has them.
+    const PlanWhatIfs whatIfs = WhatIfs();
+    PlanRequest request{inputs_.debts, inputs_.extra, inputs_.start, shown.order, true, inputs_.oneOffs};
+    request.budgetChanges = whatIfs.budgetChanges;
+    for (const std::string& number : whatIfs.settings.customOrder) {
+        if (const auto found = std::find(numbers.begin(), numbers.end(), number); found != numbers.end()) {
+            request.customOrder.push_back(static_cast<int>(found - numbers.begin()));
+        }
+    }
+    return FollowPlan(request, numbers, whatIfs);
 }
 
 void frmDebtFreePlan::BuildControls() {
