@@ -102,7 +102,8 @@ int RunPlanCommand(const PlanArguments& arguments, const GridTable& debtList, co
     const bool followsSaved = listLog.plan && !arguments.settingsGiven;
     if (followsSaved) {
         const PlanRequest followed = FollowedPlanRequest(*listLog.plan, list);
-        inputs = PlanInputs{followed.debts, followed.extra, followed.start, followed.oneOffs};
+        inputs = PlanInputs{followed.debts,   followed.extra,         followed.start,
+                            followed.oneOffs, followed.budgetChanges, followed.customOrder};
         orders = {followed.order};
     } else if (const std::optional<std::string> wrong =
                    ApplyWhatIfs(arguments, listWhatIfs, inputs, target)) {
@@ -135,9 +136,10 @@ int RunPlanCommand(const PlanArguments& arguments, const GridTable& debtList, co
         }
         PlanWhatIfs whatIfs;
         whatIfs.promos = PromosByEntryNumber(inputs.debts, list.entryNumbers);
-        followed =
-            FollowPlan(PlanRequest{inputs.debts, inputs.extra, inputs.start, *order, true, inputs.oneOffs},
-                       list.entryNumbers, whatIfs);
+        whatIfs.terms = TermsByEntryNumber(inputs.debts, list.entryNumbers);
+        followed = FollowPlan(PlanRequest{inputs.debts, inputs.extra, inputs.start, *order, true,
+                                          inputs.oneOffs, inputs.budgetChanges, inputs.customOrder},
+                              list.entryNumbers, whatIfs);
     }
     if (followed && !journal->Empty()) {
         ResultOf<std::optional<PlanProgress>> measured = MeasureProgress(*followed, list, *journal);

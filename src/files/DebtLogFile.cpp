@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "ListFile.h"
@@ -22,6 +23,14 @@ constexpr std::string_view kFollowKind = "follow";
 constexpr std::string_view kStartKind = "start";
 constexpr std::string_view kEntryKind = "entry";
 constexpr std::string_view kDueKind = "due";
+constexpr std::string_view kChangeKind = "change";
+constexpr std::string_view kCustomKind = "custom";
+constexpr std::string_view kMinimumKind = "minimum";
+constexpr std::string_view kStepKind = "step";
+constexpr std::string_view kFeeKind = "fee";
+constexpr std::string_view kPercentRule = "percent-of-balance";
+constexpr std::string_view kInterestRule = "interest-plus-percent";
+constexpr std::string_view kDeferred = "deferred";
 
 // The highest "#" a list gives its debts.
 constexpr int kMaxEntryNumber = 32767;
@@ -91,7 +100,18 @@ struct ReadState {
     std::unordered_set<std::string> dueDebts;
     std::string whatIfs;                // the followed plan's, read once its debts are known
     std::vector<JournalEntry> entries;  // recorded together at the end
+    std::unordered_set<std::string> customDebts;
+    std::unordered_map<std::string, std::size_t> termsOf;  // where each debt's terms are
 };
+
+// The terms of debt `entryNumber` in the followed plan, made when its first row comes.
+DebtTerms& TermsOf(FollowedPlan& plan, ReadState& state, const std::string& entryNumber) {
+    const auto [place, added] = state.termsOf.emplace(entryNumber, plan.whatIfs.terms.size());
+    if (added) {
+        plan.whatIfs.terms.push_back(DebtTermsEntry{entryNumber, {}});
+    }
+    return plan.whatIfs.terms[place->second].terms;
+}
 
 Result ReadDebt(const GridTable& table, int row, std::string& debt) {
     debt = Cell(table, row, LogColumn::Debt);
@@ -162,6 +182,13 @@ Result ReadStart(const GridTable& table, int row, ReadState& state, DebtLog& log
         read.Failed()) {
         return read;
     }
+    if (!Cell(table, row, LogColumn::Payment).empty()) {
+        if (Result read =
+                ReadAmount(table, row, LogColumn::Payment, "deferred interest", start.deferredCarried);
+            read.Failed()) {
+            return read;
+        }
+    }
     log.plan->startBalances.push_back(std::move(start));
     return Result::Ok();
 }
@@ -207,8 +234,84 @@ Result ReadDue(const GridTable& table, int row, ReadState& state, DebtLog& log) 
     return Result::Ok();
 }
 
+// The rows of the followed plan beyond its start balances: budget changes, the person's own order
+// and the debts' terms.
+Result ReadPlanRow(const std::string& kind, const GridTable& table, int row, ReadState& state,
+                   FollowedPlan& plan) {
+    if (kind == kChangeKind) {
+        BudgetChange change;
+        if (Result read = ReadMonth(table, row, change.month); read.Failed()) {
+            return read;
+        }
+        if (Result read = ReadAmount(table, row, LogColumn::Amount, "extra amount", change.extra);
+            read.Failed()) {
+            return read;
+        }
+        plan.whatIfs.budgetChanges.push_back(change);
+        return Result::Ok();
+    }
+    std::string debt;
+    if (Result read = ReadDebt(table, row, debt); read.Failed()) {
+        return read;
+    }
+    if (kind == kCustomKind) {
+        if (!state.customDebts.insert(debt).second) {
+            return Result::Failure("debt '" + debt + "' comes twice in the order");
+        }
+        plan.whatIfs.settings.customOrder.push_back(debt);
+        return Result::Ok();
+    }
+    DebtTerms& terms = TermsOf(plan, state, debt);
+    if (kind == kMinimumKind) {
+        const std::string& rule = Cell(table, row, LogColumn::Note);
+        if (rule != kPercentRule && rule != kInterestRule) {
+            return Result::Failure("'" + rule + "' is not a rule of a minimum payment");
+        }
+        terms.minimum.kind = rule == kPercentRule ? MinimumRule::Kind::PercentOfBalance
+                                                  : MinimumRule::Kind::InterestPlusPercent;
+        if (Result read = ReadAmount(table, row, LogColumn::Amount, "percent", terms.minimum.percent);
+            read.Failed()) {
+            return read;
+        }
+        return ReadAmount(table, row, LogColumn::Payment, "floor", terms.minimum.floor);
+    }
+    if (kind == kStepKind) {
+        RateStep step;
+        if (Result read = ReadMonth(table, row, step.until); read.Failed()) {
+            return read;
+        }
+        double rate = 0;
+        if (Result read = ReadAmount(table, row, LogColumn::Amount, "rate", rate); read.Failed()) {
+            return read;
+        }
+        step.rate = AnnualRate(rate);
+        step.deferred = Cell(table, row, LogColumn::Note) == kDeferred;
+        terms.steps.push_back(step);
+        return Result::Ok();
+    }
+    AnnualFee fee;
+    if (Result read = ReadAmount(table, row, LogColumn::Amount, "fee", fee.amount); read.Failed()) {
+        return read;
+    }
+    const std::optional<double> month = NumericValue(Cell(table, row, LogColumn::Payment));
+    if (!month || *month != std::floor(*month) || *month < 1 || *month > 12) {
+        return Result::Failure("its fee's month '" + Cell(table, row, LogColumn::Payment) +
+                               "' is not a month from 1 to 12");
+    }
+    fee.month = static_cast<int>(*month);
+    terms.fee = fee;
+    return Result::Ok();
+}
+
 Result ReadRow(const GridTable& table, int row, ReadState& state, DebtLog& log) {
     const std::string& kind = Cell(table, row, LogColumn::Kind);
+    if (kind == kChangeKind || kind == kCustomKind || kind == kMinimumKind || kind == kStepKind ||
+        kind == kFeeKind) {
+        if (!log.plan) {
+            return Result::Failure("it is a setting before the plan being followed");
+        }
+        return ReadPlanRow(kind, table, row, state, *log.plan);
+    }
     if (kind == kFollowKind) {
         return ReadFollow(table, row, state, log);
     }
@@ -247,7 +350,49 @@ std::string DebtLogFile::Member(const DebtLog& log) {
                           PlainNumberText(plan.extra), PlainNumberText(plan.budget),
                           PlanWhatIfsFile::Member(plan.whatIfs, NumbersOnly(plan))});
         for (const StartBalance& start : plan.startBalances) {
-            AddRow(table, Row{kStartKind, start.entryNumber, {}, PlainNumberText(start.balance), {}, {}});
+            AddRow(table,
+                   Row{kStartKind,
+                       start.entryNumber,
+                       {},
+                       PlainNumberText(start.balance),
+                       start.deferredCarried != 0 ? PlainNumberText(start.deferredCarried) : std::string(),
+                       {}});
+        }
+        for (const BudgetChange& change : plan.whatIfs.budgetChanges) {
+            AddRow(table,
+                   Row{kChangeKind, {}, IsoMonthText(change.month), PlainNumberText(change.extra), {}, {}});
+        }
+        for (const std::string& debt : plan.whatIfs.settings.customOrder) {
+            AddRow(table, Row{kCustomKind, debt, {}, {}, {}, {}});
+        }
+        for (const DebtTermsEntry& entry : plan.whatIfs.terms) {
+            const MinimumRule& rule = entry.terms.minimum;
+            if (rule.kind != MinimumRule::Kind::Fixed) {
+                AddRow(table,
+                       Row{kMinimumKind,
+                           entry.entryNumber,
+                           {},
+                           PlainNumberText(rule.percent),
+                           PlainNumberText(rule.floor),
+                           std::string(rule.kind == MinimumRule::Kind::PercentOfBalance ? kPercentRule
+                                                                                        : kInterestRule)});
+            }
+            for (const RateStep& step : entry.terms.steps) {
+                AddRow(table, Row{kStepKind,
+                                  entry.entryNumber,
+                                  IsoMonthText(step.until),
+                                  PlainNumberText(step.rate.Entered()),
+                                  {},
+                                  step.deferred ? std::string(kDeferred) : std::string()});
+            }
+            if (entry.terms.fee) {
+                AddRow(table, Row{kFeeKind,
+                                  entry.entryNumber,
+                                  {},
+                                  PlainNumberText(entry.terms.fee->amount),
+                                  std::to_string(entry.terms.fee->month),
+                                  {}});
+            }
         }
     }
     for (const JournalEntry& entry : log.journal.Entries()) {
@@ -281,12 +426,25 @@ Result DebtLogFile::Read(std::string_view member, DebtLog& log) {
         }
     }
     read.journal = Journal(state.entries);
-    if (read.plan && !state.whatIfs.empty()) {
-        if (const Result whatIfs =
-                PlanWhatIfsFile::Read(state.whatIfs, NumbersOnly(*read.plan), read.plan->whatIfs);
-            whatIfs.Failed()) {
-            return Result::Failure("the what-ifs of its followed plan are refused: " + whatIfs.Description());
+    if (read.plan) {
+        for (const DebtTermsEntry& entry : read.plan->whatIfs.terms) {
+            if (const Result checked = CheckDebtTerms(entry.terms, "debt #" + entry.entryNumber);
+                checked.Failed()) {
+                return Result::Failure("the terms of its followed plan are refused: " +
+                                       checked.Description());
+            }
         }
+    }
+    if (read.plan && !state.whatIfs.empty()) {
+        // The plan's member holds the promotional rates and one-off payments; the terms, budget
+        // changes and own order came in rows of their own.
+        PlanWhatIfs whatIfs;
+        if (const Result taken = PlanWhatIfsFile::Read(state.whatIfs, NumbersOnly(*read.plan), whatIfs);
+            taken.Failed()) {
+            return Result::Failure("the what-ifs of its followed plan are refused: " + taken.Description());
+        }
+        read.plan->whatIfs.promos = std::move(whatIfs.promos);
+        read.plan->whatIfs.oneOffs = std::move(whatIfs.oneOffs);
     }
     log = std::move(read);
     return Result::Ok();

@@ -243,6 +243,33 @@ TEST(RateSteps, EachMonthTakesTheFirstStepStillRunning) {
     EXPECT_NEAR(interest(4), 0.01 * 725.7155, kCent);  // its own 12 % from April
 }
 
+// A baseline that never ends says, for each debt, the smallest fixed minimum that would end it: with
+// the debt's rate steps counted from the plan's own first month, and for a debt whose rule's minimum
+// never catches up with its interest too.
+TEST(StoppedBaseline, TheMinimumNeededKeepsThePlansMonthsAndTerms) {
+    const PlanDebt promoted =
+        WithSteps(Monthly("Promoted", 10000, 150, 24), {RateStep{AnnualRate(0), {2026, 3}}});
+    const PlanDebt byRule =
+        WithRule(Monthly("By rule", 5000, 30, 24), MinimumRule::Kind::PercentOfBalance, 1, 25);
+    const PlanOutcome baseline = SimulatePlan(Request({promoted, byRule}, 0, PayoffOrder::Minimums));
+
+    ASSERT_TRUE(baseline.Stopped());
+    ASSERT_EQ(baseline.stop->minimumsNeeded.size(), 2u);
+    const std::vector<PlanDebt> debts = {promoted, byRule};
+    for (std::size_t i = 0; i < debts.size(); ++i) {
+        ASSERT_TRUE(baseline.stop->minimumsNeeded[i].has_value()) << debts[i].creditor;
+        const double needed = *baseline.stop->minimumsNeeded[i];
+        const auto paysOff = [&](double payment) {
+            PlanDebt fixed = debts[i];
+            fixed.terms.minimum = MinimumRule{};
+            fixed.minPayment = payment;
+            return DebtFreeBy(PlanRequest{{fixed}, 0, kStart, PayoffOrder::Minimums, false}, kMaxPlanMonths);
+        };
+        EXPECT_TRUE(paysOff(needed)) << debts[i].creditor;
+        EXPECT_FALSE(paysOff(needed - 0.01)) << debts[i].creditor;
+    }
+}
+
 // A yearly one-off is paid in its month and every 12 months after, also when its first month lies
 // before the plan; a one-off that is not yearly comes once.
 TEST(YearlyOneOffs, ArePaidEveryTwelveMonthsFromTheirMonth) {

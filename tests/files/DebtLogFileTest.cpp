@@ -29,7 +29,14 @@ DebtLog HouseholdLog() {
     plan.budget = 567.5;
     plan.whatIfs.promos = {DebtPromo{"2", PromoPeriod{AnnualRate(0), YearMonth{2027, 6}}}};
     plan.whatIfs.oneOffs = {OneOffPayment{{2027, 4}, 1500, "tax refund"}};
-    plan.startBalances = {{"1", 1000}, {"2", 8250.5}, {"3", 420.07}};
+    plan.startBalances = {{"1", 1000}, {"2", 8250.5, 12.5}, {"3", 420.07}};
+    DebtTerms terms;
+    terms.minimum = MinimumRule{MinimumRule::Kind::InterestPlusPercent, 1, 25};
+    terms.steps = {RateStep{AnnualRate(0), {2027, 3}, true}, RateStep{AnnualRate(9.9), {2027, 9}, false}};
+    terms.fee = AnnualFee{95, 4};
+    plan.whatIfs.terms = {DebtTermsEntry{"3", terms}};
+    plan.whatIfs.budgetChanges = {BudgetChange{{2027, 6}, 300}};
+    plan.whatIfs.settings.customOrder = {"3", "1", "2"};
     log.plan = plan;
     log.journal.Record({{2027, 1}, "1", 812.34, 200});
     log.journal.Record({{2027, 1}, "3", 399.99});
@@ -74,7 +81,11 @@ TEST_F(DebtLogFileTest, SaveAndOpenBringThePlanJournalAndDueDaysBack) {
     DebtLog log;
     ASSERT_TRUE(ListFile::Open(Path("l.pyl"), debts, names, whatIfs, options, log).IsOk());
     ASSERT_TRUE(log.plan.has_value());
-    EXPECT_EQ(log.plan->whatIfs, HouseholdLog().plan->whatIfs);
+    EXPECT_EQ(log.plan->whatIfs.promos, HouseholdLog().plan->whatIfs.promos);
+    EXPECT_EQ(log.plan->whatIfs.oneOffs, HouseholdLog().plan->whatIfs.oneOffs);
+    EXPECT_EQ(log.plan->whatIfs.terms, HouseholdLog().plan->whatIfs.terms);
+    EXPECT_EQ(log.plan->whatIfs.budgetChanges, HouseholdLog().plan->whatIfs.budgetChanges);
+    EXPECT_EQ(log.plan->whatIfs.settings, HouseholdLog().plan->whatIfs.settings);
     EXPECT_EQ(log.plan->startBalances, HouseholdLog().plan->startBalances);
     EXPECT_EQ(log.journal.Entries(), HouseholdLog().journal.Entries());
     EXPECT_EQ(log.dueDays, HouseholdLog().dueDays);
@@ -137,6 +148,7 @@ struct RefusalCase {
     const char* name;
     std::vector<std::vector<std::string>> rows;
     const char* says;  // the description names the row and this
+    int row = 2;
 };
 
 class DebtLogRefusalTest : public testing::TestWithParam<RefusalCase> {};
@@ -146,7 +158,8 @@ TEST_P(DebtLogRefusalTest, NamesTheRowAndWhatIsWrong) {
     DebtLog log = HouseholdLog();
     const Result read = DebtLogFile::Read(MemberOf(c.rows), log);
     ASSERT_TRUE(read.Failed());
-    EXPECT_NE(read.Description().find("in row 2 is refused"), std::string::npos) << read.Description();
+    EXPECT_NE(read.Description().find("in row " + std::to_string(c.row) + " is refused"), std::string::npos)
+        << read.Description();
     EXPECT_NE(read.Description().find(c.says), std::string::npos) << read.Description();
     EXPECT_EQ(log, HouseholdLog());
 }
@@ -169,7 +182,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"follow", "entry", "2027-01", "0", "100"}, {"follow", "entry", "2027-01", "0", "100"}},
                     "second plan"},
         RefusalCase{"UnknownOrder", {kGoodEntry, {"follow", "fastest", "2027-01", "0", "100"}}, "'fastest'"},
-        RefusalCase{"UnknownKind", {kGoodEntry, {"memo", "1", "2027-01", "5"}}, "'memo'"}),
+        RefusalCase{"UnknownKind", {kGoodEntry, {"memo", "1", "2027-01", "5"}}, "'memo'"},
+        RefusalCase{"TermsBeforeThePlan", {kGoodEntry, {"step", "1", "2027-01", "5"}}, "before the plan"},
+        RefusalCase{"DebtTwiceInTheOrder",
+                    {{"follow", "custom", "2027-01", "0", "100"}, {"custom", "1"}, {"custom", "1"}},
+                    "comes twice in the order",
+                    3},
+        RefusalCase{"UnknownMinimumRule",
+                    {{"follow", "entry", "2027-01", "0", "100"}, {"minimum", "1", "", "2", "25", "half"}},
+                    "'half' is not a rule"},
+        RefusalCase{"FeeInMonth13",
+                    {{"follow", "entry", "2027-01", "0", "100"}, {"fee", "1", "", "95", "13"}},
+                    "'13' is not a month from 1 to 12"}),
     test::CaseName());
 
 }  // namespace
