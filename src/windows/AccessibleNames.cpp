@@ -71,6 +71,10 @@ constexpr ControlName kNames[] = {
     {"frmDebtFreePlan", "lstMyOrder", nullptr, "My order", nullptr},
     {"frmDebtFreePlan", "chtPlan", nullptr, "Chart of the plan",
      "The balances month by month; the table Month by month beside it holds the same figures."},
+    {"frmDebtFreePlan", "vsProgress", nullptr, "Balances recorded month by month",
+     "A row a month, a column a debt: the statement's balance after the month's payment"},
+    {"frmDebtFreePlan", "chtProgress", nullptr, "Chart of progress",
+     "The plan's total owed against the totals recorded; the table beside it holds the figures."},
 
     {"frmHelp", "rtfHelp", nullptr, "Help", nullptr},
 };

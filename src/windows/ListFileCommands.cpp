@@ -135,8 +135,9 @@ void ListFileCommands::OpenListFile(const QString& path) {
     const std::optional<FileStamp> stamp = FileSystem::Stamp(NativePath(path));
     PlanWhatIfs whatIfs;
     std::optional<std::string> options;
+    DebtLog log;
     const Result opened =
-        ListFile::Open(NativePath(path), window_.vsDebtList(), window_.vsName(), whatIfs, options);
+        ListFile::Open(NativePath(path), window_.vsDebtList(), window_.vsName(), whatIfs, options, log);
     if (opened.Failed()) {
         dialogs.Message(&window_.Window(), FromText(opened.Description()), MessageIcon::Critical);
         return;
@@ -146,6 +147,7 @@ void ListFileCommands::OpenListFile(const QString& path) {
     window_.text1()->setText(FromText(ListFile::Income(window_.vsName())));
     window_.Text5()->setText(FromText(ListFile::ListName(window_.vsName())));
     window_.SetWhatIfs(std::move(whatIfs));
+    window_.SetLog(std::move(log));
     window_.EndUpdateMode();
     SetCaption(PathText(FileSystem::FileTitle(NativePath(path))));
     currentListFile_ = path;
@@ -239,7 +241,7 @@ bool ListFileCommands::WriteList(const QString& path, SaveTarget target) {
     const Result saved = ListFile::Save(
         NativePath(path), window_.vsDebtList(), window_.vsName(),
         target == SaveTarget::ChosenFile ? ListFile::Unreadable::Replace : ListFile::Unreadable::Refuse,
-        listOptions_, window_.WhatIfs());
+        listOptions_, window_.WhatIfs(), window_.Log());
     if (saved.Failed()) {
         ShowSaveFailure(FromText(saved.Description()));
         return false;

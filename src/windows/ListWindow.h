@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/FollowedPlan.h"
 #include "engine/PlanWhatIfs.h"
 
 class QAction;
@@ -33,6 +34,9 @@ public:
     virtual void SetDataChanged(bool changed) = 0;
     virtual const PlanWhatIfs& WhatIfs() const = 0;
     virtual void SetWhatIfs(PlanWhatIfs whatIfs) = 0;
+    // The plan the list follows, its journal and the debts' due days.
+    virtual const DebtLog& Log() const = 0;
+    virtual void SetLog(DebtLog log) = 0;
     virtual void StartNewList() = 0;
     virtual void EnableDebtCommands() = 0;
     virtual void EndUpdateMode() = 0;

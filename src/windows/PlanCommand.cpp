@@ -7,8 +7,9 @@
 namespace paylode {
 
 void OpenDebtFreePlan(QWidget* parent, Dialogs& dialogs, const PlanWindowRequest& request) {
-    frmDebtFreePlan::ShowFor(parent, PlanListSource{request.debtList, dialogs, request.listName,
-                                                    request.whatIfs, request.keepWhatIfs, request.extra});
+    frmDebtFreePlan::ShowFor(
+        parent, PlanListSource{request.debtList, dialogs, request.listName, request.whatIfs,
+                               request.keepWhatIfs, request.extra, request.log, request.keepLog});
 }
 
 std::optional<YearMonth> OpenPlanFirstMonth() {

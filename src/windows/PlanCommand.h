@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/FollowedPlan.h"
 #include "engine/PlanWhatIfs.h"
 #include "engine/YearMonth.h"
 
@@ -23,6 +24,9 @@ struct PlanWindowRequest {
     // The list's what-ifs, and where each change of them goes back as the plan makes it.
     PlanWhatIfs whatIfs;
     std::function<void(const PlanWhatIfs&)> keepWhatIfs;
+    // The plan the list follows with its journal, and where each change of them goes back.
+    DebtLog log = {};
+    std::function<void(const DebtLog&)> keepLog = {};
 };
 
 // The way every window opens the debt-free plan of the debt list: beside the window, following the

@@ -412,6 +412,7 @@ void frmDebReduction::StartNewList() {
     Text5_->clear();
     text1_->clear();
     whatIfs_ = PlanWhatIfs{};
+    log_ = DebtLog{};
     txtAddPmt_->setText(QStringLiteral("0"));
     SetDebtCommandsEnabled(false);
     setWindowTitle(QStringLiteral("Paylode"));
@@ -683,6 +684,8 @@ void frmDebReduction::cmdView_Click() {
     }
     setup.whatIfs = whatIfs_;
     setup.keepWhatIfs = [this](const PlanWhatIfs& whatIfs) { SetWhatIfs(whatIfs); };
+    setup.log = log_;
+    setup.keepLog = [this](const DebtLog& log) { SetLog(log); };
     frmDebtCalc results(std::move(setup), this);
     results.exec();
 }
@@ -702,7 +705,8 @@ void frmDebReduction::cmdPlan_Click() {
     }
     OpenDebtFreePlan(this, services_.dialogs,
                      PlanWindowRequest{debtList_, extra, Text5_->text(), whatIfs_,
-                                       [this](const PlanWhatIfs& whatIfs) { SetWhatIfs(whatIfs); }});
+                                       [this](const PlanWhatIfs& whatIfs) { SetWhatIfs(whatIfs); }, log_,
+                                       [this](const DebtLog& log) { SetLog(log); }});
 }
 
 void frmDebReduction::SetWhatIfs(PlanWhatIfs whatIfs) {
@@ -710,6 +714,14 @@ void frmDebReduction::SetWhatIfs(PlanWhatIfs whatIfs) {
         whatIfs_ = std::move(whatIfs);
         dataChanged_ = true;
         emit WhatIfsChanged();
+    }
+}
+
+// The plan followed and its journal belong to the list: a change is a change of the list.
+void frmDebReduction::SetLog(DebtLog log) {
+    if (log != log_) {
+        log_ = std::move(log);
+        dataChanged_ = true;
     }
 }
 

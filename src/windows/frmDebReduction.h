@@ -68,6 +68,8 @@ public:
     // other ones marks the list changed.
     const PlanWhatIfs& WhatIfs() const override { return whatIfs_; }
     void SetWhatIfs(PlanWhatIfs whatIfs) override;
+    const DebtLog& Log() const override { return log_; }
+    void SetLog(DebtLog log) override;
     bool InUpdateMode() const;
     // Back to add mode with empty fields, where the debt loaded for update may be gone (another
     // list opened).
@@ -159,6 +161,7 @@ private:
     std::unique_ptr<TableWatch> tableWatch_;
     bool dataChanged_ = false;
     PlanWhatIfs whatIfs_;
+    DebtLog log_;
     // The row loaded for update. Wider than 16 bits: an opened list may hold more rows than that.
     int UpdateRow = 0;
     // The debt loaded for update as it stood then, to find its row again after a sort.

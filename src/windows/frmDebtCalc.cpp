@@ -543,11 +543,21 @@ PlanWindowRequest frmDebtCalc::PlanFromResults(std::optional<double> extra) {
     if (!extra && !setup_.whatIfs.settings.extra) {
         extra = MoneyAmount(Typed(txtAddPmt2_->text()));
     }
-    return PlanWindowRequest{setup_.debtList, extra, setup_.listName, setup_.whatIfs,
+    return PlanWindowRequest{setup_.debtList,
+                             extra,
+                             setup_.listName,
+                             setup_.whatIfs,
                              [this](const PlanWhatIfs& whatIfs) {
                                  setup_.whatIfs = whatIfs;
                                  if (setup_.keepWhatIfs) {
                                      setup_.keepWhatIfs(whatIfs);
+                                 }
+                             },
+                             setup_.log,
+                             [this](const DebtLog& log) {
+                                 setup_.log = log;
+                                 if (setup_.keepLog) {
+                                     setup_.keepLog(log);
                                  }
                              }};
 }

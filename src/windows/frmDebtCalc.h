@@ -51,6 +51,9 @@ struct DebtCalcSetup {
     // The first-payment month of the debt-free plan while its window is open, which the payment
     // schedule then starts in; nothing (or no function) starts it the month after the current one.
     std::function<std::optional<YearMonth>()> planFirstMonth = {};
+    // The plan the list follows with its journal, handed on to the plan window and back.
+    DebtLog log = {};
+    std::function<void(const DebtLog&)> keepLog = {};
 };
 
 // The results window: the payoff and acceleration choices, the additional amount, the results

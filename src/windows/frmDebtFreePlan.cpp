@@ -30,9 +30,11 @@
 #include "PlanPrinter.h"
 #include "PlanScheduleModel.h"
 #include "PrintCommand.h"
+#include "ProgressPage.h"
 #include "PromotionalRatesPage.h"
 #include "engine/DebtFreePlan.h"
 #include "engine/PlanDebtList.h"
+#include "engine/PlanProgress.h"
 #include "engine/WhatIfFields.h"
 #include "files/WorkbookSheets.h"
 #include "platform/NumberFormat.h"
@@ -167,6 +169,7 @@ PlanWhatIfs frmDebtFreePlan::Open(QWidget* parent, Dialogs& dialogs, const GridT
                           CustomOrderIndexes(read.Value().entryNumbers, whatIfs.settings.customOrder)},
         parent);
     window.entryNumbers_ = std::move(read.Value().entryNumbers);
+    window.progressPage_->SetList(PlanDebts{window.inputs_.debts, window.entryNumbers_});
     window.exec();
     return window.WhatIfs();
 }
@@ -199,12 +202,15 @@ frmDebtFreePlan* frmDebtFreePlan::ShowFor(QWidget* parent, PlanListSource source
         DebtFreePlanSetup{std::move(read.Value().debts), source.dialogs, extra, source.listName, saved.start,
                           source.whatIfs.oneOffs, source.whatIfs.target, saved.order,
                           source.whatIfs.budgetChanges,
-                          CustomOrderIndexes(read.Value().entryNumbers, saved.customOrder)},
+                          CustomOrderIndexes(read.Value().entryNumbers, saved.customOrder),
+                          std::move(source.log)},
         parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
     window->entryNumbers_ = std::move(read.Value().entryNumbers);
+    window->progressPage_->SetList(PlanDebts{window->inputs_.debts, window->entryNumbers_});
     window->keepWhatIfs_ = std::move(source.keepWhatIfs);
+    window->keepLog_ = std::move(source.keepLog);
     window->debtList_ = &source.debtList;
     window->debtList_->AddObserver(window);
     window->show();
@@ -270,6 +276,7 @@ void frmDebtFreePlan::ReadDebtList() {
         inputs_.customOrder = std::move(customOrder);
         promoPage_->SetDebts(inputs_.debts);
         termsPage_->SetDebts(inputs_.debts, inputs_.customOrder);
+        progressPage_->SetList(PlanDebts{inputs_.debts, entryNumbers_});
         FitSlider(inputs_.extra);
         ScheduleUpdate(kPlans | kTargets | kBaseline);
     });
@@ -281,6 +288,38 @@ const std::vector<PlanDebt>& frmDebtFreePlan::Debts() const {
 
 const std::vector<OneOffPayment>& frmDebtFreePlan::OneOffs() const {
     return inputs_.oneOffs;
+}
+
+const DebtLog& frmDebtFreePlan::Log() const {
+    return progressPage_->Log();
+}
+
+// The plan shown in full, as it stands, is the one followed.
+ResultOf<FollowedPlan> frmDebtFreePlan::PlanToFollow() const {
+    const PlanOutcome& shown = displayed_->plan;
+    if (inputs_.debts.empty()) {
+        return ResultOf<FollowedPlan>::Failure(tr("There are no debts in the list to follow.").toStdString());
+    }
+    if (shown.Stopped()) {
+        return ResultOf<FollowedPlan>::Failure(
+            tr("Only a plan that pays every debt off can be followed: this one does not within %1 months.")
+                .arg(kMaxPlanMonths)
+                .toStdString());
+    }
+    std::vector<std::string> numbers = entryNumbers_;
+    for (std::size_t i = numbers.size(); i < inputs_.debts.size(); ++i) {
+        numbers.push_back(std::to_string(i + 1));
+    }
+    // The changes of the extra amount and the person's own order go with the plan as the list has them.
+    const PlanWhatIfs whatIfs = WhatIfs();
+    PlanRequest request{inputs_.debts, inputs_.extra, inputs_.start, shown.order, true, inputs_.oneOffs};
+    request.budgetChanges = whatIfs.budgetChanges;
+    for (const std::string& number : whatIfs.settings.customOrder) {
+        if (const auto found = std::find(numbers.begin(), numbers.end(), number); found != numbers.end()) {
+            request.customOrder.push_back(static_cast<int>(found - numbers.begin()));
+        }
+    }
+    return FollowPlan(request, numbers, whatIfs);
 }
 
 void frmDebtFreePlan::BuildControls() {
@@ -404,6 +443,15 @@ void frmDebtFreePlan::BuildControls() {
     connect(termsPage_, &DebtTermsPage::BudgetChangesChanged, this, &frmDebtFreePlan::BudgetChanges_Changed);
     connect(termsPage_, &DebtTermsPage::CustomOrderChanged, this, &frmDebtFreePlan::CustomOrder_Changed);
     tabDetails_->addTab(termsPage_, tr("Debt terms"));
+    progressPage_ = new ProgressPage(
+        setup_.log, setup_.dialogs, [this] { return PlanToFollow(); }, setup_.listName);
+    progressPage_->SetList(PlanDebts{inputs_.debts, entryNumbers_});
+    connect(progressPage_, &ProgressPage::LogChanged, this, [this] {
+        if (keepLog_) {
+            keepLog_(progressPage_->Log());
+        }
+    });
+    tabDetails_->addTab(progressPage_, tr("Progress"));
 
     chtPlan_ = new PlanChart(this);
     chtPlan_->setObjectName(QStringLiteral("chtPlan"));

@@ -11,6 +11,7 @@
 
 #include "DisplayedPlan.h"
 #include "engine/BudgetChange.h"
+#include "engine/FollowedPlan.h"
 #include "engine/OneOffPayment.h"
 #include "engine/PlanComparison.h"
 #include "engine/PlanDebt.h"
@@ -38,6 +39,7 @@ class MonthEdit;
 class OneOffPaymentsPage;
 class PlanChart;
 class PlanScheduleModel;
+class ProgressPage;
 class PromotionalRatesPage;
 
 // What the plan window is opened with.
@@ -53,6 +55,7 @@ struct DebtFreePlanSetup {
     std::optional<PayoffOrder> order = std::nullopt;  // the order shown; every order compared when none
     std::vector<BudgetChange> budgetChanges = {};
     std::vector<int> customOrder = {};  // the person's order: entry-order indexes, every debt once
+    DebtLog log = {};  // the plan followed, its journal and the debts' due days
 };
 
 // What every plan of the window is made of. The controls edit it, one handler for each input, and
@@ -78,6 +81,8 @@ struct PlanListSource {
     std::function<void(const PlanWhatIfs&)> keepWhatIfs = {};
     // The amount the caller asks the plan to start with; otherwise the list's saved amount, or none.
     std::optional<double> extra = std::nullopt;
+    DebtLog log = {};
+    std::function<void(const DebtLog&)> keepLog = {};
 };
 
 // The debt-free plan: one monthly budget (every minimum payment plus the extra amount) paid month by
@@ -119,6 +124,8 @@ public:
     const std::vector<PlanDebt>& Debts() const;
     const std::vector<OneOffPayment>& OneOffs() const;
     std::optional<YearMonth> Target() const { return inputs_.target; }
+    // The plan followed and its journal, as the progress page leaves them.
+    const DebtLog& Log() const;
 
 private:
     // What a change leaves out of date.
@@ -172,6 +179,7 @@ private:
     void Present(PlanComparison comparison, PlanOutcome shown);
     void ShowTargets();
     QString Title() const;
+    ResultOf<FollowedPlan> PlanToFollow() const;
 
     DebtFreePlanSetup setup_;
     PlanWindowInputs inputs_;
@@ -198,6 +206,7 @@ private:
     GridTable* debtList_ = nullptr;
     std::vector<std::string> entryNumbers_;
     std::function<void(const PlanWhatIfs&)> keepWhatIfs_;
+    std::function<void(const DebtLog&)> keepLog_;
     bool debtListStale_ = false;
 
     AmountEdit* txtExtra_ = nullptr;
@@ -221,6 +230,7 @@ private:
     OneOffPaymentsPage* oneOffPage_ = nullptr;
     DebtTermsPage* termsPage_ = nullptr;
     QLabel* lblDeferred_ = nullptr;
+    ProgressPage* progressPage_ = nullptr;
     PlanChart* chtPlan_ = nullptr;
 };
 

@@ -13,6 +13,8 @@
 #include "engine/PayoffEngine.h"
 #include "engine/PlanDebtList.h"
 #include "support/ScriptedDialogs.h"
+#include "windows/CalendarDialog.h"
+#include "windows/JournalPreviewDialog.h"
 #include "windows/frmAbout.h"
 #include "windows/frmDebReduction.h"
 #include "windows/frmDebtCalc.h"
@@ -67,6 +69,18 @@ inline std::vector<WindowCase> EveryWindow() {
                    [](Program& p) -> std::unique_ptr<QWidget> {
                        return std::make_unique<frmDebtFreePlan>(DebtFreePlanSetup{
                            ReadPlanDebts(p.debtList).Value().debts, p.dialogs, 50, QStringLiteral("Home")});
+                   }},
+        WindowCase{"CalendarDialog",
+                   [](Program&) -> std::unique_ptr<QWidget> {
+                       return std::make_unique<CalendarDialog>(std::vector<std::string>{"Car Loan", "Visa"},
+                                                               std::vector<int>{1, 15}, 30);
+                   }},
+        WindowCase{"JournalPreviewDialog",
+                   [](Program& p) -> std::unique_ptr<QWidget> {
+                       return std::make_unique<JournalPreviewDialog>(
+                           std::vector<JournalEntry>{{YearMonth{2027, 1}, "1", 580, 30.0},
+                                                     {YearMonth{2027, 1}, "3", 210}},
+                           ReadPlanDebts(p.debtList).Value());
                    }},
         WindowCase{"HelpWindow",
                    [](Program&) -> std::unique_ptr<QWidget> { return std::make_unique<frmHelp>(); }},

@@ -36,6 +36,8 @@ public:
     void SetDataChanged(bool changed) override { changed_ = changed; }
     const PlanWhatIfs& WhatIfs() const override { return whatIfs_; }
     void SetWhatIfs(PlanWhatIfs whatIfs) override { whatIfs_ = std::move(whatIfs); }
+    const DebtLog& Log() const override { return log_; }
+    void SetLog(DebtLog log) override { log_ = std::move(log); }
     void StartNewList() override { ++newLists; }
     void EnableDebtCommands() override {}
     void EndUpdateMode() override {}
@@ -59,6 +61,7 @@ private:
     AmountEdit* income_ = new AmountEdit(this);
     bool changed_ = false;
     PlanWhatIfs whatIfs_;
+    DebtLog log_;
     QAction* mnuNew_ = new QAction(this);
     QAction* mnuOpen_ = new QAction(this);
     QAction* mnuSave_ = new QAction(this);
