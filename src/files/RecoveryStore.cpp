@@ -52,10 +52,10 @@ std::string RecoveryStore::NotePath() const {
 }
 
 Result RecoveryStore::Write(const RecoveryInfo& info, const GridTable& debtList, const GridTable& names,
-                            const PlanWhatIfs& whatIfs) const {
+                            const PlanWhatIfs& whatIfs, const DebtLog& log) const {
     // The copy first and the note last: a note always stands beside a whole copy.
-    const Result copied =
-        ListFile::Save(CopyPath(), debtList, names, ListFile::Unreadable::Replace, std::nullopt, whatIfs);
+    const Result copied = ListFile::Save(CopyPath(), debtList, names, ListFile::Unreadable::Replace,
+                                         std::nullopt, whatIfs, log);
     if (copied.Failed()) {
         return copied;
     }
@@ -73,8 +73,14 @@ std::optional<RecoveryInfo> RecoveryStore::Find() const {
     return ReadNote(note.Value());
 }
 
+Result RecoveryStore::Read(GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs, DebtLog& log) const {
+    std::optional<std::string> options;
+    return ListFile::Open(CopyPath(), debtList, names, whatIfs, options, log);
+}
+
 Result RecoveryStore::Read(GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs) const {
-    return ListFile::Open(CopyPath(), debtList, names, whatIfs);
+    DebtLog log;
+    return Read(debtList, names, whatIfs, log);
 }
 
 void RecoveryStore::Remove() const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/FollowedPlan.h"
 #include "engine/PlanWhatIfs.h"
 #include "platform/GridTable.h"
 #include "platform/Result.h"
@@ -21,15 +22,18 @@ struct RecoveryInfo {
 
 // The copy of a list with unsaved changes, kept in the data folder (never beside the user's file)
 // so that the changes outlive a crash. The copy is a list file, written as every save is; a note
-// beside it names the list it belongs to and when it was written.
+// beside it names the list it belongs to and when it was written. It keeps the plan being followed
+// and its journal too: months of typed statements are changes like any other.
 class RecoveryStore {
 public:
     explicit RecoveryStore(std::string dataFolder);
 
     [[nodiscard]] Result Write(const RecoveryInfo& info, const GridTable& debtList, const GridTable& names,
-                               const PlanWhatIfs& whatIfs) const;
+                               const PlanWhatIfs& whatIfs, const DebtLog& log = {}) const;
     // The copy left in the folder, if a whole one is there.
     std::optional<RecoveryInfo> Find() const;
+    [[nodiscard]] Result Read(GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs,
+                              DebtLog& log) const;
     [[nodiscard]] Result Read(GridTable& debtList, GridTable& names, PlanWhatIfs& whatIfs) const;
     // Removes the copy and its note; nothing there is fine.
     void Remove() const;

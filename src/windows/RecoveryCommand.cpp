@@ -44,7 +44,7 @@ void RecoveryCommand::Keep() {
     const RecoveryInfo info{NativePath(commands_.CurrentListFile()),
                             now.toString(QStringLiteral("HH:mm")).toStdString(),
                             now.toString(QStringLiteral("yyyy-MM-dd")).toStdString()};
-    const Result written = store_.Write(info, window_.vsDebtList(), names, window_.WhatIfs());
+    const Result written = store_.Write(info, window_.vsDebtList(), names, window_.WhatIfs(), window_.Log());
     if (written.Failed()) {
         // Told once: the next copy may well succeed, and a message every two minutes helps nobody.
         timer_->stop();
@@ -97,7 +97,8 @@ void RecoveryCommand::OfferRecovery() {
     GridTable debts;
     GridTable names;
     PlanWhatIfs whatIfs;
-    const Result read = store_.Read(debts, names, whatIfs);
+    DebtLog log;
+    const Result read = store_.Read(debts, names, whatIfs, log);
     if (read.Failed()) {
         dialogs.Message(&window_, QString::fromStdString(read.Description()), MessageIcon::Critical);
         return;
@@ -111,6 +112,7 @@ void RecoveryCommand::OfferRecovery() {
     window_.text1()->setText(QString::fromStdString(ListFile::Income(window_.vsName())));
     window_.Text5()->setText(QString::fromStdString(ListFile::ListName(window_.vsName())));
     window_.SetWhatIfs(std::move(whatIfs));
+    window_.SetLog(std::move(log));
     window_.EndUpdateMode();
     window_.EnableDebtCommands();
     window_.SetDataChanged(true);

@@ -46,6 +46,22 @@ TEST_F(RecoveryStoreTest, TheCopyBringsBackTheListItsNamesAndWhatIfs) {
     EXPECT_EQ(whatIfs, whatIfs_);
 }
 
+// Months of typed statement balances are unsaved changes like the debts: a crash must not lose them.
+TEST_F(RecoveryStoreTest, TheCopyBringsBackTheJournalAndDueDays) {
+    DebtLog log;
+    log.journal.Record(JournalEntry{YearMonth{2027, 1}, "1", 1234.5, 100.0});
+    log.journal.Record(JournalEntry{YearMonth{2027, 2}, "2", 880.0});
+    log.SetDueDay("1", 15);
+    ASSERT_TRUE(store_.Write(info_, debts_, names_, whatIfs_, log).IsOk());
+
+    GridTable debts;
+    GridTable names;
+    PlanWhatIfs whatIfs;
+    DebtLog read;
+    ASSERT_TRUE(store_.Read(debts, names, whatIfs, read).IsOk());
+    EXPECT_EQ(read, log);
+}
+
 TEST_F(RecoveryStoreTest, ALaterCopyReplacesTheEarlierOne) {
     ASSERT_TRUE(store_.Write(info_, debts_, names_, whatIfs_).IsOk());
     debts_.RemoveItem(1);
