@@ -23,6 +23,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/qt/AmountEdit.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/QtNumberLocale.h"
 #include "presenters/PlanTables.h"
 #include "presenters/PlanTexts.h"
 #include "windows/WindowLayout.h"
@@ -79,7 +80,7 @@ std::optional<double> ReadPercent(QString text) {
     if (text.endsWith(QLatin1Char('%'))) {
         text.chop(1);
     }
-    return ReadPlanExtra(text.trimmed().toStdString());
+    return ReadPlanExtra(Typed(text.trimmed()));
 }
 
 int SelectedRow(const QTableWidget* list) {
@@ -341,7 +342,7 @@ void DebtTermsPage::txtMinimum_Edited() {
         ShowDebt();
         return;
     }
-    const std::optional<double> floor = ReadPlanExtra(txtMinFloor_->text().toStdString());
+    const std::optional<double> floor = ReadPlanExtra(Typed(txtMinFloor_->text()));
     if (!floor) {
         dialogs_.Message(this,
                          tr("The least minimum payment must be an amount of money of 0 or more, for "
@@ -361,14 +362,13 @@ void DebtTermsPage::cmdAddStep_Click() {
     if (debt == nullptr) {
         return;
     }
-    const ResultOf<WhatIfField> rate = CheckPromoRate(txtStepRate_->text().trimmed().toStdString());
+    const ResultOf<RateField> rate = CheckPromoRate(Typed(txtStepRate_->text().trimmed()));
     if (rate.Failed()) {
         dialogs_.Message(this, Text(rate.Error()), MessageIcon::Critical);
         txtStepRate_->setFocus();
         return;
     }
-    const RateStep step{AnnualRate(rate.Value().value), MonthOf(dtpStepUntil_->date()),
-                        chkStepDeferred_->isChecked()};
+    const RateStep step{rate.Value().rate, MonthOf(dtpStepUntil_->date()), chkStepDeferred_->isChecked()};
     DebtTerms terms = debt->terms;
     // A step until a month the debt already has one for takes its place.
     std::erase_if(terms.steps, [&](const RateStep& kept) { return kept.until == step.until; });
@@ -404,7 +404,7 @@ void DebtTermsPage::txtFee_Edited() {
     if (typed.isEmpty()) {
         terms.fee.reset();
     } else {
-        const std::optional<double> amount = ReadPlanExtra(typed.toStdString());
+        const std::optional<double> amount = ReadPlanExtra(Typed(typed));
         if (!amount) {
             dialogs_.Message(this,
                              tr("The annual fee must be an amount of money of 0 or more, for example 95 or "
@@ -429,7 +429,7 @@ void DebtTermsPage::cboFeeMonth_Changed(int index) {
 }
 
 void DebtTermsPage::cmdAddBudgetChange_Click() {
-    const std::optional<double> extra = ReadPlanExtra(txtBudgetExtra_->text().trimmed().toStdString());
+    const std::optional<double> extra = ReadPlanExtra(Typed(txtBudgetExtra_->text().trimmed()));
     if (!extra || txtBudgetExtra_->text().trimmed().isEmpty()) {
         dialogs_.Message(
             this,

@@ -24,6 +24,7 @@
 #include "platform/FileSystem.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/NativePath.h"
+#include "platform/qt/QtNumberLocale.h"
 #include "presenters/ProgressGrid.h"
 #include "presenters/ProgressTexts.h"
 #include "windows/WindowLayout.h"
@@ -304,7 +305,7 @@ bool ProgressPage::RecordCell(YearMonth month, int debt, int field, const QStrin
     const QString trimmed = text.trimmed();
     std::optional<double> amount;
     if (!trimmed.isEmpty()) {
-        amount = ReadPlanExtra(trimmed.toStdString());
+        amount = ReadPlanExtra(Typed(trimmed));
         if (!amount) {
             // The message waits until the cell's editor has closed.
             const QString message =
@@ -373,7 +374,7 @@ void ProgressPage::PasteCells(const QString& text) {
             if (field == ProgressModel::Field::Interest) {
                 continue;  // worked out, never typed
             }
-            if (!cell.isEmpty() && !ReadPlanExtra(cell.toStdString())) {
+            if (!cell.isEmpty() && !ReadPlanExtra(Typed(cell))) {
                 Refuse(tr("Nothing was pasted: \"%1\" in row %2, cell %3 of the pasted cells is not an "
                           "amount of money of 0 or more.")
                            .arg(cell)
