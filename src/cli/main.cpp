@@ -216,7 +216,7 @@ int Calculate(const std::vector<std::string>& args) {
         }
         CalcArguments saving = arguments;
         saving.saveList = arguments.plan->saveList;
-        return SaveList(saving, debtList, names, options, toSave.Value());
+        return SaveList(saving, debtList, names, options, toSave.Value(), log);
     }
     if (arguments.plan) {
         PlanArguments plan = *arguments.plan;

@@ -361,14 +361,13 @@ void DebtTermsPage::cmdAddStep_Click() {
     if (debt == nullptr) {
         return;
     }
-    const ResultOf<WhatIfField> rate = CheckPromoRate(txtStepRate_->text().trimmed().toStdString());
+    const ResultOf<RateField> rate = CheckPromoRate(txtStepRate_->text().trimmed().toStdString());
     if (rate.Failed()) {
         dialogs_.Message(this, Text(rate.Error()), MessageIcon::Critical);
         txtStepRate_->setFocus();
         return;
     }
-    const RateStep step{AnnualRate(rate.Value().value), MonthOf(dtpStepUntil_->date()),
-                        chkStepDeferred_->isChecked()};
+    const RateStep step{rate.Value().rate, MonthOf(dtpStepUntil_->date()), chkStepDeferred_->isChecked()};
     DebtTerms terms = debt->terms;
     // A step until a month the debt already has one for takes its place.
     std::erase_if(terms.steps, [&](const RateStep& kept) { return kept.until == step.until; });
