@@ -474,6 +474,13 @@
     </message>
 </context>
 <context>
+    <name>PlanProgress</name>
+    <message>
+        <source>The plan being followed does not pay every debt off within %1 months, so its balances are not known.</source>
+        <translation>Der Plan, dem Sie folgen, tilgt nicht alle Schulden innerhalb von %1 Monaten, daher sind seine Restschulden nicht bekannt.</translation>
+    </message>
+</context>
+<context>
     <name>PlanPromoModel</name>
     <message>
         <source>Creditor</source>
