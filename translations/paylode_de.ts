@@ -420,11 +420,11 @@
     </message>
     <message>
         <source>Cash flow first</source>
-        <translation>Liquidität zuerst</translation>
+        <translation>Cashflow zuerst</translation>
     </message>
     <message>
         <source>cash flow first</source>
-        <translation>Liquidität zuerst</translation>
+        <translation>Cashflow zuerst</translation>
     </message>
     <message>
         <source>My order</source>
@@ -1721,7 +1721,7 @@
     </message>
     <message>
         <source>&amp;Minimum payment:</source>
-        <translation>&amp;Mindestzahlung:</translation>
+        <translation>Mindest&amp;zahlung:</translation>
     </message>
     <message>
         <source>P&amp;ercent:</source>
@@ -1729,11 +1729,11 @@
     </message>
     <message>
         <source>At &amp;least:</source>
-        <translation>Minde&amp;stens:</translation>
+        <translation>M&amp;indestens:</translation>
     </message>
     <message>
         <source>&amp;Deferred interest</source>
-        <translation>Aufgeschobene &amp;Zinsen</translation>
+        <translation>Auf&amp;geschobene Zinsen</translation>
     </message>
     <message>
         <source>No interest while the rate lasts, but all of it is charged at once if anything is still owed after it</source>
@@ -1745,7 +1745,7 @@
     </message>
     <message>
         <source>&amp;Rate:</source>
-        <translation>&amp;Zinssatz:</translation>
+        <translation>Zins&amp;satz:</translation>
     </message>
     <message>
         <source>&amp;Until:</source>
@@ -1781,7 +1781,7 @@
     </message>
     <message>
         <source>Fr&amp;om:</source>
-        <translation>A&amp;b:</translation>
+        <translation>&amp;Ab:</translation>
     </message>
     <message>
         <source>&amp;New extra:</source>
@@ -1797,11 +1797,11 @@
     </message>
     <message>
         <source>Add &amp;change</source>
-        <translation>Änderung hinzu&amp;fügen</translation>
+        <translation>Än&amp;derung hinzufügen</translation>
     </message>
     <message>
         <source>Remove c&amp;hange</source>
-        <translation>Änderung entfe&amp;rnen</translation>
+        <translation>Änderung &amp;entfernen</translation>
     </message>
     <message>
         <source>My order</source>
@@ -1817,7 +1817,7 @@
     </message>
     <message>
         <source>Move do&amp;wn</source>
-        <translation>Nach &amp;unten</translation>
+        <translation>Nach un&amp;ten</translation>
     </message>
     <message>
         <source>The percent must be a number from 0 to 100, for example 2 or 2.5.</source>
