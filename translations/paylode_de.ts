@@ -410,6 +410,30 @@
         <source>minimum payments alone</source>
         <translation>nur Mindestzahlungen</translation>
     </message>
+    <message>
+        <source>Highest interest first</source>
+        <translation>Höchste Zinsen zuerst</translation>
+    </message>
+    <message>
+        <source>highest interest first</source>
+        <translation>höchste Zinsen zuerst</translation>
+    </message>
+    <message>
+        <source>Cash flow first</source>
+        <translation>Cashflow zuerst</translation>
+    </message>
+    <message>
+        <source>cash flow first</source>
+        <translation>Cashflow zuerst</translation>
+    </message>
+    <message>
+        <source>My order</source>
+        <translation>Meine Reihenfolge</translation>
+    </message>
+    <message>
+        <source>my order</source>
+        <translation>meine Reihenfolge</translation>
+    </message>
 </context>
 <context>
     <name>PlanChart</name>
@@ -443,6 +467,17 @@
     <message>
         <source>The printer could not finish the document</source>
         <translation>Der Drucker konnte das Dokument nicht abschließen</translation>
+    </message>
+    <message>
+        <source>Debt terms</source>
+        <translation>Kreditbedingungen</translation>
+    </message>
+</context>
+<context>
+    <name>PlanProgress</name>
+    <message>
+        <source>The plan being followed does not pay every debt off within %1 months, so its balances are not known.</source>
+        <translation>Der Plan, dem Sie folgen, tilgt nicht alle Schulden innerhalb von %1 Monaten, daher sind seine Restschulden nicht bekannt.</translation>
     </message>
 </context>
 <context>
@@ -573,6 +608,46 @@
         <source>Total</source>
         <translation>Summe</translation>
     </message>
+    <message>
+        <source>Minimum payment</source>
+        <translation>Mindestzahlung</translation>
+    </message>
+    <message>
+        <source>Rate steps</source>
+        <translation>Zinsstufen</translation>
+    </message>
+    <message>
+        <source>Annual fee</source>
+        <translation>Jahresgebühr</translation>
+    </message>
+    <message>
+        <source>Not within %1 months</source>
+        <translation>Nicht innerhalb von %1 Monaten</translation>
+    </message>
+    <message>
+        <source>%1 until %2, deferred</source>
+        <translation>%1 bis %2, aufgeschoben</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 im %2</translation>
+    </message>
+    <message>
+        <source>%1 % of balance, at least %2</source>
+        <translation>%1 % der Restschuld, mindestens %2</translation>
+    </message>
+    <message>
+        <source>Interest + %1</source>
+        <translation>Zinsen + %1</translation>
+    </message>
+    <message>
+        <source>%1, yearly</source>
+        <translation>%1, jährlich</translation>
+    </message>
 </context>
 <context>
     <name>PlanTexts</name>
@@ -684,6 +759,30 @@
         <source>Not debt-free %1: %2</source>
         <translation>Nicht schuldenfrei %1: %2</translation>
     </message>
+    <message>
+        <source> %1 avoids it.</source>
+        <translation> „%1“ vermeidet das.</translation>
+    </message>
+    <message>
+        <source> Paying %1 more a month avoids it.</source>
+        <translation> %1 mehr im Monat vermeidet das.</translation>
+    </message>
+    <message>
+        <source>%1: %2 of deferred interest is charged in %3 unless it is paid off by %4.</source>
+        <translation>%1: %2 aufgeschobene Zinsen werden im %3 berechnet, sofern die Schuld nicht bis %4 getilgt ist.</translation>
+    </message>
+    <message>
+        <source>Paying only the minimum, %1 takes %2 and costs %3 in interest.</source>
+        <translation>Nur mit der Mindestzahlung dauert %1 %2 und kostet %3 Zinsen.</translation>
+    </message>
+    <message>
+        <source>Paying only the minimum, %1 is not paid off %2.</source>
+        <translation>Nur mit der Mindestzahlung wird %1 nicht %2 getilgt.</translation>
+    </message>
+    <message>
+        <source>From %1 the extra amount is %2 a month.</source>
+        <translation>Ab %1 beträgt der Zusatzbetrag %2 im Monat.</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -710,6 +809,45 @@
     <message>
         <source>The file %1 could not be written: %2</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTexts</name>
+    <message>
+        <source>At this pace you are not debt-free within %1 months</source>
+        <translation>In diesem Tempo sind Sie nicht innerhalb von %1 Monaten schuldenfrei</translation>
+    </message>
+    <message>
+        <source>You are ahead of your plan</source>
+        <translation>Sie sind Ihrem Plan voraus</translation>
+    </message>
+    <message>
+        <source>You are on plan</source>
+        <translation>Sie liegen im Plan</translation>
+    </message>
+    <message>
+        <source>You are %1 ahead of your plan</source>
+        <translation>Sie sind Ihrem Plan %1 voraus</translation>
+    </message>
+    <message>
+        <source>You are %1 behind your plan</source>
+        <translation>Sie liegen %1 hinter Ihrem Plan</translation>
+    </message>
+    <message>
+        <source>%1 more owed</source>
+        <translation>%1 mehr Schulden</translation>
+    </message>
+    <message>
+        <source>%1 paid off</source>
+        <translation>%1 getilgt</translation>
+    </message>
+    <message>
+        <source>%1: %2 since %3; debt-free in %4 at this pace</source>
+        <translation>%1: %2 seit %3; in diesem Tempo schuldenfrei im %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 since %3</source>
+        <translation>%1: %2 seit %3</translation>
     </message>
 </context>
 <context>
@@ -1530,6 +1668,451 @@
     <message>
         <source> Payment schedule will be shown for the best option,  option # </source>
         <translation> Der Zahlungsplan wird für die beste Option angezeigt,  Option Nr. </translation>
+    </message>
+</context>
+<context>
+    <name>paylode::CalendarDialog</name>
+    <message>
+        <source>Add to Calendar</source>
+        <translation>Zum Kalender hinzufügen</translation>
+    </message>
+    <message>
+        <source>One event for each payment of the plan you follow, on its debt&apos;s due day, with a reminder three days before. Saving again later updates the same events.</source>
+        <translation>Ein Termin für jede Zahlung des Plans, dem Sie folgen, am Fälligkeitstag ihrer Schuld, mit einer Erinnerung drei Tage vorher. Erneutes Speichern aktualisiert dieselben Termine.</translation>
+    </message>
+    <message>
+        <source>&amp;Months:</source>
+        <translation>&amp;Monate:</translation>
+    </message>
+    <message>
+        <source>The &amp;whole plan, %1 months</source>
+        <translation>Der &amp;ganze Plan, %1 Monate</translation>
+    </message>
+    <message>
+        <source>Day of the month each payment is due:</source>
+        <translation>Tag im Monat, an dem jede Zahlung fällig ist:</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+</context>
+<context>
+    <name>paylode::DebtTermsPage</name>
+    <message>
+        <source>Debt terms</source>
+        <translation>Kreditbedingungen</translation>
+    </message>
+    <message>
+        <source>De&amp;bt:</source>
+        <translation>Sch&amp;uld:</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fest</translation>
+    </message>
+    <message>
+        <source>% of balance</source>
+        <translation>% der Restschuld</translation>
+    </message>
+    <message>
+        <source>Interest + % of balance</source>
+        <translation>Zinsen + % der Restschuld</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum payment:</source>
+        <translation>Mindest&amp;zahlung:</translation>
+    </message>
+    <message>
+        <source>P&amp;ercent:</source>
+        <translation>P&amp;rozent:</translation>
+    </message>
+    <message>
+        <source>At &amp;least:</source>
+        <translation>M&amp;indestens:</translation>
+    </message>
+    <message>
+        <source>&amp;Deferred interest</source>
+        <translation>Auf&amp;geschobene Zinsen</translation>
+    </message>
+    <message>
+        <source>No interest while the rate lasts, but all of it is charged at once if anything is still owed after it</source>
+        <translation>Keine Zinsen, solange der Zinssatz gilt, aber alle werden auf einmal berechnet, wenn danach noch etwas offen ist</translation>
+    </message>
+    <message>
+        <source>&amp;Add step</source>
+        <translation>Stufe &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Rate:</source>
+        <translation>Zins&amp;satz:</translation>
+    </message>
+    <message>
+        <source>&amp;Until:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Deferred</source>
+        <translation>Aufgeschoben</translation>
+    </message>
+    <message>
+        <source>Annual &amp;fee:</source>
+        <translation>&amp;Jahresgebühr:</translation>
+    </message>
+    <message>
+        <source>Fee mont&amp;h:</source>
+        <translation>Gebühren&amp;monat:</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve step</source>
+        <translation>Stufe ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>Budget changes</source>
+        <translation>Budgetänderungen</translation>
+    </message>
+    <message>
+        <source>Fr&amp;om:</source>
+        <translation>&amp;Ab:</translation>
+    </message>
+    <message>
+        <source>&amp;New extra:</source>
+        <translation>&amp;Neuer Zusatzbetrag:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>New extra</source>
+        <translation>Neuer Zusatzbetrag</translation>
+    </message>
+    <message>
+        <source>Add &amp;change</source>
+        <translation>Än&amp;derung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove c&amp;hange</source>
+        <translation>Änderung &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>My order</source>
+        <translation>Meine Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Drag the debts into the order you want to pay them off in</source>
+        <translation>Ziehen Sie die Schulden in die Reihenfolge, in der Sie sie tilgen möchten</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Nach un&amp;ten</translation>
+    </message>
+    <message>
+        <source>The percent must be a number from 0 to 100, for example 2 or 2.5.</source>
+        <translation>Der Prozentsatz muss eine Zahl von 0 bis 100 sein, zum Beispiel 2 oder 2.5.</translation>
+    </message>
+    <message>
+        <source>The least minimum payment must be an amount of money of 0 or more, for example 25 or $35.50.</source>
+        <translation>Die kleinste Mindestzahlung muss ein Geldbetrag von 0 oder mehr sein, zum Beispiel 25 oder $35.50.</translation>
+    </message>
+    <message>
+        <source>Select a rate step first by clicking on it</source>
+        <translation>Wählen Sie zuerst eine Zinsstufe aus, indem Sie darauf klicken</translation>
+    </message>
+    <message>
+        <source>The annual fee must be an amount of money of 0 or more, for example 95 or $120.00; leave it empty for none.</source>
+        <translation>Die Jahresgebühr muss ein Geldbetrag von 0 oder mehr sein, zum Beispiel 95 oder $120.00; lassen Sie das Feld leer, wenn es keine gibt.</translation>
+    </message>
+    <message>
+        <source>The new extra amount must be an amount of money of 0 or more, for example 100 or $1,250.50.</source>
+        <translation>Der neue Zusatzbetrag muss ein Geldbetrag von 0 oder mehr sein, zum Beispiel 100 oder $1,250.50.</translation>
+    </message>
+    <message>
+        <source>Select a budget change first by clicking on it</source>
+        <translation>Wählen Sie zuerst eine Budgetänderung aus, indem Sie darauf klicken</translation>
+    </message>
+    <message>
+        <source>Select a debt first by clicking on it</source>
+        <translation>Wählen Sie zuerst eine Schuld aus, indem Sie darauf klicken</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>paylode::JournalPreviewDialog</name>
+    <message>
+        <source>Import Balances</source>
+        <translation>Restschulden importieren</translation>
+    </message>
+    <message>
+        <source>%1 balances will be recorded. A balance already recorded for the same debt and month is replaced.</source>
+        <translation>%1 Restschulden werden erfasst. Eine bereits für dieselbe Schuld und denselben Monat erfasste Restschuld wird ersetzt.</translation>
+    </message>
+    <message>
+        <source>Balances to import</source>
+        <translation>Zu importierende Restschulden</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Debt</source>
+        <translation>Schuld</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Zahlung</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>paylode::OneOffPaymentsPage</name>
+    <message>
+        <source>Every &amp;year</source>
+        <translation>&amp;Jedes Jahr</translation>
+    </message>
+    <message>
+        <source>Paid in its month every year, such as a yearly bonus</source>
+        <translation>Jedes Jahr in seinem Monat gezahlt, zum Beispiel eine Jahresprämie</translation>
+    </message>
+</context>
+<context>
+    <name>paylode::PlanPromoModel</name>
+    <message>
+        <source>See debt terms</source>
+        <translation>Siehe Kreditbedingungen</translation>
+    </message>
+</context>
+<context>
+    <name>paylode::PreferencesCommand</name>
+    <message>
+        <source>Pr&amp;eferences...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+</context>
+<context>
+    <name>paylode::ProgressChart</name>
+    <message>
+        <source>Planned total</source>
+        <translation>Geplante Summe</translation>
+    </message>
+    <message>
+        <source>Recorded total</source>
+        <translation>Erfasste Summe</translation>
+    </message>
+</context>
+<context>
+    <name>paylode::ProgressModel</name>
+    <message>
+        <source>Planned: %1</source>
+        <translation>Geplant: %1</translation>
+    </message>
+    <message>
+        <source>The balance&apos;s change and the payment since the month before</source>
+        <translation>Die Änderung der Restschuld und die Zahlung seit dem Vormonat</translation>
+    </message>
+    <message>
+        <source>%1 balance</source>
+        <translation>%1 Restschuld</translation>
+    </message>
+    <message>
+        <source>%1 payment</source>
+        <translation>%1 Zahlung</translation>
+    </message>
+    <message>
+        <source>%1 interest</source>
+        <translation>%1 Zinsen</translation>
+    </message>
+</context>
+<context>
+    <name>paylode::ProgressPage</name>
+    <message>
+        <source>&amp;Follow this plan</source>
+        <translation>Diesem Plan &amp;folgen</translation>
+    </message>
+    <message>
+        <source>Keep the plan shown with the list and record your balances against it</source>
+        <translation>Den gezeigten Plan mit der Liste speichern und Ihre Restschulden damit vergleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Re-plan from these balances</source>
+        <translation>Ab diesen Restschulden &amp;neu planen</translation>
+    </message>
+    <message>
+        <source>Follow a plan that starts from the balances recorded, with the same money each month</source>
+        <translation>Einem Plan folgen, der bei den erfassten Restschulden beginnt, mit demselben Geld jeden Monat</translation>
+    </message>
+    <message>
+        <source>Show pa&amp;yments</source>
+        <translation>&amp;Zahlungen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Import balances...</source>
+        <translation>Restschulden &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Record balances and payments from a comma- or tab-separated file</source>
+        <translation>Restschulden und Zahlungen aus einer komma- oder tabulatorgetrennten Datei erfassen</translation>
+    </message>
+    <message>
+        <source>Add to &amp;calendar...</source>
+        <translation>Zum &amp;Kalender hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Save the plan&apos;s payments as an iCalendar file for a calendar program</source>
+        <translation>Die Zahlungen des Plans als iCalendar-Datei für ein Kalenderprogramm speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Follow this plan instead</source>
+        <translation>Stattdessen diesem Plan &amp;folgen</translation>
+    </message>
+    <message>
+        <source>Follow this plan to record your statement balances month by month and see whether you keep to it.</source>
+        <translation>Folgen Sie diesem Plan, um die Restschulden Ihrer Kontoauszüge Monat für Monat zu erfassen und zu sehen, ob Sie ihn einhalten.</translation>
+    </message>
+    <message>
+        <source>Type each debt&apos;s balance from its statement after the month&apos;s payment below, or paste it from a spreadsheet, to see how you keep to the plan.</source>
+        <translation>Geben Sie unten die Restschuld jeder Schuld laut Kontoauszug nach der Zahlung des Monats ein, oder fügen Sie sie aus einer Tabellenkalkulation ein, um zu sehen, wie Sie den Plan einhalten.</translation>
+    </message>
+    <message>
+        <source>You already follow a plan. Follow this plan instead? The balances you recorded stay.</source>
+        <translation>Sie folgen bereits einem Plan. Stattdessen diesem Plan folgen? Die erfassten Restschulden bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>A payment is an amount of money of 0 or more, for example 100 or $1,250.50.</source>
+        <translation>Eine Zahlung ist ein Geldbetrag von 0 oder mehr, zum Beispiel 100 oder $1,250.50.</translation>
+    </message>
+    <message>
+        <source>A balance is an amount of money of 0 or more, for example 100 or $1,250.50.</source>
+        <translation>Eine Restschuld ist ein Geldbetrag von 0 oder mehr, zum Beispiel 100 oder $1,250.50.</translation>
+    </message>
+    <message>
+        <source>Type the balance of %1 for %2 before its payment: a payment is kept with the month&apos;s balance.</source>
+        <translation>Geben Sie die Restschuld von %1 für %2 vor ihrer Zahlung ein: Eine Zahlung wird mit der Restschuld des Monats gespeichert.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the cells reach beyond the table&apos;s last column.</source>
+        <translation>Nichts wurde eingefügt: Die Zellen reichen über die letzte Spalte der Tabelle hinaus.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: &quot;%1&quot; in row %2, cell %3 of the pasted cells is not an amount of money of 0 or more.</source>
+        <translation>Nichts wurde eingefügt: „%1“ in Zeile %2, Zelle %3 der eingefügten Zellen ist kein Geldbetrag von 0 oder mehr.</translation>
+    </message>
+    <message>
+        <source>Balances (*.csv *.tsv *.txt)</source>
+        <translation>Restschulden (*.csv *.tsv *.txt)</translation>
+    </message>
+    <message>
+        <source>No balances were imported - %1 : %2</source>
+        <translation>Es wurden keine Restschulden importiert – %1: %2</translation>
+    </message>
+    <message>
+        <source>No balances were imported from %1:</source>
+        <translation>Aus %1 wurden keine Restschulden importiert:</translation>
+    </message>
+    <message>
+        <source>The plan you follow does not pay every debt off within %1 months, so its payments cannot be put in a calendar.</source>
+        <translation>Der Plan, dem Sie folgen, tilgt nicht alle Schulden innerhalb von %1 Monaten, daher lassen sich seine Zahlungen nicht in einen Kalender eintragen.</translation>
+    </message>
+    <message>
+        <source>The plan you follow has no payments left to put in a calendar.</source>
+        <translation>Der Plan, dem Sie folgen, hat keine Zahlungen mehr, die sich in einen Kalender eintragen lassen.</translation>
+    </message>
+    <message>
+        <source>iCalendar files (*.ics)</source>
+        <translation>iCalendar-Dateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>Payments.ics</source>
+        <translation>Zahlungen.ics</translation>
+    </message>
+    <message>
+        <source>The calendar could not be written.
+
+%1.</source>
+        <translation>Der Kalender konnte nicht geschrieben werden.
+
+%1.</translation>
+    </message>
+    <message>
+        <source>Calendar saved - File name : %1</source>
+        <translation>Kalender gespeichert – Dateiname: %1</translation>
+    </message>
+</context>
+<context>
+    <name>paylode::frmDebtFreePlan</name>
+    <message>
+        <source>There are no debts in the list to follow.</source>
+        <translation>Die Liste enthält keine Schulden, denen sich folgen lässt.</translation>
+    </message>
+    <message>
+        <source>Only a plan that pays every debt off can be followed: this one does not within %1 months.</source>
+        <translation>Nur einem Plan, der alle Schulden tilgt, lässt sich folgen: Dieser tut es nicht innerhalb von %1 Monaten.</translation>
+    </message>
+    <message>
+        <source>Debt terms</source>
+        <translation>Kreditbedingungen</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>paylode::frmPreferences</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>The system&apos;s (%1)</source>
+        <translation>Die des Systems (%1)</translation>
+    </message>
+    <message>
+        <source>The sign shown with amounts. Leave it empty for the locale&apos;s own.</source>
+        <translation>Das Zeichen, das bei Beträgen steht. Leer lassen für das des Gebietsschemas.</translation>
+    </message>
+    <message>
+        <source>&amp;Money and numbers:</source>
+        <translation>&amp;Geld und Zahlen:</translation>
+    </message>
+    <message>
+        <source>&amp;Currency symbol:</source>
+        <translation>&amp;Währungssymbol:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>List files keep their amounts as they always have: a list reads the same in every locale.</source>
+        <translation>Listendateien speichern ihre Beträge wie bisher: Eine Liste liest sich in jedem Gebietsschema gleich.</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/TextTranslation.h"
+
 namespace paylode {
 
 namespace {
@@ -145,8 +147,10 @@ ResultOf<std::optional<PlanProgress>> MeasureProgress(const FollowedPlan& plan, 
     SimulatePlan(progress.followedRequest, progress.followed);
     if (progress.followed.Stopped()) {
         return ResultOf<std::optional<PlanProgress>>::Failure(
-            "The plan being followed does not pay every debt off within " + std::to_string(kMaxPlanMonths) +
-            " months, so its balances are not known.");
+            FillText(TrText("PlanProgress",
+                            "The plan being followed does not pay every debt off within %1 "
+                            "months, so its balances are not known."),
+                     {std::to_string(kMaxPlanMonths)}));
     }
     const auto planMonth = [&](YearMonth month) { return plan.start.MonthsUntil(month) + 1; };
     progress.plannedBalances =

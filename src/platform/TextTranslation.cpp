@@ -8,6 +8,7 @@ namespace paylode {
 namespace {
 
 std::atomic<TextTranslator> g_translator{nullptr};
+thread_local int t_englishDepth = 0;
 
 }  // namespace
 
@@ -15,8 +16,20 @@ void SetTextTranslator(TextTranslator translator) {
     g_translator.store(translator);
 }
 
+bool TextsTranslated() {
+    return t_englishDepth == 0 && g_translator.load() != nullptr;
+}
+
+EnglishTexts::EnglishTexts() {
+    ++t_englishDepth;
+}
+
+EnglishTexts::~EnglishTexts() {
+    --t_englishDepth;
+}
+
 std::string TrText(const char* context, const char* text) {
-    const TextTranslator translator = g_translator.load();
+    const TextTranslator translator = t_englishDepth == 0 ? g_translator.load() : nullptr;
     return translator != nullptr ? translator(context, text) : std::string(text);
 }
 

@@ -20,6 +20,21 @@ using TextTranslator = std::string (*)(const char* context, const char* text);
 // Hands the seam its translator; nullptr goes back to English.
 void SetTextTranslator(TextTranslator translator);
 
+// Whether the seam puts texts into the user's language on this thread: a translator handed over
+// and no EnglishTexts alive.
+bool TextsTranslated();
+
+// While one lives, the seam gives this thread the English texts, as a file format keeps them
+// whatever the window's language. Only this thread: a plan worked out elsewhere meanwhile stays in
+// the user's language.
+class EnglishTexts {
+public:
+    EnglishTexts();
+    ~EnglishTexts();
+    EnglishTexts(const EnglishTexts&) = delete;
+    EnglishTexts& operator=(const EnglishTexts&) = delete;
+};
+
 // The text in the user's language, or the English text when there is no translator or translation.
 std::string TrText(const char* context, const char* text);
 std::string TrText(const char* context, std::string_view text);

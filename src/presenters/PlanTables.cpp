@@ -41,8 +41,9 @@ constexpr std::array<const char*, kPromoCols> kPromoHeaders = {
     PAYLODE_TEXT("PlanTables", "Promotional rate"), PAYLODE_TEXT("PlanTables", "Until")};
 constexpr std::array<int, kPromoCols> kPromoWidths = {2800, 1000, 1600, 1200};
 constexpr int kTermsCols = static_cast<int>(TermsColumn::Count);
-constexpr std::array<const char*, kTermsCols> kTermsHeaders = {"Creditor", "Minimum payment", "Rate steps",
-                                                               "Annual fee"};
+constexpr std::array<const char*, kTermsCols> kTermsHeaders = {
+    PAYLODE_TEXT("PlanTables", "Creditor"), PAYLODE_TEXT("PlanTables", "Minimum payment"),
+    PAYLODE_TEXT("PlanTables", "Rate steps"), PAYLODE_TEXT("PlanTables", "Annual fee")};
 constexpr std::array<int, kTermsCols> kTermsWidths = {2400, 2800, 3400, 1500};
 constexpr int kOneOffCols = static_cast<int>(OneOffColumn::Count);
 constexpr std::array<const char*, kOneOffCols> kOneOffHeaders = {
@@ -70,7 +71,7 @@ void SetCell(GridTable& table, int row, Column col, std::string text) {
 }
 
 std::string NotWithinLimitText() {
-    return "Not within " + std::to_string(kMaxPlanMonths) + " months";
+    return FillText(TrText("PlanTables", "Not within %1 months"), {std::to_string(kMaxPlanMonths)});
 }
 
 int AddRow(GridTable& table) {
@@ -91,8 +92,10 @@ bool HasTerms(const PlanDebt& debt) {
 std::string StepsText(const std::vector<RateStep>& steps) {
     std::string text;
     for (const RateStep& step : steps) {
-        text += (text.empty() ? "" : "; ") + PercentText(step.rate) + " until " + ShortMonthText(step.until) +
-                (step.deferred ? ", deferred" : "");
+        text += (text.empty() ? "" : "; ") + FillText(step.deferred
+                                                          ? TrText("PlanTables", "%1 until %2, deferred")
+                                                          : TrText("PlanTables", "%1 until %2"),
+                                                      {PercentText(step.rate), ShortMonthText(step.until)});
     }
     return text;
 }
@@ -101,9 +104,9 @@ std::string FeeText(const std::optional<AnnualFee>& fee) {
     if (!fee) {
         return {};
     }
-    return PlanMoneyText(fee->amount) + " in " +
-           LongMonthText(YearMonth{2000, fee->month})
-               .substr(0, LongMonthText(YearMonth{2000, fee->month}).find(' '));
+    const std::string month = LongMonthText(YearMonth{2000, fee->month});
+    return FillText(TrText("PlanTables", "%1 in %2"),
+                    {PlanMoneyText(fee->amount), month.substr(0, month.find(' '))});
 }
 
 // A yearly payment comes again every year: some year of it falls in the plan.
@@ -196,13 +199,13 @@ std::string PercentText(AnnualRate rate) {
 }
 
 std::string MinimumRuleText(const MinimumRule& rule, double fixed) {
-    const std::string percent =
-        PlainNumberText(rule.percent) + " % of balance, at least " + PlanMoneyText(rule.floor);
+    const std::string percent = FillText(TrText("PlanTables", "%1 % of balance, at least %2"),
+                                         {PlainNumberText(rule.percent), PlanMoneyText(rule.floor)});
     switch (rule.kind) {
         case MinimumRule::Kind::PercentOfBalance:
             return percent;
         case MinimumRule::Kind::InterestPlusPercent:
-            return "Interest + " + percent;
+            return FillText(TrText("PlanTables", "Interest + %1"), {percent});
         case MinimumRule::Kind::Fixed:
         default:
             return PlanMoneyText(fixed);
@@ -271,7 +274,9 @@ void FillOneOffList(GridTable& table, const std::vector<OneOffPayment>& payments
     StartTable(table, kOneOffHeaders, kOneOffWidths);
     for (const OneOffPayment& payment : payments) {
         const int row = AddRow(table);
-        SetCell(table, row, Col::Month, ShortMonthText(payment.month) + (payment.yearly ? ", yearly" : ""));
+        SetCell(table, row, Col::Month,
+                payment.yearly ? FillText(TrText("PlanTables", "%1, yearly"), {ShortMonthText(payment.month)})
+                               : ShortMonthText(payment.month));
         SetCell(table, row, Col::Amount, PlanMoneyText(payment.amount));
         SetCell(table, row, Col::Note, payment.note);
     }

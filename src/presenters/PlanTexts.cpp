@@ -146,7 +146,8 @@ std::string Avoider(const PlanComparison& comparison, const PlanOutcome& plan, c
     for (const PlanOutcome& other : comparison.plans) {
         if (other.order != plan.order && other.order != PayoffOrder::Minimums && !other.Stopped() &&
             !Charged(other, charge)) {
-            return " " + std::string(OrderInfo(other.order).label) + " avoids it.";
+            return FillText(TrText("PlanTexts", " %1 avoids it."),
+                            {TrText("PayoffOrder", OrderInfo(other.order).label)});
         }
     }
     if (searches >= kMostExtraSearches || charge.month <= 1 || plan.order == PayoffOrder::Minimums) {
@@ -164,7 +165,7 @@ std::string Avoider(const PlanComparison& comparison, const PlanOutcome& plan, c
     if (!more) {
         return {};
     }
-    return " Paying " + PlanMoneyText(*more) + " more a month avoids it.";
+    return FillText(TrText("PlanTexts", " Paying %1 more a month avoids it."), {PlanMoneyText(*more)});
 }
 
 }  // namespace
@@ -248,10 +249,12 @@ std::vector<std::string> DeferredWarnings(const PlanComparison& comparison, cons
             continue;
         }
         const YearMonth charged = plan.CalendarMonth(charge.month);
-        lines.push_back(Creditor(comparison, charge.debt) + ": " + PlanMoneyText(charge.amount) +
-                        " of deferred interest is charged in " + LongMonthText(charged) +
-                        " unless it is paid off by " + LongMonthText(charged.Plus(-1)) + "." +
-                        Avoider(comparison, plan, charge, searches));
+        lines.push_back(
+            FillText(TrText("PlanTexts",
+                            "%1: %2 of deferred interest is charged in %3 unless it is paid off by %4."),
+                     {Creditor(comparison, charge.debt), PlanMoneyText(charge.amount), LongMonthText(charged),
+                      LongMonthText(charged.Plus(-1))}) +
+            Avoider(comparison, plan, charge, searches));
     }
     return lines;
 }
@@ -260,13 +263,15 @@ std::vector<std::string> MinimumOnlyLines(const PlanComparison& comparison) {
     const PlanOutcome& minimums = comparison.Minimums();
     std::vector<std::string> lines;
     for (std::size_t debt = 0; debt < comparison.debts.size(); ++debt) {
-        const std::string lead = "Paying only the minimum, " + comparison.debts[debt].creditor;
+        const std::string& creditor = comparison.debts[debt].creditor;
         const PlanDebtOutcome& outcome = minimums.debts[debt];
         if (outcome.payoffMonth > 0) {
-            lines.push_back(lead + " takes " + DurationText(outcome.payoffMonth) + " and costs " +
-                            PlanMoneyText(outcome.interest) + " in interest.");
+            lines.push_back(FillText(
+                TrText("PlanTexts", "Paying only the minimum, %1 takes %2 and costs %3 in interest."),
+                {creditor, DurationText(outcome.payoffMonth), PlanMoneyText(outcome.interest)}));
         } else if (comparison.debts[debt].principal > 0) {
-            lines.push_back(lead + " is not paid off " + WithinLimit() + ".");
+            lines.push_back(FillText(TrText("PlanTexts", "Paying only the minimum, %1 is not paid off %2."),
+                                     {creditor, WithinLimit()}));
         } else {
             lines.emplace_back();
         }
@@ -277,8 +282,8 @@ std::vector<std::string> MinimumOnlyLines(const PlanComparison& comparison) {
 std::vector<std::string> BudgetChangeLines(const PlanComparison& comparison) {
     std::vector<std::string> lines;
     for (const BudgetChange& change : comparison.budgetChanges) {
-        lines.push_back("From " + LongMonthText(change.month) + " the extra amount is " +
-                        PlanMoneyText(change.extra) + " a month.");
+        lines.push_back(FillText(TrText("PlanTexts", "From %1 the extra amount is %2 a month."),
+                                 {LongMonthText(change.month), PlanMoneyText(change.extra)}));
     }
     return lines;
 }

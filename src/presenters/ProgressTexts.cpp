@@ -4,6 +4,7 @@
 
 #include "PlanTexts.h"
 #include "engine/PlanOutcome.h"
+#include "platform/TextTranslation.h"
 
 namespace paylode {
 
@@ -13,16 +14,19 @@ namespace {
 // measured in months.
 std::string Standing(const ProgressFigures& figures) {
     if (!figures.debtFree) {
-        return "At this pace you are not debt-free within " + std::to_string(kMaxPlanMonths) + " months";
+        return FillText(TrText("ProgressTexts", "At this pace you are not debt-free within %1 months"),
+                        {std::to_string(kMaxPlanMonths)});
     }
     if (!figures.monthsAhead) {
-        return "You are ahead of your plan";
+        return TrText("ProgressTexts", "You are ahead of your plan");
     }
     const int ahead = *figures.monthsAhead;
     if (ahead == 0) {
-        return "You are on plan";
+        return TrText("ProgressTexts", "You are on plan");
     }
-    return "You are " + DurationText(std::abs(ahead)) + (ahead > 0 ? " ahead of" : " behind") + " your plan";
+    return FillText(ahead > 0 ? TrText("ProgressTexts", "You are %1 ahead of your plan")
+                              : TrText("ProgressTexts", "You are %1 behind your plan"),
+                    {DurationText(std::abs(ahead))});
 }
 
 }  // namespace
@@ -30,7 +34,9 @@ std::string Standing(const ProgressFigures& figures) {
 std::string PaidOffText(double paidOff, double startTotal) {
     // A cent's difference either way is no change.
     const double cents = std::round(paidOff * 100) / 100;
-    const std::string amount = PlanMoneyText(std::abs(cents)) + (cents < 0 ? " more owed" : " paid off");
+    const std::string amount =
+        FillText(cents < 0 ? TrText("ProgressTexts", "%1 more owed") : TrText("ProgressTexts", "%1 paid off"),
+                 {PlanMoneyText(std::abs(cents))});
     if (!(startTotal > 0)) {
         return amount;
     }
@@ -39,12 +45,14 @@ std::string PaidOffText(double paidOff, double startTotal) {
 }
 
 std::string ProgressSentence(const ProgressFigures& figures) {
-    std::string sentence = Standing(figures) + ": " + PaidOffText(figures.paidOff, figures.startTotal) +
-                           " since " + LongMonthText(figures.since);
+    const std::string standing = Standing(figures);
+    const std::string paid = PaidOffText(figures.paidOff, figures.startTotal);
+    const std::string since = LongMonthText(figures.since);
     if (figures.debtFree) {
-        sentence += "; debt-free in " + LongMonthText(*figures.debtFree) + " at this pace";
+        return FillText(TrText("ProgressTexts", "%1: %2 since %3; debt-free in %4 at this pace"),
+                        {standing, paid, since, LongMonthText(*figures.debtFree)});
     }
-    return sentence;
+    return FillText(TrText("ProgressTexts", "%1: %2 since %3"), {standing, paid, since});
 }
 
 std::string ProgressSentence(const PlanProgress& progress, YearMonth since) {

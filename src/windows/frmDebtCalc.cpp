@@ -373,8 +373,10 @@ void frmDebtCalc::SetResultsTitle() {
     const bool blanksOnly = std::all_of(name.begin(), name.end(), [](QChar c) { return c == u' '; });
     if (name.size() > 1 && !blanksOnly) {
         Frame6_->setTitle(QCoreApplication::translate("frmDebtCalc", "Debt Reduction Results for ") + name);
+        exportTitle_ = QStringLiteral("Debt Reduction Results for ") + name;
     } else {
         Frame6_->setTitle(QCoreApplication::translate("frmDebtCalc", "Debt Reduction Results:"));
+        exportTitle_ = QStringLiteral("Debt Reduction Results:");
     }
     Frame6_->setAccessibleName(AccessibleCaption(Frame6_->title()));
 }
@@ -420,6 +422,11 @@ void frmDebtCalc::Calculate() {
     const PayoffOutcome& outcome = setup_.engine.Calculate(setup_.debtList, choices);
     setup_.debtList.EndUpdate();
     PresentResults(resultsTable_, outcome);
+    if (TextsTranslated()) {
+        // The exported file is a format of its own: its texts stay English.
+        const EnglishTexts english;
+        PresentResults(exportResults_, outcome);
+    }
     ShowAdvice(outcome);
     ShowAssumption(choices);
     SetStale(false);
@@ -617,9 +624,11 @@ void frmDebtCalc::cmdSaveOpt_Click() {
 }
 
 void frmDebtCalc::cmdExport_Click() {
-    const std::string firstLine = " " + Frame6_->title().toStdString();
-    if (std::optional<QString> chosen = ExportTable(
-            setup_.dialogs, this, ExportRequest{resultsTable_, firstLine, exportName_, {}, "Results"})) {
+    // The exported file keeps its English texts whatever the window's language.
+    const std::string firstLine = " " + exportTitle_.toStdString();
+    const GridTable& table = TextsTranslated() ? exportResults_ : resultsTable_;
+    if (std::optional<QString> chosen =
+            ExportTable(setup_.dialogs, this, ExportRequest{table, firstLine, exportName_, {}, "Results"})) {
         exportName_ = *chosen;
     }
 }

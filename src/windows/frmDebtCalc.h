@@ -115,6 +115,10 @@ private:
     // Before its view, which is owned here as well as by its parent widget: members go in reverse
     // order, so the view goes before the table it shows.
     GridTable resultsTable_;
+    // The results as the export writes them, in English, filled only while the window shows
+    // another language.
+    GridTable exportResults_;
+    QString exportTitle_;  // the results' title in English, the export's first line
     // The export dialog offers the name chosen last while the window is open.
     QString exportName_;
     // The plan's extra a month that matches the figures of the last calculation.

@@ -14,6 +14,7 @@
 #include "ScreenFit.h"
 #include "engine/PayoffEngine.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextTranslation.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include "presenters/ScheduleTable.h"
@@ -72,8 +73,13 @@ void frmPmtSched::cmdPrint_Click() {
 }
 
 void frmPmtSched::cmdExport_Click() {
-    if (std::optional<QString> chosen = ExportTable(
-            dialogs_, this, ExportRequest{scheduleTable_, std::nullopt, exportName_, {}, "Schedule"})) {
+    if (std::optional<QString> chosen =
+            ExportTable(dialogs_, this,
+                        ExportRequest{TextsTranslated() ? exportSchedule_ : scheduleTable_,
+                                      std::nullopt,
+                                      exportName_,
+                                      {},
+                                      "Schedule"})) {
         exportName_ = *chosen;
     }
 }
@@ -89,6 +95,15 @@ void frmPmtSched::Load(const PayoffEngine& engine, PayoffChoice selected, const 
                     firstMonth);
     if (stop) {
         NoteStoppedCalculation(scheduleTable_, *stop);
+    }
+    if (TextsTranslated()) {
+        // The exported file is a format of its own: its texts stay English.
+        const EnglishTexts english;
+        PresentSchedule(exportSchedule_, listName.toStdString(), schedule, debtCount,
+                        std::string(kMoneyFormat), firstMonth);
+        if (stop) {
+            NoteStoppedCalculation(exportSchedule_, *stop);
+        }
     }
     QGuiApplication::restoreOverrideCursor();
 }

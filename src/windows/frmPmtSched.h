@@ -46,6 +46,9 @@ private:
     // Before its view, which is owned here as well as by the window: members go in reverse order,
     // so the view goes before the table it shows.
     GridTable scheduleTable_;
+    // The schedule as the export writes it, in English, filled only while the window shows another
+    // language.
+    GridTable exportSchedule_;
     // The export dialog offers the name chosen last while the window is open.
     QString exportName_;
     std::unique_ptr<GridView> scheduleView_;

@@ -14,6 +14,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/TextTranslation.h"
 #include "presenters/PlanTexts.h"
+#include "presenters/ProgressTexts.h"
 #include "presenters/ResultsTable.h"
 #include "support/CaseName.h"
 
@@ -32,6 +33,11 @@ const std::map<std::pair<std::string, std::string>, std::string>& Catalogue() {
         {{"PlanTexts", "%1, %2 sooner and %3 than minimum payments alone."}, "%1 / %3 / %2"},
         {{"PlanTexts", "%1 less interest"}, "-%1"},
         {{"PlanTexts", "months"}, "Monate"},
+        {{"PlanTexts", "Paying only the minimum, %1 takes %2 and costs %3 in interest."}, "%2 (%1)"},
+        {{"PlanTexts", "From %1 the extra amount is %2 a month."}, "%2 ab %1"},
+        {{"ProgressTexts", "You are %1 behind your plan"}, "%1 zurück"},
+        {{"ProgressTexts", "%1 paid off"}, "getilgt: %1"},
+        {{"ProgressTexts", "%1: %2 since %3; debt-free in %4 at this pace"}, "%4 | %3 | %2 | %1"},
         {{"PlanTexts", "year"}, "Jahr"},
         {{"NumberFormat", "%1 payments "}, "%1 Zahlungen "},
         {{"NumberFormat", "\n( %1 years %2 months)"}, "\n( %1 J. %2 M.)"},
@@ -80,6 +86,14 @@ std::string PlanSentenceOfTwoDebts() {
     return at == std::string::npos ? sentence : sentence.replace(at, saved.size(), "<saved>");
 }
 
+// The same two debts alone: A is paid off in 4 months of minimum payments; from June 2026 the extra
+// amount is 75.
+PlanComparison TwoDebtsWithABudgetChange() {
+    PlanInputs inputs{{Monthly("A", 300, 100, 12), Monthly("B", 400, 50, 12)}, 50, YearMonth{2026, 2}};
+    inputs.budgetChanges.push_back(BudgetChange{YearMonth{2026, 6}, 75});
+    return ComparePlans(inputs, kPayoffOrders, false);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TranslatedTextsTest,
     ::testing::Values(
@@ -89,7 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
         TranslatedCase{"PayoffPeriod", [] { return PayoffPeriodText(26); }, "26 Zahlungen \n( 2 J. 2 M.)"},
         TranslatedCase{"AssumptionWithItsLink", [] { return AssumptionText(false, 0, 0, 3); },
                        "Nur Mindestzahlungen. Budget: siehe Plan."},
-        TranslatedCase{"LinkText", [] { return PlanLinkText(); }, "siehe Plan"}),
+        TranslatedCase{"LinkText", [] { return PlanLinkText(); }, "siehe Plan"},
+        TranslatedCase{"MinimumOnlyLine",
+                       [] { return MinimumOnlyLines(TwoDebtsWithABudgetChange()).front(); }, "4 Monate (A)"},
+        TranslatedCase{"BudgetChangeLine",
+                       [] { return BudgetChangeLines(TwoDebtsWithABudgetChange()).front(); },
+                       "$75.00 ab June 2026"},
+        TranslatedCase{"ProgressSentence",
+                       [] {
+                           return ProgressSentence(
+                               ProgressFigures{YearMonth{2026, 5}, 1000, 250, -2, YearMonth{2027, 3}});
+                       },
+                       "March 2027 | Mai 2026 | getilgt: $250.00 (25 %) | 2 Monate zurück"}),
     test::CaseName());
 
 }  // namespace

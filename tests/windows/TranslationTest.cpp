@@ -49,12 +49,28 @@ const QString kGermanCatalogue = QStringLiteral(PAYLODE_GERMAN_CATALOGUE);
 const QSet<QString> kNames = {QStringLiteral("Car Loan"), QStringLiteral("Store Card"),
                               QStringLiteral("Visa"), QStringLiteral("Home")};
 const QSet<QString> kSameInGerman = {QStringLiteral("Paylode"), QStringLiteral("Option"),
-                                     QStringLiteral("Plan"), QStringLiteral("Version"),
-                                     QStringLiteral("Name")};
+                                     QStringLiteral("Plan"),    QStringLiteral("Version"),
+                                     QStringLiteral("Name"),    QStringLiteral("OK")};
+
+// A locale in the Preferences' choice, named by Qt's own names of its language and country, which
+// no catalogue translates: a name, like the debts'.
+bool IsLocaleCaption(const QString& text) {
+    const qsizetype dash = text.lastIndexOf(QStringLiteral(" \u2013 "));
+    if (dash < 0) {
+        return false;
+    }
+    const QLocale locale(text.mid(dash + 3));
+    return text == QStringLiteral("%1 (%2) \u2013 %3")
+                       .arg(QLocale::languageToString(locale.language()),
+                            QLocale::territoryToString(locale.territory()), locale.name());
+}
 
 // A text a reader has to understand: it holds a word that is neither a name nor the same in German.
 // Figures, amounts, rates and names are the same in every language.
 bool NeedsTranslation(QString text) {
+    if (IsLocaleCaption(text)) {
+        return false;
+    }
     for (const QString& name : kNames) {
         text.replace(name, QStringLiteral(" "));
     }
