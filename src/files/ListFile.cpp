@@ -164,7 +164,8 @@ Result CheckListBytes(std::string_view bytes, CheckedList& list) {
     }
     // After the plan's what-ifs and settings, whose one-offs and order it completes.
     if (const std::string* terms = archive.Member(ListFile::kTermsMember)) {
-        if (const Result termsRead = DebtTermsFile::Read(*terms, list.debts, list.whatIfs); termsRead.Failed()) {
+        if (const Result termsRead = DebtTermsFile::Read(*terms, list.debts, list.whatIfs);
+            termsRead.Failed()) {
             return termsRead;
         }
     }

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/qt/QtNumberLocale.h"
 #include "platform/TextTranslation.h"
+#include "platform/qt/QtNumberLocale.h"
 #include "presenters/PlanTexts.h"
 
 namespace paylode {

@@ -199,11 +199,10 @@ frmDebtFreePlan* frmDebtFreePlan::ShowFor(QWidget* parent, PlanListSource source
     const PlanSettings& saved = source.whatIfs.settings;
     const double extra = source.extra.value_or(saved.extra.value_or(0));
     auto* window = new frmDebtFreePlan(
-        DebtFreePlanSetup{std::move(read.Value().debts), source.dialogs, extra, source.listName, saved.start,
-                          source.whatIfs.oneOffs, source.whatIfs.target, saved.order,
-                          source.whatIfs.budgetChanges,
-                          CustomOrderIndexes(read.Value().entryNumbers, saved.customOrder),
-                          std::move(source.log)},
+        DebtFreePlanSetup{
+            std::move(read.Value().debts), source.dialogs, extra, source.listName, saved.start,
+            source.whatIfs.oneOffs, source.whatIfs.target, saved.order, source.whatIfs.budgetChanges,
+            CustomOrderIndexes(read.Value().entryNumbers, saved.customOrder), std::move(source.log)},
         parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);

@@ -55,7 +55,7 @@ struct DebtFreePlanSetup {
     std::optional<PayoffOrder> order = std::nullopt;  // the order shown; every order compared when none
     std::vector<BudgetChange> budgetChanges = {};
     std::vector<int> customOrder = {};  // the person's order: entry-order indexes, every debt once
-    DebtLog log = {};  // the plan followed, its journal and the debts' due days
+    DebtLog log = {};                   // the plan followed, its journal and the debts' due days
 };
 
 // What every plan of the window is made of. The controls edit it, one handler for each input, and
