@@ -37,9 +37,16 @@ std::size_t LineIndex(PayoffOrder order) {
             return 1;
         case PayoffOrder::Entry:
             return 2;
-        default:
+        case PayoffOrder::HighestInterest:
             return 3;
+        case PayoffOrder::CashFlow:
+            return 4;
+        case PayoffOrder::Custom:
+            return 5;
+        case PayoffOrder::Minimums:
+            break;
     }
+    return 6;
 }
 
 QString Text(const std::string& text) {

@@ -206,12 +206,15 @@ void ProgressPage::Refresh() {
                "see whether you keep to it."));
         progressModel_->Show(ProgressGrid{});
         chtProgress_->Show(YearMonth{}, {}, {});
+        // Without a plan to follow there is nothing to draw: an empty chart only shows made-up axes.
+        chtProgress_->hide();
         for (QWidget* control :
              std::initializer_list<QWidget*>{cmdReplan_, cmdImportJournal_, cmdCalendar_, progressView_}) {
             control->setEnabled(false);
         }
         return;
     }
+    chtProgress_->show();
     for (QWidget* control : std::initializer_list<QWidget*>{cmdImportJournal_, cmdCalendar_, progressView_}) {
         control->setEnabled(true);
     }

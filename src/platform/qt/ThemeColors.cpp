@@ -41,7 +41,9 @@ const QColor kDarkBlue(0, 0, 192);
 const QColor kWarningRed(160, 0, 0);
 const QColor kProblemRed(192, 0, 0);
 const QColor kTitle(128, 64, 64);
-const std::array<QColor, 4> kChartLines{QColor(31, 94, 180), QColor(34, 139, 34), QColor(214, 115, 20),
+// The orders' lines, the minimums' grey last.
+const std::array<QColor, 7> kChartLines{QColor(31, 94, 180),  QColor(34, 139, 34), QColor(214, 115, 20),
+                                        QColor(128, 60, 160), QColor(0, 128, 128), QColor(170, 40, 90),
                                         QColor(110, 110, 110)};
 
 // Applies a widget's colours again when the application's palette changes. The widget hears of it

@@ -62,7 +62,7 @@ struct ThemeColors {
     QColor chartBack;
     QColor chartText;
     QColor chartGrid;
-    std::array<QColor, 4> chartLines;
+    std::array<QColor, 7> chartLines;  // one per order, the minimums' last
     QColor ChartLayer(std::size_t layer) const;
 };
 
