@@ -124,7 +124,8 @@ int main(int argc, char** argv) {
         window, commands, QString::fromStdString(started.Value().folders.dataFolder));
     window.show();
     recovery.OfferRecovery();
-    if (!list.isEmpty()) {
+    // A recovered copy of this very list is open already, with its unsaved changes.
+    if (!list.isEmpty() && list != commands.CurrentListFile()) {
         commands.OpenListFile(list);
     }
     const int status = QApplication::exec();
