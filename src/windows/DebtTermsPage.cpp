@@ -39,8 +39,9 @@ constexpr int kPercentWidth = 800;  // twips
 constexpr double kUsualPercentOfBalance = 2;
 constexpr double kUsualPercentWithInterest = 1;
 
+// Amounts in the chosen locale's form, as everywhere else.
 QString Text(const std::string& text) {
-    return QString::fromStdString(text);
+    return Shown(text);
 }
 
 QLabel* FieldLabel(QWidget* parent, const QString& caption, QWidget* field) {
