@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ChartAxes.h"
 #include "platform/TextTranslation.h"
 #include "platform/qt/QtNumberLocale.h"
 #include "presenters/PlanTexts.h"
@@ -22,8 +23,7 @@ namespace paylode {
 namespace {
 
 constexpr int kMostDebtsInLegend = 10;
-constexpr qreal kLegendWidth = 190;     // pixels
-constexpr qreal kMonthLabelWidth = 75;  // pixels a "Mar 2031" needs beside the next
+constexpr qreal kLegendWidth = 190;  // pixels
 constexpr int kMoneyTicks = 5;
 // How far a drawn line may stray from the balances: a fraction of the chart's height, below a pixel.
 constexpr double kStrayOfHeight = 1.0 / 1500;
@@ -51,23 +51,6 @@ std::size_t LineIndex(PayoffOrder order) {
 
 QString Text(const std::string& text) {
     return Shown(text);
-}
-
-// Whole amounts with the currency sign where the chosen locale puts it ("$%.0f", "%.0f CHF"). The
-// axis writes its labels from a format of single-byte letters only: a sign like "€" is left off
-// there (the tooltips show it), and a no-break space becomes a space.
-QString MoneyAxisFormat() {
-    const NumberLocale& numbers = DisplayNumbers();
-    QString sign = QString::fromStdString(numbers.currency);
-    QString gap = QString::fromStdString(numbers.currencyGap);
-    gap.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
-    const auto ascii = [](const QString& text) {
-        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-    };
-    if (!ascii(sign) || !ascii(gap)) {
-        return QStringLiteral("%.0f");
-    }
-    return numbers.currencyAfter ? QStringLiteral("%.0f") + gap + sign : sign + gap + QStringLiteral("%.0f");
 }
 
 // Month n of a plan stands at the middle of its calendar month; month 0, before the first
@@ -140,16 +123,9 @@ PlanChart::PlanChart(QWidget* parent) : PlanChart(ColoursFor(QGuiApplication::pa
 
 PlanChart::PlanChart(const ThemeColors& colours, QWidget* parent) : QChartView(parent), colours_(colours) {
     setRenderHint(QPainter::Antialiasing);
-    months_ = new QDateTimeAxis;
-    months_->setFormat(QStringLiteral("MMM yyyy"));
-    chart()->addAxis(months_, Qt::AlignBottom);
-    // Months that would not fit side by side are not shown at all: as many as the width takes.
-    connect(chart(), &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
-        months_->setTickCount(std::clamp(static_cast<int>(plot.width() / kMonthLabelWidth), 2, 8));
-    });
-    money_ = new QValueAxis;
-    money_->setLabelFormat(MoneyAxisFormat());
-    chart()->addAxis(money_, Qt::AlignLeft);
+    const ChartAxes axes = AddMonthAndMoneyAxes(*chart());
+    months_ = axes.months;
+    money_ = axes.money;
     // One name a line at the side: a row of names under the chart would cut each one short.
     chart()->legend()->setAlignment(Qt::AlignRight);
     chart()->legend()->setMaximumWidth(kLegendWidth);

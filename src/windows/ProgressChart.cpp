@@ -9,12 +9,13 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "ChartAxes.h"
+
 namespace paylode {
 
 namespace {
 
 constexpr int kMoneyTicks = 5;
-constexpr qreal kMonthLabelWidth = 75;  // pixels a "Mar 2031" needs beside the next
 constexpr qreal kPointSize = 8;
 
 // A month's figure stands at the middle of its calendar month, as on the plan's chart.
@@ -27,15 +28,9 @@ qreal MonthX(YearMonth month) {
 
 ProgressChart::ProgressChart(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
-    months_ = new QDateTimeAxis;
-    months_->setFormat(QStringLiteral("MMM yyyy"));
-    chart()->addAxis(months_, Qt::AlignBottom);
-    connect(chart(), &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
-        months_->setTickCount(std::clamp(static_cast<int>(plot.width() / kMonthLabelWidth), 2, 8));
-    });
-    money_ = new QValueAxis;
-    money_->setLabelFormat(QStringLiteral("$%.0f"));
-    chart()->addAxis(money_, Qt::AlignLeft);
+    const ChartAxes axes = AddMonthAndMoneyAxes(*chart());
+    months_ = axes.months;
+    money_ = axes.money;
     chart()->legend()->setAlignment(Qt::AlignBottom);
     chart()->setMargins(QMargins(4, 4, 4, 4));
 
